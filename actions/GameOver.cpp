@@ -1,0 +1,6 @@
+#include "actions/Actions.h"
+
+void gameOver(Game& game) {
+    (void)game;
+}
+

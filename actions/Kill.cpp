@@ -1,0 +1,6 @@
+#include "actions/Actions.h"
+
+void refuseKill(Game& game) {
+    (void)game;
+}
+

@@ -1,0 +1,83 @@
+#include "core/Program.h"
+
+#include <array>
+
+#include "actions/Actions.h"
+#include "core/Vocabulary.h"
+#include "input/Parser.h"
+#include "island/TurnHandlers.h"
+#include "saves/Saves.h"
+#include "world/World.h"
+
+void runProgram(Game& game) {
+    game.io.random().seedFromTimeOfDay(game.io.secondsSinceMidnight());
+    startGame(game);
+    for (;;) playTurn(game);
+}
+
+void startGame(Game& game) {
+    prepareScreen(game);
+    game.io.armMapTrap([&game] { showIslandMap(game); });
+    showTitleAndIntroduction(game);
+    loadInitialWorld(game.state);
+    look(game);
+    showInventory(game);
+}
+
+void playTurn(Game& game) {
+    readCommand(game);
+    dispatchCommand(game, game.command);
+    runTurnStep(game);
+}
+
+namespace {
+
+using Handler = void (*)(Game&, const Command&);
+
+// clang-format off
+// One handler per action code; movement gets the direction, the object verbs the object word.
+constexpr std::array<Handler, 21> kDispatch = {
+    nullptr,
+    /*  1 directions */ [](Game& g, const Command& c) { goDirection(g, c.verbWord); },
+    /*  2 pak        */ [](Game& g, const Command& c) { takeItem(g, c.objectWord); },
+    /*  3 kijk       */ [](Game& g, const Command&) { look(g); },
+    /*  4 stop       */ [](Game& g, const Command&) { askStop(g); },
+    /*  5 wacht      */ [](Game& g, const Command&) { waitTurn(g); },
+    /*  6 leg        */ [](Game& g, const Command& c) { dropItem(g, c.objectWord); },
+    /*  7 inventaris */ [](Game& g, const Command&) { showInventory(g); },
+    /*  8 verkoop    */ [](Game& g, const Command& c) { sellItem(g, c.objectWord); },
+    /*  9 help       */ [](Game& g, const Command&) { showHelp(g); },
+    /* 10 bekijk     */ [](Game& g, const Command& c) { examine(g, c.objectWord); },
+    /* 11 lees       */ [](Game& g, const Command& c) { readItem(g, c.objectWord); },
+    /* 12 bewaar     */ [](Game& g, const Command&) { saveGame(g); },
+    /* 13 laad       */ [](Game& g, const Command&) { loadGame(g); },
+    /* 14 koop       */ [](Game& g, const Command& c) { buyItem(g, c.objectWord); },
+    /* 15 gebruik    */ [](Game& g, const Command& c) { useItem(g, c.objectWord); },
+    /* 16 herstart   */ [](Game& g, const Command&) { askRestart(g); },
+    /* 17 dood       */ [](Game& g, const Command&) { refuseKill(g); },
+    /* 18 lang       */ [](Game& g, const Command&) { setLongMode(g); },
+    /* 19 kort       */ [](Game& g, const Command&) { setShortMode(g); },
+    /* 20 geef       */ [](Game& g, const Command& c) { giveItem(g, c.objectWord); },
+};
+
+// The island's turn, in this order after every command.
+constexpr std::array<void (*)(Game&), 22> kTurnStep = {
+    zazZozazWalk, washUp, birdsTurn, wardenTurn, tapperTurn, kapiteinTurn, boerTurn, endOfDay,
+    daduRudirWatch, schrijverTurn, rovureDuvaTurn, marinierTurn, verkoperTurn, ratsTurn,
+    domineeTurn, zadiRadiTurn, ghostTurn, janVanGentTurn, schilderTurn, smidTurn, spyTurn,
+    cassierTurn,
+};
+// clang-format on
+
+}  // namespace
+
+void dispatchCommand(Game& game, const Command& command) {
+    if (command.verbWord < 1 || command.verbWord > kCommandWords) return;
+    const int code = actionOfWord[command.verbWord];
+    if (code < 1 || code >= static_cast<int>(kDispatch.size())) return;
+    kDispatch[code](game, command);
+}
+
+void runTurnStep(Game& game) {
+    for (auto step : kTurnStep) step(game);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Game.h"
+
+// Program start: seeds the random generator from the time of day (the only
+// seeding), starts a game and plays turns until the program ends by a
+// ProgramEnd.
+[[noreturn]] void runProgram(Game& game);
+
+// Starts a new game (at program start and at every restart) and returns to
+// the caller once the first room and the inventory are shown.
+void startGame(Game& game);
+
+// One turn: read a command, dispatch it, run the turn sequence.
+void playTurn(Game& game);
+void dispatchCommand(Game& game, const Command& command);
+void runTurnStep(Game& game);
+
+// The first half of startGame: the screen in text mode, bright white on blue.
+void prepareScreen(Game& game);
+// Title, the key wait and the introduction, ending on row 18, column 1.
+void showTitleAndIntroduction(Game& game);
+
+// The small commands of the main loop.
+void askStop(Game& game);
+void waitTurn(Game& game);
+void showHelp(Game& game);
+void askRestart(Game& game);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// The 106 words of the game, by word index: 1..10 directions, 11..29 verbs,
+// 30..57 items (item = word - 29), 58..76 persons (person = word - 57),
+// 77..106 scenery nouns (noun = word - 76). Stored as printed.
+inline constexpr int kWords = 106;
+inline constexpr int kCommandWords = 29;
+inline constexpr int kFirstItemWord = 30, kLastItemWord = 57;
+inline constexpr int kFirstPersonWord = 58, kLastPersonWord = 76;
+inline constexpr int kFirstSceneryWord = 77, kLastSceneryWord = 106;
+
+// clang-format off
+inline constexpr std::array<std::string_view, kWords + 1> vocabulary = {
+    "",
+    // directions 1..10
+    "noord", "oost", "zuid", "west", "no", "zo", "zw", "nw", "in", "uit",
+    // verbs 11..29
+    "pak", "kijk", "stop", "wacht", "leg", "inventaris", "verkoop", "help", "bekijk", "lees",
+    "bewaar", "laad", "koop", "gebruik", "herstart", "dood", "lang", "kort", "geef",
+    // items 30..57
+    "plankje", "vlot", "laddertje", "biervat", "flesje wijn", "brochure", "manifest",
+    "breekijzer", "schroevedraaier", "schep", "touw", "kaasje", "plattegrond", "kaartje",
+    "sleutel", "certificaat", "boek", "keycard", "krik", "veer", "crucifix", "brief", "hengel",
+    "paling", "snoek", "haring", "ansichtkaart", "viltstift",
+    // persons 58..76
+    "Dez Erova", "strandvonder", "tapper", "boer", "Voru Rezuz", "kapitein", "Schrijver",
+    "Rovure Duva", "ratten", "verkoper", "marinier", "dominee", "Zadi Radi", "Geest van Geurt",
+    "Jan-van-Gent", "Schilder", "smid", "spion", "cassier",
+    // scenery nouns 77..106
+    "vuurtoren", "strand", "zand", "lucht", "grond", "bunker", "tenten", "restaurant", "duinen",
+    "hutje", "paaltje", "auto", "kooi", "bureau", "steen", "kerk", "ganzen", "boot", "barst",
+    "molen", "muurschildering", "kastje", "bankje", "vloer", "lepelaar", "supermarkt", "slufter",
+    "zompersmuseum", "kaasmaker", "bos",
+};
+
+// The action code of each command word 1..29: the ten directions go (1), the
+// verbs 11..29 run in order from 2 to 20.
+inline constexpr std::array<std::int16_t, kCommandWords + 1> actionOfWord = {
+    0,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+};
+// clang-format on
+
+constexpr std::string_view itemWord(int item) { return vocabulary[item + 29]; }
+constexpr std::string_view personWord(int person) { return vocabulary[person + 57]; }
+constexpr std::string_view sceneryWord(int noun) { return vocabulary[noun + 76]; }

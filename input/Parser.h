@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/Game.h"
+
+// Shows the prompt and reads lines until one resolves to a command, which is
+// echoed in full words and left in game.command ("*" repeats it unchanged).
+void readCommand(Game& game);
+
+// Word resolution by prefix, letters compared without regard to case:
+// command words 1..29 in order ("no" alone is 5), object words 106 down to 30.
+// 0 when nothing matches.
+int resolveCommandWord(std::string_view text);
+int resolveObjectWord(std::string_view text);

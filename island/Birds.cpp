@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void birdsTurn(Game& game) {
+    (void)game;
+}
+

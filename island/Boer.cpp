@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void boerTurn(Game& game) {
+    (void)game;
+}
+

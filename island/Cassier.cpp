@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void cassierTurn(Game& game) {
+    (void)game;
+}
+

@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void domineeTurn(Game& game) {
+    (void)game;
+}
+

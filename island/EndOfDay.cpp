@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void endOfDay(Game& game) {
+    (void)game;
+}
+

@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void ghostTurn(Game& game) {
+    (void)game;
+}
+

@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void janVanGentTurn(Game& game) {
+    (void)game;
+}
+

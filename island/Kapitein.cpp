@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void kapiteinTurn(Game& game) {
+    (void)game;
+}
+

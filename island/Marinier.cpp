@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void marinierTurn(Game& game) {
+    (void)game;
+}
+

@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void ratsTurn(Game& game) {
+    (void)game;
+}
+

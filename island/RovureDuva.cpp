@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void rovureDuvaTurn(Game& game) {
+    (void)game;
+}
+

@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void schilderTurn(Game& game) {
+    (void)game;
+}
+

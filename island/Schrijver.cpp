@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void schrijverTurn(Game& game) {
+    (void)game;
+}
+

@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void smidTurn(Game& game) {
+    (void)game;
+}
+

@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void spyTurn(Game& game) {
+    (void)game;
+}
+

@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void tapperTurn(Game& game) {
+    (void)game;
+}
+

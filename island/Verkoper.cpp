@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void verkoperTurn(Game& game) {
+    (void)game;
+}
+

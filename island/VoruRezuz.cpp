@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void daduRudirWatch(Game& game) {
+    (void)game;
+}
+

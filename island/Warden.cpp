@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void wardenTurn(Game& game) {
+    (void)game;
+}
+

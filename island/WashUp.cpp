@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void washUp(Game& game) {
+    (void)game;
+}
+

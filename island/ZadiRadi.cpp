@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void zadiRadiTurn(Game& game) {
+    (void)game;
+}
+

@@ -1,0 +1,6 @@
+#include "island/TurnHandlers.h"
+
+void zazZozazWalk(Game& game) {
+    (void)game;
+}
+

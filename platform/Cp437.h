@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Code page 437, the character set of the text screen. Source texts are UTF-8;
+// every code point becomes one screen cell.
+namespace cp437 {
+
+// The Unicode code point that code page 437 shows for `code`.
+char32_t toUnicode(std::uint8_t code);
+
+// The code page 437 byte for a code point; '?' where the code page has none.
+// Code points below 128 map to themselves.
+std::uint8_t fromUnicode(char32_t codePoint);
+
+// Decodes UTF-8 text into code page 437 bytes, one byte per code point.
+// Malformed sequences become '?'.
+std::string fromUtf8(std::string_view utf8);
+
+// Encodes code page 437 bytes as UTF-8.
+std::string toUtf8(std::string_view cp437Bytes);
+std::string toUtf8(std::uint8_t code);
+
+// Appends the UTF-8 encoding of one code point.
+void appendUtf8(std::string& out, char32_t codePoint);
+
+}  // namespace cp437

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The save directory: the current directory of the program, or a temporary
+// one in tests. Names are plain file names inside it.
+class Files {
+public:
+    explicit Files(std::filesystem::path directory = ".") : directory_(std::move(directory)) {}
+    const std::filesystem::path& directory() const { return directory_; }
+
+    // Names of the entries of every kind that match `pattern` ('*' and '?'
+    // wildcards, letters compared without regard to case), in directory order.
+    std::vector<std::string> find(std::string_view pattern) const;
+
+    // Reads `count` little-endian 16-bit words; nothing if the file cannot be
+    // opened or is shorter.
+    std::optional<std::vector<std::int16_t>> readWords(std::string_view name, std::size_t count) const;
+
+    // Writes the words little-endian; returns whether the file was written.
+    bool writeWords(std::string_view name, const std::vector<std::int16_t>& words);
+
+private:
+    std::filesystem::path directory_;
+};

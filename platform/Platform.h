@@ -1,0 +1,61 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Files.h"
+#include "platform/Frontend.h"
+#include "platform/Key.h"
+#include "platform/Random.h"
+#include "platform/Screen.h"
+
+// Everything the game uses of the machine: the screen, the keyboard, the
+// clock, the random generator and the save directory. The game talks to
+// nothing else.
+//
+// The map key (F1, or Ctrl-K) is served here, at every wait for a key: once a
+// trap is armed it runs instead of handing the key to the game, and the game
+// never sees the key.
+class Platform {
+public:
+    Platform(Frontend& frontend, Files& files);
+
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+    Files& files() { return files_; }
+    Random& random() { return random_; }
+
+    // Non-blocking: the key waiting, if any, taken.
+    std::optional<Key> pollKey();
+    // Waits for one key and takes it (no echo).
+    Key waitKey();
+    // Waits for `seconds`; a key ends the wait early and stays to be read.
+    void pause(double seconds);
+    // A plain line input: prints `prompt`, echoes printable characters, takes
+    // Backspace, ends with Enter (no line end is printed). At most `maxLength`
+    // characters, and never past column 79 of the row.
+    std::string readLine(std::string_view prompt, int maxLength = 78);
+
+    double secondsSinceMidnight() { return frontend_.secondsSinceMidnight(); }
+
+    // Arms the map trap; arming it again replaces it (the same trap changes nothing).
+    void armMapTrap(std::function<void()> trap) { trap_ = std::move(trap); }
+
+private:
+    static bool isMapKey(Key key);
+    // Ensures a key is queued, waiting at most `timeoutSeconds` (negative: no limit).
+    bool fill(double timeoutSeconds);
+    // Runs the trap for map keys at the head of the queue; returns whether a key remains.
+    bool serveMapKeys();
+
+    Frontend& frontend_;
+    Files& files_;
+    Screen screen_;
+    Random random_;
+    std::deque<Key> queue_;
+    std::function<void()> trap_;
+    bool inTrap_ = false;
+};

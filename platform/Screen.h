@@ -1,0 +1,123 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One cell of the text screen: a code page 437 character and its colours
+// (foreground 0..15, background 0..7, in the PC's palette order).
+struct Cell {
+    std::uint8_t ch = ' ';
+    std::uint8_t fg = 15;
+    std::uint8_t bg = 1;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// The 80x25 text screen. It is the truth of what a player sees: the terminal
+// front end draws it, tests read it. Rows and columns count from 1.
+//
+// Output follows the print rule: text is printed item by item; an item that
+// does not fit the rest of a row that already has text starts on the next
+// row, and an item longer than a row is broken at column 80. Output scrolls
+// within rows 1..24; row 25 is never written by printing.
+class Screen {
+public:
+    static constexpr int kRows = 25;
+    static constexpr int kColumns = 80;
+    static constexpr int kTextRows = 24;
+
+    enum Colour : std::uint8_t {
+        black = 0, blue = 1, green = 2, cyan = 3, red = 4, magenta = 5, brown = 6, lightGrey = 7,
+        darkGrey = 8, lightBlue = 9, lightGreen = 10, lightCyan = 11, lightRed = 12,
+        lightMagenta = 13, yellow = 14, brightWhite = 15,
+    };
+
+    Screen();
+
+    // 80x25 text mode: all 25 rows blank in the current colours, cursor at 1,1.
+    void setTextMode();
+    void setColours(int foreground, int background);
+    int foreground() const { return fg_; }
+    int background() const { return bg_; }
+
+    // Blanks rows 1..24 in the current colours and puts the cursor at 1,1.
+    void clear();
+
+    // Prints one item (UTF-8; one cell per code point) by the print rule.
+    void print(std::string_view item);
+    // Prints one item of code page 437 bytes by the print rule.
+    void printCp437(std::string_view item);
+    // Prints one item and ends the line.
+    void printLine(std::string_view item = {});
+    // A number inside a sentence: a blank (or the minus sign) before it and a blank after it.
+    void printNumber(int value);
+    static std::string numberText(int value);
+    // Ends the line: column 1 of the next row, scrolling rows 1..24 at row 24.
+    void newLine();
+
+    void moveTo(int row, int column);
+    void moveToColumn(int column);
+    int cursorRow() const { return row_; }
+    int cursorColumn() const { return column_; }
+    void showCursor(bool visible);
+    bool cursorVisible() const { return cursorVisible_; }
+    // Cursor shape as start and end scan line of an 8-line character cell.
+    void setCursorShape(int startLine, int endLine);
+    int cursorStartLine() const { return cursorStart_; }
+    int cursorEndLine() const { return cursorEnd_; }
+
+    std::uint8_t charAt(int row, int column) const { return cell(row, column).ch; }
+    const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
+
+    // Scrolls the rectangle by one line, up (lines > 0) or down (lines < 0);
+    // the freed line is blank in the current colours.
+    void scrollRect(int top, int left, int bottom, int right, int lines);
+
+    // The second, invisible page: cells, colours and cursor.
+    void copyToSecondPage();
+    void copyFromSecondPage();
+
+    // For tests and tools: a row as UTF-8, trailing blanks removed unless asked to keep them.
+    std::string rowText(int row, bool keepTrailingBlanks = false) const;
+    // Rows that scrolled off the top, oldest first, while the log is on (tests only).
+    void keepScrollback(bool on) { keepScrollback_ = on; }
+    const std::vector<std::string>& scrollback() const { return scrollback_; }
+    void clearScrollback() { scrollback_.clear(); }
+    // Scrolled-off rows followed by rows 1..24, trailing empty rows dropped.
+    std::vector<std::string> transcript() const;
+
+    // Changes whenever a cell or the cursor changes; lets front ends skip idle redraws.
+    std::uint64_t version() const { return version_; }
+
+private:
+    struct Page {
+        std::array<Cell, kRows * kColumns> cells{};
+        int row = 1, column = 1;
+        bool pendingWrap = false;
+        bool cursorVisible = true;
+        int cursorStart = 7, cursorEnd = 8;
+        int fg = 15, bg = 1;
+    };
+
+    static int index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
+    void putCell(std::uint8_t ch);
+    void scrollTextUp();
+    void touch() { ++version_; }
+
+    std::array<Cell, kRows * kColumns> cells_{};
+    int row_ = 1;
+    int column_ = 1;
+    // The last column has been written and the next character goes to the next row.
+    bool pendingWrap_ = false;
+    bool cursorVisible_ = true;
+    int cursorStart_ = 7;
+    int cursorEnd_ = 8;
+    int fg_ = brightWhite;
+    int bg_ = blue;
+    Page second_{};
+    bool keepScrollback_ = false;
+    std::vector<std::string> scrollback_;
+    std::uint64_t version_ = 0;
+};

@@ -1,0 +1,6 @@
+#include "saves/Saves.h"
+
+void loadGame(Game& game) {
+    (void)game;
+}
+

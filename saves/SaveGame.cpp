@@ -1,0 +1,6 @@
+#include "saves/Saves.h"
+
+void saveGame(Game& game) {
+    (void)game;
+}
+

@@ -1,0 +1,163 @@
+#include "platform/Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Cp437.h"
+
+namespace {
+
+TEST(PrintRule, ItemsAndLineEnds) {
+    const std::string eighty(80, 'x');
+    const std::string ninety(90, 'y');
+    struct Case {
+        const char* name;
+        int column;
+        std::vector<std::string_view> items;
+        std::string row1, row2, row3;
+        int cursorRow, cursorColumn;
+    } cases[] = {
+        {"fits", 1, {"Er is hier ", "een ", "plankje"}, "Er is hier een plankje", "", "", 1, 23},
+        {"exact fit to column 80 stays on the row", 71, {"0123456789"},
+         std::string(70, ' ') + "0123456789", "", "", 1, 80},
+        {"does not fit the rest of the row", 75, {"vuurtoren"}, "", "vuurtoren", "", 2, 10},
+        {"longer than a row from column 1 breaks at 80", 1, {ninety},
+         std::string(80, 'y'), std::string(10, 'y'), "", 2, 11},
+        {"longer than a row mid-row starts a new row first", 5, {ninety}, "",
+         std::string(80, 'y'), std::string(10, 'y'), 3, 11},
+        {"row filled to 80 and ended takes one row", 1, {eighty, "", "z"}, eighty, "z", "", 2, 2},
+        {"blank row from a lone line end", 1, {"a", "", "", "b"}, "a", "", "b", 3, 2},
+    };
+    for (const auto& c : cases) {
+        Screen s;
+        s.moveTo(1, c.column);
+        for (auto item : c.items) {
+            if (item.empty()) {
+                s.newLine();
+            } else {
+                s.print(item);
+            }
+        }
+        EXPECT_EQ(s.rowText(1), c.row1) << c.name;
+        EXPECT_EQ(s.rowText(2), c.row2) << c.name;
+        EXPECT_EQ(s.rowText(3), c.row3) << c.name;
+        EXPECT_EQ(s.cursorRow(), c.cursorRow) << c.name;
+        EXPECT_EQ(s.cursorColumn(), c.cursorColumn) << c.name;
+    }
+}
+
+TEST(PrintRule, NumbersCarryTheirBlanks) {
+    struct Case {
+        int value;
+        const char* text;
+    } cases[] = {{7, " 7 "}, {0, " 0 "}, {12, " 12 "}, {-1, "-1 "}, {-32768, "-32768 "}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Screen::numberText(c.value), c.text);
+        Screen s;
+        s.print("U geeft de man");
+        s.printNumber(c.value);
+        s.print("gulden");
+        EXPECT_EQ(s.rowText(1), std::string("U geeft de man") + c.text + "gulden");
+    }
+}
+
+TEST(PrintRule, ANumberIsOneItem) {
+    Screen s;
+    s.moveTo(1, 78);
+    s.printNumber(123);  // " 123 " does not fit in columns 78..80
+    EXPECT_EQ(s.rowText(1), "");
+    EXPECT_EQ(s.rowText(2), " 123");
+}
+
+TEST(ScreenScroll, ScrollsWithinRows1To24AndKeepsRow25Empty) {
+    Screen s;
+    s.keepScrollback(true);
+    for (int i = 1; i <= 30; ++i) s.printLine("regel " + std::to_string(i));
+    EXPECT_EQ(s.rowText(1), "regel 8");
+    EXPECT_EQ(s.rowText(23), "regel 30");
+    EXPECT_EQ(s.rowText(24), "");
+    EXPECT_EQ(s.rowText(25), "");
+    EXPECT_EQ(s.cursorRow(), 24);
+    EXPECT_EQ(s.cell(24, 1).bg, Screen::blue);
+    ASSERT_EQ(s.scrollback().size(), 7u);
+    EXPECT_EQ(s.scrollback().front(), "regel 1");
+}
+
+TEST(ScreenScroll, WrapOnRow24Scrolls) {
+    Screen s;
+    s.moveTo(24, 1);
+    s.print(std::string(85, 'w'));
+    EXPECT_EQ(s.rowText(23), std::string(80, 'w'));
+    EXPECT_EQ(s.rowText(24), "wwwww");
+    EXPECT_EQ(s.rowText(25), "");
+}
+
+TEST(ScreenBasics, ClearBlanksRows1To24InTheCurrentColours) {
+    Screen s;
+    s.moveTo(25, 1);
+    s.setColours(Screen::red, Screen::lightGrey);
+    s.moveTo(5, 5);
+    s.print("x");
+    s.setColours(Screen::brightWhite, Screen::blue);
+    s.clear();
+    EXPECT_EQ(s.rowText(5), "");
+    EXPECT_EQ(s.cell(5, 5), (Cell{' ', 15, 1}));
+    EXPECT_EQ(s.cursorRow(), 1);
+    EXPECT_EQ(s.cursorColumn(), 1);
+}
+
+TEST(ScreenBasics, Utf8BecomesOneCellPerCodePoint) {
+    Screen s;
+    s.print("╔═╗ ↕↑↓ ë");
+    EXPECT_EQ(s.cursorColumn(), 10);
+    EXPECT_EQ(s.charAt(1, 1), 201);
+    EXPECT_EQ(s.charAt(1, 2), 205);
+    EXPECT_EQ(s.charAt(1, 3), 187);
+    EXPECT_EQ(s.charAt(1, 5), 18);
+    EXPECT_EQ(s.charAt(1, 6), 24);
+    EXPECT_EQ(s.charAt(1, 7), 25);
+    EXPECT_EQ(s.charAt(1, 9), 0x89);
+    EXPECT_EQ(s.rowText(1), "╔═╗ ↕↑↓ ë");
+}
+
+TEST(ScreenBasics, SecondPageRestoresCellsColoursAndCursor) {
+    Screen s;
+    s.print("hallo");
+    s.setColours(Screen::lightGrey, Screen::red);
+    s.print("!");
+    s.copyToSecondPage();
+    s.setColours(Screen::brightWhite, Screen::blue);
+    s.clear();
+    s.printLine("kaart");
+    s.copyFromSecondPage();
+    EXPECT_EQ(s.rowText(1), "hallo!");
+    EXPECT_EQ(s.cell(1, 6), (Cell{'!', 7, 4}));
+    EXPECT_EQ(s.cursorRow(), 1);
+    EXPECT_EQ(s.cursorColumn(), 7);
+}
+
+TEST(ScreenBasics, ScrollRectMovesOnlyTheRectangle) {
+    Screen s;
+    for (int r = 1; r <= 4; ++r) {
+        s.moveTo(r, 1);
+        s.print(std::string(1, static_cast<char>('a' + r - 1)) + "xyz");
+    }
+    s.scrollRect(1, 2, 4, 3, 1);  // columns 2..3 of rows 1..4 up
+    EXPECT_EQ(s.rowText(1), "axyz");
+    EXPECT_EQ(s.rowText(4), "d  z");
+    s.scrollRect(1, 1, 4, 1, -1);  // column 1 down
+    EXPECT_EQ(s.rowText(1), " xyz");
+    EXPECT_EQ(s.rowText(2), "axyz");
+}
+
+TEST(Cp437, RoundTripsEveryCode) {
+    for (int code = 1; code < 256; ++code) {
+        const auto byte = static_cast<std::uint8_t>(code);
+        EXPECT_EQ(cp437::fromUnicode(cp437::toUnicode(byte)), byte) << code;
+    }
+    EXPECT_EQ(cp437::fromUtf8("\xff"), "?");
+    EXPECT_EQ(cp437::fromUtf8("€"), "?");
+}
+
+}  // namespace

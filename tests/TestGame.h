@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Game.h"
+#include "core/Program.h"
+#include "platform/Files.h"
+#include "platform/Headless.h"
+#include "platform/Platform.h"
+#include "platform/ProgramEnd.h"
+#include "world/World.h"
+
+// A scratch directory for one test, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zomper-test-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) path_ = made;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A game on the headless front end, set up at a chosen point without walking
+// there: the initial world loaded, an empty blue screen, the map key armed.
+// Keys go in, screen rows come out.
+class TestGame {
+public:
+    TestGame() : files(dir.path()), platform(frontend, files), game(platform) {
+        loadInitialWorld(game.state);
+        prepareScreen(game);
+        platform.armMapTrap([this] { showIslandMap(game); });
+        game.screen.keepScrollback(true);
+    }
+
+    GameState& state() { return game.state; }
+    Screen& screen() { return game.screen; }
+
+    // Setting the scene.
+    TestGame& at(int room) {
+        game.state.playerRoom = static_cast<std::int16_t>(room);
+        return *this;
+    }
+    TestGame& carrying(std::initializer_list<int> items) {
+        for (int i : items) game.state.items[i].place = place::carried;
+        return *this;
+    }
+    TestGame& withMoney(int money) {
+        game.state.money = static_cast<std::int16_t>(money);
+        return *this;
+    }
+    // Values the random generator hands out next, before its own.
+    TestGame& randomValues(const std::vector<double>& values) {
+        platform.random().queueValues(values);
+        return *this;
+    }
+
+    // Keys: each byte one key, '\n' is Enter.
+    void type(std::string_view keys) { frontend.type(keys); }
+    void press(Key key) { frontend.press(key); }
+
+    // Runs `f` until it returns, the keys run out (the game waits for more) or the program ends.
+    template <class F>
+    void run(F&& f) {
+        try {
+            f();
+        } catch (const InputExhausted&) {
+            waitingForKey = true;
+        } catch (const ProgramEnd& end) {
+            programEnded = true;
+            exitStatus = end.exitStatus;
+        }
+    }
+    // Plays whole turns (command, dispatch, the island's turn) with the given keys.
+    void play(std::string_view keys) {
+        type(keys);
+        run([this] {
+            for (;;) playTurn(game);
+        });
+    }
+
+    // A clean page for the next output: rows 1..24 blank, cursor at 1,1, no scrollback.
+    void clearOutput() {
+        game.screen.clear();
+        game.screen.clearScrollback();
+    }
+    std::string row(int r) const { return game.screen.rowText(r); }
+    // Everything printed since the last clearOutput, scrolled-off rows included.
+    std::vector<std::string> output() const { return game.screen.transcript(); }
+
+    TempDir dir;
+    HeadlessFrontend frontend;
+    Files files;
+    Platform platform;
+    Game game;
+    bool waitingForKey = false;
+    bool programEnded = false;
+    int exitStatus = -1;
+};

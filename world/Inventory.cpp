@@ -1,0 +1,6 @@
+#include "world/World.h"
+
+void showInventory(Game& game) {
+    (void)game;
+}
+

@@ -1,0 +1,6 @@
+#include "world/World.h"
+
+void showIslandMap(Game& game) {
+    (void)game;
+}
+
