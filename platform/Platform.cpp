@@ -91,5 +91,6 @@ std::string Platform::readLine(std::string_view prompt, int maxLength) {
             screen_.printCp437(std::string(1, static_cast<char>(key.code)));
         }
     }
+    screen_.newLine();
     return line;
 }

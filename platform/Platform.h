@@ -35,7 +35,7 @@ public:
     // Waits for `seconds`; a key ends the wait early and stays to be read.
     void pause(double seconds);
     // A plain line input: prints `prompt`, echoes printable characters, takes
-    // Backspace, ends with Enter (no line end is printed). At most `maxLength`
+    // Backspace; Enter ends the input and the screen line. At most `maxLength`
     // characters, and never past column 79 of the row.
     std::string readLine(std::string_view prompt, int maxLength = 78);
 

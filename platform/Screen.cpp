@@ -146,6 +146,12 @@ std::string Screen::rowText(int row, bool keepTrailingBlanks) const {
     return cp437::toUtf8(bytes);
 }
 
+std::string Screen::textAt(int row, int column, int length) const {
+    std::string bytes;
+    for (int c = column; c < column + length && c <= kColumns; ++c) bytes.push_back(static_cast<char>(charAt(row, c)));
+    return cp437::toUtf8(bytes);
+}
+
 std::vector<std::string> Screen::transcript() const {
     std::vector<std::string> lines = scrollback_;
     for (int r = 1; r <= kTextRows; ++r) lines.push_back(rowText(r));

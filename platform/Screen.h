@@ -81,6 +81,8 @@ public:
 
     // For tests and tools: a row as UTF-8, trailing blanks removed unless asked to keep them.
     std::string rowText(int row, bool keepTrailingBlanks = false) const;
+    // `length` cells of a row from `column`, as UTF-8.
+    std::string textAt(int row, int column, int length) const;
     // Rows that scrolled off the top, oldest first, while the log is on (tests only).
     void keepScrollback(bool on) { keepScrollback_ = on; }
     const std::vector<std::string>& scrollback() const { return scrollback_; }

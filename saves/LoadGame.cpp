@@ -1,6 +1,37 @@
+#include "saves/FileChooser.h"
+#include "saves/FindFiles.h"
+#include "saves/SaveFile.h"
 #include "saves/Saves.h"
+#include "world/World.h"
 
+// "laad": the player picks a save in the chooser window; its saved fields
+// replace those of the running game, which is then described in full. A file
+// that cannot be read or holds values outside the game's tables is refused
+// and the running game stays as it was.
 void loadGame(Game& game) {
-    (void)game;
+    Screen& s = game.screen;
+    const int row = s.cursorRow(), column = s.cursorColumn();
+    const auto names = findFiles(game.io.files(), "*.sav");
+    if (names.empty()) {
+        s.printLine("Er zijn geen files te laden.");
+        return;
+    }
+    const int choice = chooseFile(game, names, 12, 3, 15);
+    s.moveTo(row, column);
+    if (choice == 0) {
+        s.printLine("Actie afgebroken.");
+        return;
+    }
+    s.printLine("Momentje, alstublieft ....");
+    const auto words = game.io.files().readWords(names[choice - 1].name, kSaveWords);
+    if (!words || !loadSaveWords(*words, game.state)) {
+        s.moveTo(s.cursorRow() - 1, 1);
+        s.printLine("Deze file is geen goede bewaarde stand; er is niets geladen.");
+        return;
+    }
+    s.moveTo(s.cursorRow() - 1, 1);
+    s.printLine(std::string(26, ' '));
+    s.moveTo(s.cursorRow() - 1, 1);
+    look(game);
+    showInventory(game);
 }
-

@@ -1,6 +1,81 @@
+#include <cctype>
+#include <string>
+
+#include "saves/FindFiles.h"
+#include "saves/SaveFile.h"
 #include "saves/Saves.h"
 
-void saveGame(Game& game) {
-    (void)game;
+namespace {
+
+// A save name becomes a file name in the save directory, so it may only be
+// what the prompt's rule allows: 1 to 8 letters, digits, '-' or '_'. Nothing
+// else can leave the directory or name something odd.
+bool isSafeSaveName(const std::string& name) {
+    if (name.empty() || name.size() > 8)
+        return false;
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!(std::isalnum(u) || c == '-' || c == '_') || u > 127)
+            return false;
+    }
+    return true;
 }
 
+// Waits for a key, shows it upper-cased on its own line and returns it so.
+char answerKey(Game& game) {
+    const Key key = game.io.waitKey();
+    char shown = 0;
+    if (!key.isExtended() && key.code >= 32 && key.code <= 126) {
+        shown = static_cast<char>(std::toupper(key.code));
+        game.screen.printCp437(std::string(1, shown));
+    }
+    game.screen.newLine();
+    return shown;
+}
+
+// Overwrites the line just printed (the row above the cursor) with `text`.
+void replaceLastLine(Game& game, std::string_view text) {
+    game.screen.moveTo(game.screen.cursorRow() - 1, 1);
+    game.screen.printLine(text);
+}
+
+}  // namespace
+
+// "bewaar": lists the saves, asks for a name (and before overwriting), and
+// writes the saved fields of the game state. The game state is not changed.
+void saveGame(Game& game) {
+    Screen& s = game.screen;
+    const auto existing = findFiles(game.io.files(), "*.sav");
+    if (!existing.empty()) {
+        s.printLine("Deze files bestaan al:");
+        for (const auto& file : existing) s.printCp437(file.shown);
+    }
+    s.newLine();
+
+    std::string fileName;
+    for (;;) {
+        const std::string typed = game.io.readLine("Onder welke naam wilt u deze stand bewaren? ");
+        if (!isSafeSaveName(typed)) {
+            s.printLine(
+                "U heeft een onjuiste naam ingevuld (Gebruik maximaal 8 letters, geen punt)");
+            continue;
+        }
+        fileName = typed + ".sav";
+        const auto same = findFiles(game.io.files(), fileName);
+        if (!same.empty()) {
+            s.print("Deze file bestaat al. Overschrijven ? (J/N)");
+            if (answerKey(game) == 'N')
+                continue;
+            fileName = same.front().name;  // the file as it is named on disk
+        }
+        break;
+    }
+
+    s.printLine("Momentje, alstublieft ....");
+    if (game.io.files().writeWords(fileName, saveWords(game.state))) {
+        replaceLastLine(game, "OK, uw huidige positie is bewaard. Laden met de instructie 'laad'.");
+    } else {
+        replaceLastLine(game,
+                        "Helaas, de stand is NIET bewaard: de file kon niet worden geschreven.");
+    }
+}

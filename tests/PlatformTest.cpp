@@ -120,7 +120,8 @@ TEST(Keyboard, PlainLineInputEchoesAndTakesBackspace) {
     const std::string line = rig.platform.readLine("Naam? ");
     EXPECT_EQ(line, "spel ");
     EXPECT_EQ(rig.platform.screen().rowText(1), "Naam? spel");
-    EXPECT_EQ(rig.platform.screen().cursorColumn(), 12);
+    EXPECT_EQ(rig.platform.screen().cursorRow(), 2);
+    EXPECT_EQ(rig.platform.screen().cursorColumn(), 1);
 }
 
 }  // namespace
