@@ -226,8 +226,9 @@ TEST(FindFiles, EntriesOfEveryKindInDirectoryOrderPaddedTo16) {
     for (const std::string& n : files.find("*.sav")) expected.push_back(n);
     EXPECT_EQ(names, expected) << "directory order, not sorted";
     for (const auto& f : found) {
-        if (f.name == "eenheellangenaam.sav")
+        if (f.name == "eenheellangenaam.sav") {
             EXPECT_EQ(f.shown, "eenheel~.sav    ");
+        }
     }
 }
 
