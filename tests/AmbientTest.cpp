@@ -138,6 +138,7 @@ TEST(Absent, NobodySpeaksOrChangesAwayFromThePlayer) {
         {"Rovure Duva", rovureDuvaTurn, person::rovureDuva, 0},
         {"marinier", marinierTurn, person::marinier, 0},
         {"verkoper", verkoperTurn, person::verkoper, 1},
+        {"dominee", domineeTurn, person::dominee, 0},
         {"Zadi Radi", zadiRadiTurn, person::zadiRadi, 0},
         {"Jan-van-Gent", janVanGentTurn, person::janVanGent, 1},
         {"Schilder", schilderTurn, person::schilder, 1},
@@ -273,6 +274,87 @@ TEST(ZadiRadi, GivesHisAssignmentFirstThenRemarksAndIsSilentInAnyOtherPhase) {
     EXPECT_TRUE(t.output().empty());
     EXPECT_EQ(draws(t), 1u);
     EXPECT_EQ(t.state().persons[person::zadiRadi].phase, 2);
+}
+
+struct Step {
+    int rows;
+    int roomAfter;
+    int phaseAfter;
+};
+
+// One turn in the church.
+Step churchTurn(TestGame& t, std::vector<std::string>& said) {
+    t.clearOutput();
+    domineeTurn(t.game);
+    const auto rows = t.output();
+    said.insert(said.end(), rows.begin(), rows.end());
+    const PersonEntry& dominee = t.state().persons[person::dominee];
+    return {static_cast<int>(rows.size()), dominee.room, dominee.phase};
+}
+
+// Sixteen turns in the church from the greeting: ten lines, the back room
+// (in no room) for four silent turns, the return, and the crucifix at the end
+// of the sixteenth. The cycle then runs on from phase 1 and, the crucifix no
+// longer out of play, goes from 14 straight back to 1.
+TEST(Dominee, SixteenTurnsInTheChurchEndWithTheCrucifixOnce) {
+    TestGame t;
+    t.at(86);
+    std::vector<std::string> said;
+    // clang-format off
+    const Step expected[16] = {
+        {1, 86, 1}, {1, 86, 2}, {1, 86, 3}, {1, 86, 4}, {1, 86, 5},
+        {1, 86, 6}, {1, 86, 7}, {1, 86, 8}, {1, 86, 9}, {1, 0, 10},
+        {0, 0, 11}, {0, 0, 12}, {0, 0, 13}, {0, 0, 14},
+        {1, 86, 15}, {1, 86, 1},
+    };
+    // clang-format on
+    for (int turn = 1; turn <= 16; ++turn) {
+        SCOPED_TRACE(turn);
+        const Step step = churchTurn(t, said);
+        EXPECT_EQ(step.rows, expected[turn - 1].rows);
+        EXPECT_EQ(step.roomAfter, expected[turn - 1].roomAfter);
+        EXPECT_EQ(step.phaseAfter, expected[turn - 1].phaseAfter);
+        const int crucifix = t.state().items[item::crucifix].place;
+        EXPECT_EQ(crucifix, turn < 16 ? place::outOfPlay : place::carried);
+    }
+    ASSERT_EQ(said.size(), 12u);
+    expectShortRows(said);
+    EXPECT_EQ(std::set<std::string>(said.begin(), said.end()).size(), said.size());
+    EXPECT_TRUE(anyRowContains({said.back()}, "crucifix"));
+
+    // The second cycle: phases 1..14 take fourteen turns, 14 leads back to 1.
+    said.clear();
+    Step step{};
+    for (int turn = 1; turn <= 14; ++turn) step = churchTurn(t, said);
+    EXPECT_EQ(step.phaseAfter, 1);
+    EXPECT_EQ(step.roomAfter, 86);
+    EXPECT_EQ(said.size(), 10u);  // phases 1..9 and the return
+    EXPECT_FALSE(anyRowContains(said, "crucifix"));
+    EXPECT_EQ(t.state().items[item::crucifix].place, place::carried);
+}
+
+TEST(Dominee, ActsOnlyWithThePlayerInTheChurchAndIgnoresStrayPhases) {
+    struct Case {
+        int playerRoom;
+        int phase;
+        int rows;
+        int phaseAfter;
+    } cases[] = {
+        {35, 0, 0, 0},    // De Waal, outside
+        {35, 12, 0, 12},  // the back-room count waits too
+        {86, 16, 0, 16},
+        {86, -1, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        TestGame t;
+        t.at(c.playerRoom);
+        t.state().persons[person::dominee].phase = static_cast<std::int16_t>(c.phase);
+        domineeTurn(t.game);
+        EXPECT_EQ(static_cast<int>(t.output().size()), c.rows);
+        EXPECT_EQ(t.state().persons[person::dominee].phase, c.phaseAfter);
+        EXPECT_EQ(t.state().persons[person::dominee].room, 86);
+    }
 }
 
 }  // namespace
