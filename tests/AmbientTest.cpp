@@ -49,6 +49,8 @@ const std::vector<Speaker> kSpeakers = {
     {"smid",         smidTurn,       person::smid,        103, 0, {1, 1, 1, 4}, 4, "Nothung"},
     {"cassier A",    cassierTurn,    person::cassier,     89,  0, {1, 1, 1, 1}},
     {"cassier B",    cassierTurn,    person::cassier,     89,  2, {1, 1, 1, 1}, 1, "hengel"},
+    {"geest 1",      ghostTurn,      person::geest,       40,  1, {1, 1, 1, 1}},
+    {"geest 2",      ghostTurn,      person::geest,       40,  2, {1, 1, 1, 2}, 3, "Sjuul"},
 };
 // clang-format on
 
