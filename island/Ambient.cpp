@@ -9,6 +9,10 @@ void makeRemark(Game& game, std::span<const Remark> remarks) {
     printLines(game, remarks[chosen - 1].lines());
 }
 
+namespace {
+
+// The keep-quiet step: a person who has just dealt with the player (phase 1)
+// has it cleared and says nothing this turn. True when he keeps quiet.
 bool keepsQuiet(Game& game, int person) {
     std::int16_t& flag = game.state.persons[person].phase;
     if (flag != 1)
@@ -16,6 +20,8 @@ bool keepsQuiet(Game& game, int person) {
     flag = 0;
     return true;
 }
+
+}  // namespace
 
 bool isWithPlayer(const Game& game, int person) {
     return game.state.persons[person].room == game.state.playerRoom;

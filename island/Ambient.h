@@ -30,10 +30,6 @@ void printLines(Game& game, std::span<const std::string_view> lines);
 // Draws a uniform number 1..n (n = the number of remarks) and prints that remark.
 void makeRemark(Game& game, std::span<const Remark> remarks);
 
-// The keep-quiet step: a person who has just dealt with the player (phase 1)
-// has it cleared and says nothing this turn. True when he keeps quiet.
-bool keepsQuiet(Game& game, int person);
-
 bool isWithPlayer(const Game& game, int person);
 
 enum class KeepQuiet { step, none };
