@@ -216,7 +216,7 @@ constexpr std::array<Line, 1> cassier = {
 // ---- Items ----
 
 constexpr std::array<Line, 1> plankje = {
-    "'n Plenkie, zouden ze hier in het dialect zeggen. Nee, serieus: een plank.",
+    "'n Plenkie, zeggen ze hier in het dialect. Nee, serieus: een houten plank.",
 };
 constexpr std::array<Line, 1> vlot = {
     "Het vlot is niet meer te gebruiken, hooguit nog als brandhout.",
