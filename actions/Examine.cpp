@@ -1,7 +1,203 @@
-#include "actions/Actions.h"
+#include <cstdint>
+#include <string_view>
 
-void examine(Game& game, int objectWord) {
-    (void)game;
-    (void)objectWord;
+#include "actions/Actions.h"
+#include "actions/ExamineTexts.h"
+#include "actions/TextLines.h"
+#include "core/Vocabulary.h"
+
+namespace {
+
+constexpr std::string_view kNotHere = "Dat is hier niet.";
+
+// Where the discoveries land: the rooms of the car, the duck decoy and the geese.
+constexpr std::int16_t kCarRoom = 6;
+constexpr std::int16_t kDecoyRoom = 45;
+constexpr std::int16_t kGeeseRoom = 14;
+// The old beach warden's house, whose floor hides the way down to the cellar.
+constexpr int kWardenHouse = 61;
+constexpr std::int16_t kCellar = 108;
+constexpr int kBunkerField = 44;
+
+// The beach rooms of Texel, the Vliehors where the boat lands and Vlieland's west shore.
+bool onBeachPlace(const GameState& state) {
+    const int room = state.playerRoom;
+    if (room == 78 || (room >= 92 && room <= 95))
+        return true;
+    for (int k = 1; k <= kBeachRooms; ++k) {
+        if (state.beachRooms[k] == room)
+            return true;
+    }
+    return false;
 }
 
+// Why a noun cannot be seen from the player's room, or an empty view when it can.
+// A noun bound to one room says so by its scenery entry; the nouns without one
+// have their own places.
+std::string_view sceneryRefusal(const GameState& state, int noun) {
+    const int room = state.playerRoom;
+    const int home = state.scenery[noun];
+    if (home != 0 && home != room)
+        return kNotHere;
+    switch (noun) {
+        case scenery::vuurtoren:
+            return room == 1 || room == 99 ? "" : kNotHere;
+        case scenery::strand:
+        case scenery::zand:
+        case scenery::duinen:
+            return onBeachPlace(state) ? "" : kNotHere;
+        case scenery::hutje:
+            return room == 3 || room == 75 ? "" : "Er is hier geen hutje.";
+        case scenery::slufter:
+            return room == 7 || room == 8 || room == 11 || room == 12 ? "" : kNotHere;
+        case scenery::bos:
+            return room == 27 || room == 33 || room == 39 ? "" : "Er is hier geen bos.";
+        default:
+            return "";
+    }
+}
+
+// A find that lies hidden until its hiding place is looked at: it turns up
+// only while it is out of play.
+void discoverItem(Game& game, int item, std::int16_t room, std::string_view line) {
+    if (game.state.items[item].place != place::outOfPlay)
+        return;
+    game.screen.printLine(line);
+    game.state.items[item].place = room;
+}
+
+// Ten numbers one second apart on one row; a key cuts the waits short. The
+// old gannet wanders in during the first count only.
+void countGeese(Game& game) {
+    Screen& screen = game.screen;
+    printLines(screen, examineTexts::scenery[scenery::ganzen]);
+    for (int n = 1; n <= 10; ++n) {
+        screen.printNumber(n);
+        screen.print(". ");
+        game.io.pause(1.0);
+    }
+    screen.newLine();
+    printLines(screen, examineTexts::geeseAfterCount);
+    PersonEntry& gannet = game.state.persons[person::janVanGent];
+    if (gannet.room == place::outOfPlay) {
+        screen.printLine("Terwijl u telt komt er een oude Jan-van-Gent aanlopen.");
+        gannet.room = kGeeseRoom;
+    }
+}
+
+// The ghost who is following the player recognises his mate's village on the
+// old map and asks for it to be marked (with the viltstift, by "gebruik").
+void examineWallPainting(Game& game) {
+    Screen& screen = game.screen;
+    printLines(screen, examineTexts::scenery[scenery::muurschildering]);
+    PersonEntry& ghost = game.state.persons[person::geest];
+    if (ghost.room != game.state.playerRoom || ghost.phase != 1)
+        return;
+    printLines(screen, examineTexts::ghostAtWallPainting);
+    if (game.state.items[item::viltstift].place != place::carried) {
+        screen.printLine("Helaas heeft u niets waarmee u iets op de kaart kan schrijven.");
+    }
+    ghost.phase = 2;
+}
+
+// Once the spy has fled, the floor shows its hatch, and the way down is
+// opened at every look.
+void examineFloor(Game& game) {
+    Screen& screen = game.screen;
+    if (game.state.persons[person::spion].phase == 0) {
+        screen.printLine("Het lijkt een gewone vloer te zijn.");
+        return;
+    }
+    screen.printLine("U ontdekt een luik in de vloer ! (Hoe kan u dat nou vroeger ontgaan zijn?)");
+    screen.printLine("U opent het luik gauw en ontdekt een trap naar beneden.");
+    game.state.exits[kWardenHouse][dir::in] = kCellar;
+}
+
+void examineScenery(Game& game, int noun) {
+    GameState& state = game.state;
+    Screen& screen = game.screen;
+    const std::string_view refusal = sceneryRefusal(state, noun);
+    if (!refusal.empty()) {
+        if (noun == scenery::slufter)
+            screen.printLine("");
+        screen.printLine(refusal);
+        return;
+    }
+    switch (noun) {
+        case scenery::vuurtoren:
+            if (state.playerRoom == 99) {
+                printLines(screen, examineTexts::vuurtorenVlieland);
+            } else {
+                printLines(screen, examineTexts::scenery[noun]);
+            }
+            return;
+        case scenery::bunker:
+            printLines(screen, examineTexts::scenery[noun]);
+            if (state.exits[kBunkerField][dir::in] != 0) {
+                screen.printLine("Een vandaal heeft de deur opengebroken.");
+            } else {
+                screen.printLine("Een stevige, verroeste deur sluit de bunker af.");
+            }
+            return;
+        case scenery::auto_:
+            printLines(screen, examineTexts::scenery[noun]);
+            discoverItem(game, item::krik, kCarRoom,
+                         "U vindt een krik in de auto! Dat is te beschouwen als zomperij.");
+            return;
+        case scenery::kooi:
+            printLines(screen, examineTexts::scenery[noun]);
+            discoverItem(game, item::veer, kDecoyRoom,
+                         "U ontdekt een veer. U neemt aan dat de eend hem niet meer nodig heeft.");
+            return;
+        case scenery::ganzen:
+            countGeese(game);
+            return;
+        case scenery::muurschildering:
+            examineWallPainting(game);
+            return;
+        case scenery::vloer:
+            examineFloor(game);
+            return;
+        default:
+            printLines(screen, examineTexts::scenery[noun]);
+            return;
+    }
+}
+
+void examinePerson(Game& game, int p) {
+    const PersonEntry& who = game.state.persons[p];
+    if (who.room != game.state.playerRoom) {
+        game.screen.printLine("Die is hier niet.");
+        return;
+    }
+    printLines(game.screen, examineTexts::persons[p]);
+    if (p == person::schilder && who.phase == 0) {
+        game.screen.printLine("Hij lijdt blijkbaar aan gebrek aan inspiratie.");
+    }
+}
+
+void examineItem(Game& game, int i) {
+    const std::int16_t where = game.state.items[i].place;
+    if (where != place::carried && where != game.state.playerRoom) {
+        game.screen.printLine("Dat heeft u niet.");
+        return;
+    }
+    printLines(game.screen, examineTexts::items[i]);
+}
+
+}  // namespace
+
+// "bekijk": describes a scenery noun, a person or an item that the player can
+// see. Looking closely finds the krik, the veer and the gannet, stirs the
+// ghost at the wall painting and, after the spy's flight, opens the cellar.
+void examine(Game& game, int objectWord) {
+    if (objectWord >= kFirstSceneryWord && objectWord <= kLastSceneryWord) {
+        examineScenery(game, objectWord - 76);
+    } else if (objectWord >= kFirstPersonWord && objectWord <= kLastPersonWord) {
+        examinePerson(game, objectWord - 57);
+    } else if (objectWord >= kFirstItemWord && objectWord <= kLastItemWord) {
+        examineItem(game, objectWord - 29);
+    } else {
+        game.screen.printLine("Daar is niets bijzonders aan te zien.");
+    }
+}

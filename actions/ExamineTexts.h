@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "actions/TextLines.h"
+#include "core/GameState.h"
+
+// What "bekijk" tells about the island's scenery, its people and the things
+// the player comes across. The short replies that a condition selects are in
+// actions/Examine.cpp, next to their conditions.
+namespace examineTexts {
+
+// By noun number. The vuurtoren's entry is the Texel lighthouse; the geese's
+// is what comes before the count; the vloer has none.
+extern const std::array<TextLines, kScenery + 1> scenery;
+extern const std::array<std::string_view, 2> vuurtorenVlieland;
+extern const std::array<std::string_view, 1> geeseAfterCount;
+// The ghost's reaction to the wall painting.
+extern const std::array<std::string_view, 4> ghostAtWallPainting;
+
+// By person number; the spion's is empty, he gives nothing away.
+extern const std::array<TextLines, kPersons + 1> persons;
+
+// By item number.
+extern const std::array<TextLines, kItems + 1> items;
+
+}  // namespace examineTexts
