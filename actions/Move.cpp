@@ -1,7 +1,41 @@
+#include <array>
+#include <string_view>
+
 #include "actions/Actions.h"
+#include "world/World.h"
 
+namespace {
+
+// clang-format off
+// What follows "U gaat naar ", by direction 1..10.
+constexpr std::array<std::string_view, kDirections + 1> kDirectionPhrases = {
+    "",
+    /*  1 noord */ "het noorden.",
+    /*  2 oost  */ "het oosten.",
+    /*  3 zuid  */ "het zuiden.",
+    /*  4 west  */ "het westen.",
+    /*  5 no    */ "het noord-oosten.",
+    /*  6 zo    */ "het zuid-oosten.",
+    /*  7 zw    */ "het zuid-westen.",
+    /*  8 nw    */ "het noord-westen.",
+    /*  9 in    */ "binnen.",
+    /* 10 uit   */ "buiten.",
+};
+// clang-format on
+
+}  // namespace
+
+// A direction word: follows the exit of playerRoom in that direction and
+// describes the room reached. Whatever is special about a room happens in its
+// description; a passage not yet opened is an exit of 0.
 void goDirection(Game& game, int direction) {
-    (void)game;
-    (void)direction;
+    const int destination = game.state.exits[game.state.playerRoom][direction];
+    if (destination == 0) {
+        game.screen.printLine("Daar kunt u niet heen.");
+        return;
+    }
+    game.state.playerRoom = static_cast<std::int16_t>(destination);
+    game.screen.print("U gaat naar ");
+    game.screen.printLine(kDirectionPhrases[direction]);
+    describeRoom(game);
 }
-

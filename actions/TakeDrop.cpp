@@ -1,12 +1,53 @@
 #include "actions/Actions.h"
+#include "core/Vocabulary.h"
 
+namespace {
+
+bool isItemWord(int objectWord) {
+    return objectWord >= kFirstItemWord && objectWord <= kLastItemWord;
+}
+
+}  // namespace
+
+// "pak": an item lying in the player's room becomes carried. Persons, scenery
+// and a missing object are refused alike.
 void takeItem(Game& game, int objectWord) {
-    (void)game;
-    (void)objectWord;
+    Screen& s = game.screen;
+    if (!isItemWord(objectWord)) {
+        s.printLine("Dat kunt U niet pakken!");
+        return;
+    }
+    const int item = objectWord - 29;
+    ItemEntry& entry = game.state.items[item];
+    if (entry.place == place::carried) {
+        s.printLine("Dat heeft u al.");
+        return;
+    }
+    if (entry.place != game.state.playerRoom) {
+        s.printLine("Dat ligt hier niet.");
+        return;
+    }
+    entry.place = place::carried;
+    s.print("U pakt het op. U hebt nu een ");
+    s.print(itemWord(item));
+    s.printLine(" in uw bezit.");
 }
 
+// "leg": a carried item is put down in the player's room.
 void dropItem(Game& game, int objectWord) {
-    (void)game;
-    (void)objectWord;
+    Screen& s = game.screen;
+    if (!isItemWord(objectWord)) {
+        s.printLine("Dat gaat niet.");
+        return;
+    }
+    const int item = objectWord - 29;
+    ItemEntry& entry = game.state.items[item];
+    if (entry.place != place::carried) {
+        s.printLine("Dat heeft U niet");
+        return;
+    }
+    entry.place = game.state.playerRoom;
+    s.print("U heeft het neergelegd. U bent nu een ");
+    s.print(itemWord(item));
+    s.printLine(" armer.");
 }
-

@@ -1,18 +1,200 @@
+#include <string_view>
+
+#include "core/Vocabulary.h"
+#include "world/RoomTexts.h"
 #include "world/World.h"
 
+namespace {
+
+constexpr int kChurchVillage = 35;
+constexpr int kTavern = 60;
+constexpr int kBunker = 65;
+constexpr int kTicketHut = 75;
+constexpr int kBoatToVlieland = 76;
+constexpr int kBoatToTexel = 77;
+constexpr int kVliehors = 78;
+constexpr int kLighthouse = 79;
+constexpr int kSecretRoom = 82;
+constexpr int kSupermarket = 89;
+constexpr int kChurch = 86;
+constexpr int kByTheLighthouse = 1;
+
+// What follows a list entry, by the number of entries still to print, this one included.
+std::string_view separator(int remaining) {
+    if (remaining >= 3)
+        return ", ";
+    if (remaining == 2)
+        return " en ";
+    return "";
+}
+
+void printLines(Screen& screen, std::span<const std::string_view> lines) {
+    for (std::string_view line : lines) screen.printLine(line);
+}
+
+bool carrying(const GameState& state, int item) {
+    return state.items[item].place == place::carried;
+}
+
+// The kapitein and his boat are wherever the crossing left the player.
+void moorBoat(GameState& state) {
+    state.persons[person::kapitein].room = state.playerRoom;
+    state.scenery[scenery::boot] = state.playerRoom;
+}
+
+// Rooms 76 and 77 are no places: the boat either takes the player across or
+// throws him back ashore. The ticket is shown, never used up.
+void crossToVlieland(Game& game) {
+    Screen& s = game.screen;
+    GameState& state = game.state;
+    if (!carrying(state, item::kaartje)) {
+        s.printLine("De kapitein roept :'He, jij hebt geen kaartje ! Donder op !'");
+        s.printLine("U wordt ruw terug aan wal geworpen.");
+        state.playerRoom = kTicketHut;
+    } else {
+        s.printLine("U stapt aan boord van het bootje.");
+        s.printLine("Na enige tijd wordt u afgezet op Vlieland.");
+        s.printLine("U staat op de Vliehors.");
+        if (!carrying(state, item::plattegrond)) {
+            s.printLine(
+                "Omdat u geen plattegrond van Vlieland heeft gaat u direct naar Texel terug.");
+            state.playerRoom = kTicketHut;
+        } else {
+            state.playerRoom = kVliehors;
+        }
+    }
+    moorBoat(state);
+}
+
+void crossToTexel(Game& game) {
+    Screen& s = game.screen;
+    GameState& state = game.state;
+    if (!carrying(state, item::kaartje)) {
+        s.printLine("De kapitein roept :'He, jij hebt geen kaartje ! Donder op !'");
+        s.printLine("U wordt ruw terug aan wal geworpen.");
+        state.playerRoom = kVliehors;
+    } else {
+        s.printLine("U stapt aan boord van het bootje.");
+        s.printLine("Na enige tijd wordt u afgezet op Texel.");
+        state.playerRoom = kTicketHut;
+    }
+    moorBoat(state);
+}
+
+// Step 2 of a description: the heading, the long text when due and whatever
+// the room itself does. May move the player (boat, lighthouse).
+void printRoomBlock(Game& game) {
+    Screen& s = game.screen;
+    GameState& state = game.state;
+    const int room = state.playerRoom;
+    const RoomBlock& block = roomBlock(room);
+    const bool longTextDue = state.visited[room] == 0;
+
+    if (room == kBoatToVlieland)
+        return crossToVlieland(game);
+    if (room == kBoatToTexel)
+        return crossToTexel(game);
+
+    s.printLine(block.heading);
+    if (room == kLighthouse) {
+        if (state.money <= 0) {
+            s.printLine(
+                "U heeft helaas niet voldoende geld voor de entree tot de toren (een gulden).");
+            s.printLine("U wordt zonder pardon de deur uitgezet.");
+            state.playerRoom = kByTheLighthouse;
+            return;
+        }
+        s.printLine("U betaalt een gulden entree.");
+        --state.money;
+    }
+    if (room == kChurchVillage) {
+        state.persons[person::dominee].phase = 0;
+        state.persons[person::dominee].room = kChurch;
+    }
+    if (longTextDue) {
+        printLines(s, block.longText());
+        if (room == kSecretRoom)
+            s.printLine(state.exits[kSecretRoom][dir::in] != 0 ? doorAjarLine : doorLockedLine);
+        if (room == kSupermarket && state.items[item::hengel].place == place::outOfPlay)
+            printLines(s, fishingRodLines);
+    }
+    if (room == kTavern)
+        s.printLine(tavernGreeting);
+    if (room == kBunker)
+        s.printLine(bunkerPitLine);
+}
+
+void printExits(Game& game) {
+    Screen& s = game.screen;
+    const auto& exits = game.state.exits[game.state.playerRoom];
+    int remaining = 0;
+    for (int d = 1; d <= kDirections; ++d)
+        if (exits[d] != 0)
+            ++remaining;
+    s.print("U kunt ");
+    for (int d = 1; d <= kDirections; ++d) {
+        if (exits[d] == 0)
+            continue;
+        s.print(vocabulary[d]);
+        s.print(separator(remaining--));
+    }
+    s.printLine(".");
+}
+
+void printItemsHere(Game& game) {
+    Screen& s = game.screen;
+    const GameState& state = game.state;
+    int remaining = 0;
+    for (int i = 1; i <= kItems; ++i)
+        if (state.items[i].place == state.playerRoom)
+            ++remaining;
+    if (remaining == 0)
+        return;
+    s.print("Er is hier ");
+    for (int i = 1; i <= kItems; ++i) {
+        if (state.items[i].place != state.playerRoom)
+            continue;
+        s.print("een ");
+        s.print(itemWord(i));
+        s.print(separator(remaining--));
+    }
+    s.printLine(".");
+}
+
+}  // namespace
+
+// Describes playerRoom: reads the room texts, the exits and the items; marks
+// the room the player ends up in as visited. The boat rooms and the
+// lighthouse may move the player, the church village fetches the dominee home.
 void describeRoom(Game& game) {
-    (void)game;
+    GameState& state = game.state;
+    if (state.longDescriptions == -1)
+        state.visited[state.playerRoom] = 0;
+    printRoomBlock(game);
+    state.visited[state.playerRoom] = 1;
+    printExits(game);
+    printItemsHere(game);
 }
 
+// "kijk": the long text is due again.
 void look(Game& game) {
-    (void)game;
+    game.state.visited[game.state.playerRoom] = 0;
+    describeRoom(game);
 }
 
+// "lang": from now on every description carries the long text.
 void setLongMode(Game& game) {
-    (void)game;
+    game.state.longDescriptions = -1;
+    game.screen.printLine("Vanaf nu krijgt u op elke locatie een lange beschrijving.");
+    game.screen.printLine("Dit geldt tot u het commando 'kort' geeft.");
 }
 
+// "kort": the long text only on a first visit and after "kijk".
 void setShortMode(Game& game) {
-    (void)game;
+    Screen& s = game.screen;
+    game.state.longDescriptions = 0;
+    s.printLine("Van nu af aan krijgt u op elke locatie een korte beschrijving.");
+    s.printLine("Wilt u toch een lange beschrijving, 'kijk' dan.");
+    s.printLine("Bij een eerste bezoek krijgt u in elk geval toch de lange beschrijving.");
+    s.printLine("(Wilt u op elke locatie een lange beschrijving ? Geef dan het commando 'lang'.)");
 }
-

@@ -1,6 +1,40 @@
+#include <string_view>
+
+#include "core/Vocabulary.h"
 #include "world/World.h"
 
+// "inventaris": the carried items in item order, then the money. Reads the
+// item places and money; changes nothing.
 void showInventory(Game& game) {
-    (void)game;
-}
+    Screen& s = game.screen;
+    const GameState& state = game.state;
+    int carried = 0;
+    for (int i = 1; i <= kItems; ++i)
+        if (state.items[i].place == place::carried)
+            ++carried;
 
+    s.print("U heeft ");
+    if (carried == 0)
+        s.print("helemaal niets");
+    int remaining = carried;
+    for (int i = 1; i <= kItems; ++i) {
+        if (state.items[i].place != place::carried)
+            continue;
+        s.print("een ");
+        s.print(itemWord(i));
+        --remaining;
+        if (remaining == 1)
+            s.print(" en ");
+        if (remaining > 1)
+            s.print(", ");
+    }
+    s.printLine(".");
+
+    if (state.money == 0) {
+        s.printLine(carried == 0 ? "U heeft ook geen geld." : "U heeft geen geld.");
+        return;
+    }
+    s.print(carried == 0 ? "Oh ja, U heeft wel" : "Verder heeft U");
+    s.printNumber(state.money);
+    s.printLine("gulden.");
+}
