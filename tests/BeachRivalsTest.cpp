@@ -5,17 +5,10 @@
 
 #include "core/GameState.h"
 #include "island/TurnHandlers.h"
-#include "platform/Random.h"
+#include "tests/IslandTestHelpers.h"
 #include "tests/TestGame.h"
 
 namespace {
-
-// The random real that makes uniformInt(n) give k.
-double pick(int k, int n) {
-    const double r = (k - 0.25) / n;
-    EXPECT_EQ(Random::uniformIntFrom(r, n), k);
-    return r;
-}
 
 bool isBeachRoom(const GameState& s, int room) {
     for (int k = 1; k <= kBeachRooms; ++k)
@@ -192,10 +185,15 @@ TEST(DezErova, StaysOnTheBeachWhateverRestartOrLoadLeft) {
     } cases[] = {
         {14, 1, 57, "noorden.", 53},  // a restart after he turned at the south end
         {1, -1, 1, "zuiden.", 2},     // a load of a game saved while he walked north
-        {13, 1, 53, "zuiden.", 57},    {2, -1, 2, "noorden.", 1},   {0, -1, 1, "zuiden.", 2},
-        {0, 1, 1, "zuiden.", 2},       {15, 1, 57, "noorden.", 53}, {-7, -1, 1, "zuiden.", 2},
-        {300, -1, 57, "noorden.", 53}, {7, 0, 21, "noorden.", 16},  // a direction that is neither
-                                                                    // way counts as north
+        {13, 1, 53, "zuiden.", 57},
+        {2, -1, 2, "noorden.", 1},
+        {0, -1, 1, "zuiden.", 2},
+        {0, 1, 1, "zuiden.", 2},
+        {15, 1, 57, "noorden.", 53},
+        {-7, -1, 1, "zuiden.", 2},
+        {300, -1, 57, "noorden.", 53},
+        {7, 0, 21, "noorden.", 16},  // a direction that is neither
+                                     // way counts as north
         {7, 5, 21, "noorden.", 16},
     };
     for (const auto& c : cases) {
@@ -235,6 +233,94 @@ TEST(DezErova, KeepsHisPlaceAcrossARestart) {
     EXPECT_EQ(t.output(),
               std::vector<std::string>{kDezArrives + "en gaat verder naar het zuiden."});
     EXPECT_EQ(t.game.zazPosition, 8);
+}
+
+// ---- Voru Rezuz ----
+
+// From the day's end on he is in play, standing in room 1 until he first turns up.
+TestGame& afterTheDaysEnd(TestGame& t, int voruRoom = 1) {
+    t.state().persons[person::voruRezuz].room = static_cast<std::int16_t>(voruRoom);
+    return t;
+}
+
+TEST(VoruRezuz, BeforeTheDaysEndNeverActs) {
+    for (int room : {1, 30, 90}) {
+        TestGame t;
+        t.at(room).carrying({item::plankje, item::vlot});
+        daduRudirWatch(t.game);
+        EXPECT_TRUE(t.output().empty()) << room;
+        EXPECT_EQ(t.state().items[item::plankje].place, place::carried);
+        EXPECT_EQ(t.state().persons[person::voruRezuz].room, place::outOfPlay);
+        EXPECT_EQ(t.platform.random().draws(), 0u);
+    }
+}
+
+TEST(VoruRezuz, TurnsUpAndConfiscatesEveryCarriedFindAndNothingElse) {
+    TestGame t;
+    afterTheDaysEnd(t).at(30).carrying({item::plankje, item::biervat, item::kaartje});
+    t.state().items[item::vlot].place = 30;  // lying here, not carried
+    daduRudirWatch(t.game);
+    const auto arrival = t.output();
+    expectLines(arrival, 4, "arrival and confiscation");
+    EXPECT_EQ(t.state().persons[person::voruRezuz].room, 30);
+    EXPECT_EQ(t.state().items[item::plankje].place, place::outOfPlay);
+    EXPECT_EQ(t.state().items[item::biervat].place, place::outOfPlay);
+    EXPECT_EQ(t.state().items[item::vlot].place, 30);
+    EXPECT_EQ(t.state().items[item::kaartje].place, place::carried);
+    EXPECT_EQ(t.platform.random().draws(), 0u);  // no remark on a confiscation turn
+
+    // Caught again in the same room: another opening line, the same speech and grab.
+    t.carrying({item::flesjeWijn});
+    t.clearOutput();
+    daduRudirWatch(t.game);
+    const auto again = t.output();
+    expectLines(again, 4, "seen-you and confiscation");
+    EXPECT_NE(again[0], arrival[0]);
+    EXPECT_EQ(std::vector<std::string>(again.begin() + 1, again.end()),
+              std::vector<std::string>(arrival.begin() + 1, arrival.end()));
+    EXPECT_EQ(t.state().items[item::flesjeWijn].place, place::outOfPlay);
+    EXPECT_EQ(t.state().items[item::kaartje].place, place::carried);
+}
+
+TEST(VoruRezuz, LeavesThePlayerAloneInHisOwnHouse) {
+    for (int voruRoom : {1, 90}) {
+        TestGame t;
+        afterTheDaysEnd(t, voruRoom).at(90).carrying({item::laddertje});
+        daduRudirWatch(t.game);
+        EXPECT_TRUE(t.output().empty()) << voruRoom;
+        EXPECT_EQ(t.state().items[item::laddertje].place, place::carried);
+        EXPECT_EQ(t.state().persons[person::voruRezuz].room, voruRoom);
+        EXPECT_EQ(t.platform.random().draws(), 0u);
+
+        // One step outside with the find, and it is gone at the end of that move.
+        t.at(19);
+        daduRudirWatch(t.game);
+        EXPECT_EQ(t.state().items[item::laddertje].place, place::outOfPlay);
+        EXPECT_EQ(t.state().persons[person::voruRezuz].room, 19);
+    }
+}
+
+TEST(VoruRezuz, WithNothingToTakeMakesARemarkOnlyWhereHeStands) {
+    struct Case {
+        int draw;
+        const char* gist;
+    } cases[] = {{1, "wantrouwen"}, {2, "verrekijker"}, {3, "tenen"}, {4, "dubbelloops"}};
+    for (const auto& c : cases) {
+        TestGame t;
+        afterTheDaysEnd(t, 40).at(40).carrying({item::kaartje});
+        t.randomValues({pick(c.draw, 4)});
+        daduRudirWatch(t.game);
+        const auto out = t.output();
+        expectLines(out, 1, "remark");
+        EXPECT_NE(out.at(0).find(c.gist), std::string::npos) << out.at(0);
+    }
+
+    TestGame elsewhere;
+    afterTheDaysEnd(elsewhere, 40).at(41);
+    daduRudirWatch(elsewhere.game);
+    EXPECT_TRUE(elsewhere.output().empty());
+    EXPECT_EQ(elsewhere.platform.random().draws(), 0u);
+    EXPECT_EQ(elsewhere.state().persons[person::voruRezuz].room, 40);
 }
 
 }  // namespace
