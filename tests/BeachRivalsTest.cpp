@@ -69,9 +69,10 @@ TEST(WashUp, AFindInPlayStaysWhereItIsAndCostsOneDraw) {
     placeFinds(t, {{1, 1}, {2, 40}, {3, place::carried}, {4, place::gone}, {5, 90}});
     for (int find = 1; find <= 5; ++find) {
         const auto before = t.platform.random().draws();
-        t.randomValues({pick(find, 5), pick(1, 14)});
+        t.randomValues({pick(find, 5)});
         washUp(t.game);
         EXPECT_EQ(t.platform.random().draws(), before + 1) << find;
+        EXPECT_EQ(t.platform.random().queuedValues(), 0u) << find;
     }
     EXPECT_EQ(t.state().items[1].place, 1);
     EXPECT_EQ(t.state().items[2].place, 40);
