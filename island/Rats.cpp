@@ -1,6 +1,58 @@
+#include <array>
+#include <string_view>
+
+#include "actions/Actions.h"
 #include "island/TurnHandlers.h"
 
-void ratsTurn(Game& game) {
-    (void)game;
-}
+namespace {
 
+constexpr int kRatsRoom = 83;
+
+// clang-format off
+constexpr std::array<std::string_view, 3> kEaten = {
+    "Honderdvijftig ratten vallen u aan! En u dacht nog wel dat dit een vredig",
+    "spelletje was. Helaas, u bent opgegeten.",
+    "Misschien neemt u de volgende keer iets voor (of tegen) de ratten mee.",
+};
+constexpr std::array<std::string_view, 2> kFallOnTheCheese = {
+    "Honderdvijftig ratten vallen u aan! Gelukkig storten ze zich op het kaasje",
+    "dat u bij u hebt. Het lijkt u verstandig hier snel weg te wezen.",
+};
+// clang-format on
+
+}  // namespace
+
+// The rats in the second secret room eat the player unless he carries the
+// cheese, which keeps them busy for four turns spent in the room, over one
+// visit or several; their phase counts how far they have got.
+void ratsTurn(Game& game) {
+    GameState& s = game.state;
+    if (s.playerRoom != kRatsRoom)
+        return;
+    if (s.items[item::kaasje].place != place::carried) {
+        for (auto line : kEaten) game.screen.printLine(line);
+        gameOver(game);
+        return;
+    }
+
+    std::int16_t& phase = s.persons[person::ratten].phase;
+    switch (phase) {
+        case 1:
+            game.screen.printLine("Honderdvijftig ratten knabbelen verder aan de kaas.");
+            phase = 2;
+            break;
+        case 2:
+            game.screen.printLine("De ratten beginnen aan het laatste stukje kaas.");
+            phase = 3;
+            break;
+        case 3:
+            game.screen.printLine("De ratten eten het laatste stukje van de kaas op !!");
+            phase = 0;
+            s.items[item::kaasje].place = place::outOfPlay;
+            break;
+        default:  // 0, a fresh cheese; an unknown phase starts afresh too
+            for (auto line : kFallOnTheCheese) game.screen.printLine(line);
+            phase = 1;
+            break;
+    }
+}

@@ -1,6 +1,65 @@
+#include <array>
+#include <string_view>
+
 #include "island/TurnHandlers.h"
 
-void daduRudirWatch(Game& game) {
-    (void)game;
-}
+namespace {
 
+constexpr int kPlayersHouse = 90;
+
+// clang-format off
+constexpr std::string_view kArrives =
+    "Opeens duikt hulpstrandvonder Voru Rezuz op. Hij neemt u van top tot teen op.";
+constexpr std::string_view kHasSeenYou =
+    "Voru Rezuz heeft heel goed gezien waar u mee bezig bent.";
+constexpr std::array<std::string_view, 2> kSpeech = {
+    "\"Dat neem ik mee, vriend,\" zegt hij dreigend. \"Alles wat op het strand wordt",
+    "gevonden, moet bij de strandvonder worden aangegeven. Zo zijn de regels!\"",
+};
+constexpr std::string_view kTakesTheHaul =
+    "Met een ruk trekt hij u uw hele zompersbuit uit handen.";
+
+// His idle remarks, by a draw of 1..4.
+constexpr std::array<std::string_view, 4> kRemarks = {
+    "Voru Rezuz bekijkt u vol wantrouwen. U krimpt een beetje in elkaar.",
+    "Voru Rezuz speurt met een klein verrekijkertje de horizon af naar stropers.",
+    "Op zijn tenen tuurt Voru Rezuz de volgende duinpan in. Zit daar een stroper?",
+    "Voru Rezuz kijkt eens diep in een van de lopen van zijn dubbelloops geweer.",
+};
+// clang-format on
+
+}  // namespace
+
+// From the day's end on, the assistant beach warden takes every find the
+// player carries anywhere but in his own house, turning up in the player's
+// room to do it; with nothing to take he only makes a remark when he is there.
+void daduRudirWatch(Game& game) {
+    GameState& s = game.state;
+    PersonEntry& voru = s.persons[person::voruRezuz];
+    if (voru.room == place::outOfPlay)
+        return;
+
+    int carried = 0;
+    for (int find = item::plankje; find <= item::flesjeWijn; ++find)
+        if (s.items[find].place == place::carried)
+            ++carried;
+
+    if (carried > 0) {
+        if (s.playerRoom == kPlayersHouse)
+            return;
+        if (voru.room == s.playerRoom) {
+            game.screen.printLine(kHasSeenYou);
+        } else {
+            voru.room = s.playerRoom;
+            game.screen.printLine(kArrives);
+        }
+        for (auto line : kSpeech) game.screen.printLine(line);
+        game.screen.printLine(kTakesTheHaul);
+        for (int find = item::plankje; find <= item::flesjeWijn; ++find)
+            if (s.items[find].place == place::carried)
+                s.items[find].place = place::outOfPlay;
+        return;
+    }
+    if (voru.room == s.playerRoom)
+        game.screen.printLine(kRemarks[game.uniformInt(4) - 1]);
+}

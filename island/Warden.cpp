@@ -1,6 +1,90 @@
-#include "island/TurnHandlers.h"
+#include <array>
+#include <string_view>
 
-void wardenTurn(Game& game) {
-    (void)game;
+#include "island/Diploma.h"
+#include "island/TurnHandlers.h"
+#include "platform/Key.h"
+#include "platform/ProgramEnd.h"
+
+namespace {
+
+constexpr int kHisHouse = 61;
+constexpr int kCellar = 108;
+
+// clang-format off
+constexpr std::array<std::string_view, 3> kTakesTheFinds = {
+    "\"Wat ontzettend aardig van u om me dat te komen brengen!\" zegt de strandvonder.",
+    "Vriendelijk maar beslist verlost hij u van uw zompersbuit.",
+    "\"Zelf heb ik echt geen zin om langs dat hele strand te sjokken,\" zucht hij.",
+};
+
+// His idle remarks at home, by a draw of 1..4.
+constexpr std::array<std::string_view, 4> kRemarks = {
+    "De strandvonder werkt aan een model van een Texelse botter, een platbodem.",
+    "De strandvonder lijmt een piepklein raatje aan een piepklein mastje.",
+    "De strandvonder schuurt een onzichtbaar bultje van de romp van een bottertje.",
+    "De strandvonder knoopt een takelblokje aan een klein fokje.",
+};
+
+constexpr std::array<std::string_view, 8> kRescue = {
+    "Hoera! U hebt de oude strandvonder gevonden. Hij is wat magerder geworden,",
+    "maar nog even lui als altijd, en hij is dolblij dat hij weer vrij is.",
+    "In triomf gaan jullie samen terug naar het zompersmuseum, waar een daverend",
+    "feest wordt gegeven. Voru Rezuz wordt op staande voet van zijn taken",
+    "ontheven en wegens overmatige ijver ontslagen.",
+    "Het zompersgilde beloont u met de hoogste eer die het te vergeven heeft.",
+    "Alle glazen gaan omhoog, de strandvonder gaapt, en dan klinkt het:",
+    "WIJ BENOEMEN U TOT VOORZITTER VAN HET ZOMPERSGILDE!!! MUZIEK!!!",
+};
+constexpr std::string_view kDreamComeTrue = "Uw stoutste droom is uitgekomen: uw missie is volbracht.";
+// clang-format on
+
+// In his house on the first day he relieves the player of every carried find.
+void takeTheFinds(Game& game) {
+    GameState& s = game.state;
+    int taken = 0;
+    for (int find = item::plankje; find <= item::flesjeWijn; ++find) {
+        if (s.items[find].place != place::carried)
+            continue;
+        s.items[find].place = place::outOfPlay;
+        ++taken;
+    }
+    if (taken > 0) {
+        for (auto line : kTakesTheFinds) game.screen.printLine(line);
+        return;
+    }
+    game.screen.printLine(kRemarks[game.uniformInt(4) - 1]);
 }
 
+// Found in the cellar: the victory, Escape, the diploma, any key, and the end.
+[[noreturn]] void rescue(Game& game) {
+    Screen& screen = game.screen;
+    for (auto line : kRescue) screen.printLine(line);
+    screen.printLine();
+    screen.printLine(kDreamComeTrue);
+    screen.printLine();
+    screen.printLine("U hebt gewonnen!!!!");
+    screen.printLine();
+    screen.printLine("Druk op ecape");
+    while (!game.io.waitKey().isCharacter(keys::escape)) {
+    }
+    screen.clear();
+    drawDiploma(screen);
+    game.io.waitKey();
+    throw ProgramEnd{0};
+}
+
+}  // namespace
+
+// The beach warden acts only where the player meets him: at home on the first
+// day he takes the player's finds or makes a remark; held in the cellar after
+// the day's end, being found there wins the game and ends the program.
+void wardenTurn(Game& game) {
+    const GameState& s = game.state;
+    if (s.persons[person::strandvonder].room != s.playerRoom)
+        return;
+    if (s.playerRoom == kHisHouse)
+        takeTheFinds(game);
+    if (s.playerRoom == kCellar)
+        rescue(game);
+}

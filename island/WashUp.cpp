@@ -1,6 +1,20 @@
+#include "core/Vocabulary.h"
 #include "island/TurnHandlers.h"
 
+// The sea picks one of the five beach finds; if it is out of play it comes
+// ashore in a random beach room, announced when that is the player's room.
+// So the fewer finds in play, the likelier a wash-up.
 void washUp(Game& game) {
-    (void)game;
-}
+    GameState& s = game.state;
+    const int find = game.uniformInt(5);
+    if (s.items[find].place != place::outOfPlay)
+        return;
 
+    const std::int16_t room = s.beachRooms[game.uniformInt(kBeachRooms)];
+    s.items[find].place = room;
+    if (room != s.playerRoom)
+        return;
+    game.screen.print("Er spoelt een ");
+    game.screen.print(itemWord(find));
+    game.screen.printLine(" aan.");
+}
