@@ -1,18 +1,58 @@
+#include <string>
+
 #include "core/Program.h"
+#include "core/Vocabulary.h"
+#include "platform/ProgramEnd.h"
 
+namespace {
+
+// The answer to a J/N question: the key is shown upper-cased and the line
+// ended. Keys without a character of their own (Enter, Escape, the other
+// control keys, the extended keys) show nothing before the line end. Only J
+// means yes.
+bool answeredYes(Game& game) {
+    const Key key = game.io.waitKey();
+    char shown = static_cast<char>(key.code);
+    if (shown >= 'a' && shown <= 'z')
+        shown = static_cast<char>(shown - 'a' + 'A');
+    if (key.code >= 32 && key.code != 127)
+        game.screen.printCp437(std::string(1, shown));
+    game.screen.newLine();
+    return shown == 'J';
+}
+
+}  // namespace
+
+// "stop": J ends the program at once, leaving the screen as it is; any other
+// key lets the turn go on.
 void askStop(Game& game) {
-    (void)game;
+    game.screen.print("Wilt U werkelijk stoppen (J/N)");
+    if (answeredYes(game))
+        throw ProgramEnd{0};
 }
 
+// "wacht": nothing but the island's turn that follows.
 void waitTurn(Game& game) {
-    (void)game;
+    game.screen.printLine("U wacht een tijdje.");
 }
 
+// "help": the 29 command words, each word and each separator a print item of
+// its own, so no word is split across rows.
 void showHelp(Game& game) {
-    (void)game;
+    Screen& screen = game.screen;
+    screen.printLine("U kunt de volgende commando's geven:");
+    for (int word = 1; word <= kCommandWords; ++word) {
+        screen.print(vocabulary[word]);
+        screen.print(word < kCommandWords ? ", " : ".");
+    }
+    screen.newLine();
+    screen.printLine("Verder hoeft u van mij geen hulp te verwachten.");
 }
 
+// "herstart": J starts a fresh game; either way the island's turn follows,
+// on the fresh game after a J.
 void askRestart(Game& game) {
-    (void)game;
+    game.screen.print("Wilt  U werkelijk opnieuw beginnen (J/N)? ");
+    if (answeredYes(game))
+        startGame(game);
 }
-

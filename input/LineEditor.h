@@ -4,12 +4,14 @@
 #include <string>
 
 class Platform;
+class Screen;
+struct Key;
 
 // The game's own line editor for commands: insert and overwrite, cursor keys,
 // Backspace, Delete, Escape, and a ring of the last 40 lines walked with Up
 // and Down. The ring lives for the whole program run.
 class LineEditor {
-public:
+  public:
     static constexpr int kSlots = 40;
 
     // Edits one line on the current screen row, from the cursor, until Enter.
@@ -19,4 +21,27 @@ public:
     std::array<std::string, kSlots> historySlots{};
     int nextSlot = 0;
     int topSlot = 0;
+
+  private:
+    // The longest line that fits between the start column and column 78.
+    int maxLength() const;
+    int index() const { return cursorColumn_ - startColumn_; }
+    int length() const { return static_cast<int>(line_.size()); }
+
+    void applyKey(Screen& screen, Key key);
+    void typeCharacter(Screen& screen, char ch);
+    void backspace(Screen& screen);
+    void deleteAtCursor(Screen& screen);
+    void clearLine(Screen& screen);
+    void browse(Screen& screen, int step);
+    void setMode(Screen& screen, bool overwrite);
+    void storeInHistory();
+
+    // Set afresh by each call.
+    int browseSlot_ = 0;
+    int startRow_ = 1;
+    int startColumn_ = 1;
+    int cursorColumn_ = 1;
+    bool overwriteMode_ = false;
+    std::string line_;
 };

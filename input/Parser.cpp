@@ -1,6 +1,114 @@
 #include "input/Parser.h"
 
-int resolveCommandWord(std::string_view) { return 0; }
-int resolveObjectWord(std::string_view) { return 0; }
+#include <string>
 
-void readCommand(Game& game) { (void)game.editor.editLine(game.io); }
+#include "core/Vocabulary.h"
+
+namespace {
+
+constexpr char lowerLetter(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether `text` is the beginning of `word`, the letters a-z compared without
+// regard to case. An empty text begins nothing.
+bool isPrefixOf(std::string_view text, std::string_view word) {
+    if (text.empty() || text.size() > word.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (lowerLetter(text[i]) != lowerLetter(word[i]))
+            return false;
+    }
+    return true;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+// Command words are tried in their own order, so "n" is "noord" and "k" is
+// "kijk"; "no" alone would be "noord" too, hence its own rule.
+int resolveCommandWord(std::string_view text) {
+    if (text.size() == 2 && lowerLetter(text[0]) == 'n' && lowerLetter(text[1]) == 'o')
+        return 5;
+    for (int word = 1; word <= kCommandWords; ++word) {
+        if (isPrefixOf(text, vocabulary[word]))
+            return word;
+    }
+    return 0;
+}
+
+// Object words are tried from the last one down: scenery before persons before items.
+int resolveObjectWord(std::string_view text) {
+    for (int word = kLastSceneryWord; word >= kFirstItemWord; --word) {
+        if (isPrefixOf(text, vocabulary[word]))
+            return word;
+    }
+    return 0;
+}
+
+namespace {
+
+// Rewrites the typed line in full words: the command word as the vocabulary
+// spells it, then the object word, or the object text as typed when it matched
+// nothing. An empty line follows.
+void echoCommand(Screen& screen, int inputRow, int inputColumn, const Command& command,
+                 std::string_view objectText) {
+    screen.moveTo(inputRow, inputColumn);
+    screen.print(std::string(static_cast<std::size_t>(Screen::kColumns - inputColumn), ' '));
+    screen.moveTo(inputRow, inputColumn);
+    screen.print(vocabulary[command.verbWord]);
+    screen.print(" ");
+    screen.printLine(command.objectWord != 0 ? vocabulary[command.objectWord] : objectText);
+    screen.newLine();
+}
+
+}  // namespace
+
+// Prompts and reads lines until one begins with a command word, which fills
+// game.command; a lone "*" keeps the previous command. Empty lines are ignored
+// at the same prompt, a refused line gets its message and a new prompt.
+void readCommand(Game& game) {
+    Screen& screen = game.screen;
+    Command& command = game.command;
+    for (;;) {
+        screen.newLine();
+        screen.print("Wat nu ? ");
+        const int inputRow = screen.cursorRow();
+        const int inputColumn = screen.cursorColumn();
+
+        std::string typed;
+        std::string_view line;
+        do {
+            screen.moveTo(inputRow, inputColumn);
+            typed = game.editor.editLine(game.io);
+            line = trimBlanks(typed);
+        } while (line.empty());
+
+        if (line == "*" && command.verbWord > 0)
+            return;
+
+        const auto blank = line.find(' ');
+        const std::string_view commandText = line.substr(0, blank);
+        const std::string_view objectText =
+            blank == std::string_view::npos ? std::string_view{} : trimBlanks(line.substr(blank));
+
+        command.objectWord = 0;
+        command.verbWord = static_cast<std::int16_t>(resolveCommandWord(commandText));
+        if (command.verbWord != 0) {
+            if (!objectText.empty()) {
+                command.objectWord = static_cast<std::int16_t>(resolveObjectWord(objectText));
+            }
+            echoCommand(screen, inputRow, inputColumn, command, objectText);
+            return;
+        }
+
+        screen.newLine();
+        screen.printLine("Ik begrijp er niks van!!");
+    }
+}
