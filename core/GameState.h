@@ -59,8 +59,8 @@ namespace item {
 inline constexpr int plankje = 1, vlot = 2, laddertje = 3, biervat = 4, flesjeWijn = 5,
                      brochure = 6, manifest = 7, breekijzer = 8, schroevedraaier = 9, schep = 10,
                      touw = 11, kaasje = 12, plattegrond = 13, kaartje = 14, sleutel = 15,
-                     certificaat = 16, boek = 17, keycard = 18, krik = 19, veer = 20,
-                     crucifix = 21, brief = 22, hengel = 23, paling = 24, snoek = 25, haring = 26,
+                     certificaat = 16, boek = 17, keycard = 18, krik = 19, veer = 20, crucifix = 21,
+                     brief = 22, hengel = 23, paling = 24, snoek = 25, haring = 26,
                      ansichtkaart = 27, viltstift = 28;
 }
 
@@ -78,8 +78,8 @@ inline constexpr int vuurtoren = 1, strand = 2, zand = 3, lucht = 4, grond = 5, 
                      tenten = 7, restaurant = 8, duinen = 9, hutje = 10, paaltje = 11, auto_ = 12,
                      kooi = 13, bureau = 14, steen = 15, kerk = 16, ganzen = 17, boot = 18,
                      barst = 19, molen = 20, muurschildering = 21, kastje = 22, bankje = 23,
-                     vloer = 24, lepelaar = 25, supermarkt = 26, slufter = 27,
-                     zompersmuseum = 28, kaasmaker = 29, bos = 30;
+                     vloer = 24, lepelaar = 25, supermarkt = 26, slufter = 27, zompersmuseum = 28,
+                     kaasmaker = 29, bos = 30;
 }
 
 // Fills every table and the four scalars with the initial world.

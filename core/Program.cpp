@@ -72,9 +72,11 @@ constexpr std::array<void (*)(Game&), 22> kTurnStep = {
 }  // namespace
 
 void dispatchCommand(Game& game, const Command& command) {
-    if (command.verbWord < 1 || command.verbWord > kCommandWords) return;
+    if (command.verbWord < 1 || command.verbWord > kCommandWords)
+        return;
     const int code = actionOfWord[command.verbWord];
-    if (code < 1 || code >= static_cast<int>(kDispatch.size())) return;
+    if (code < 1 || code >= static_cast<int>(kDispatch.size()))
+        return;
     kDispatch[code](game, command);
 }
 

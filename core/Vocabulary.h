@@ -46,6 +46,12 @@ inline constexpr std::array<std::int16_t, kCommandWords + 1> actionOfWord = {
 };
 // clang-format on
 
-constexpr std::string_view itemWord(int item) { return vocabulary[item + 29]; }
-constexpr std::string_view personWord(int person) { return vocabulary[person + 57]; }
-constexpr std::string_view sceneryWord(int noun) { return vocabulary[noun + 76]; }
+constexpr std::string_view itemWord(int item) {
+    return vocabulary[item + 29];
+}
+constexpr std::string_view personWord(int person) {
+    return vocabulary[person + 57];
+}
+constexpr std::string_view sceneryWord(int noun) {
+    return vocabulary[noun + 76];
+}

@@ -56,17 +56,23 @@ const std::array<std::pair<char32_t, std::uint8_t>, 128>& reverseTable() {
 
 }  // namespace
 
-char32_t toUnicode(std::uint8_t code) { return kTable[code]; }
+char32_t toUnicode(std::uint8_t code) {
+    return kTable[code];
+}
 
 std::uint8_t fromUnicode(char32_t codePoint) {
-    if (codePoint < 0x80) return static_cast<std::uint8_t>(codePoint);
+    if (codePoint < 0x80)
+        return static_cast<std::uint8_t>(codePoint);
     const auto& r = reverseTable();
     auto it = std::lower_bound(r.begin(), r.end(), std::pair<char32_t, std::uint8_t>{codePoint, 0});
-    if (it != r.end() && it->first == codePoint) return it->second;
+    if (it != r.end() && it->first == codePoint)
+        return it->second;
     for (int i = 1; i < 32; ++i) {  // the glyphs of the control codes (arrows, card suits)
-        if (kTable[i] == codePoint) return static_cast<std::uint8_t>(i);
+        if (kTable[i] == codePoint)
+            return static_cast<std::uint8_t>(i);
     }
-    if (codePoint == 0x2302) return 127;
+    if (codePoint == 0x2302)
+        return 127;
     return '?';
 }
 

@@ -10,7 +10,7 @@
 // The save directory: the current directory of the program, or a temporary
 // one in tests. Names are plain file names inside it.
 class Files {
-public:
+  public:
     explicit Files(std::filesystem::path directory = ".") : directory_(std::move(directory)) {}
     const std::filesystem::path& directory() const { return directory_; }
 
@@ -20,11 +20,12 @@ public:
 
     // Reads `count` little-endian 16-bit words; nothing if the file cannot be
     // opened or is shorter.
-    std::optional<std::vector<std::int16_t>> readWords(std::string_view name, std::size_t count) const;
+    std::optional<std::vector<std::int16_t>> readWords(std::string_view name,
+                                                       std::size_t count) const;
 
     // Writes the words little-endian; returns whether the file was written.
     bool writeWords(std::string_view name, const std::vector<std::int16_t>& words);
 
-private:
+  private:
     std::filesystem::path directory_;
 };

@@ -8,7 +8,7 @@
 // What a front end supplies: showing the screen, decoded keys and the clocks.
 // The terminal front end and the headless one implement it.
 class Frontend {
-public:
+  public:
     virtual ~Frontend() = default;
 
     // Shows `screen` (a front end draws only here, when the program waits),

@@ -11,14 +11,19 @@ void HeadlessFrontend::type(std::string_view text) {
     }
 }
 
-void HeadlessFrontend::press(Key key) { script_.push_back({0.0, key}); }
+void HeadlessFrontend::press(Key key) {
+    script_.push_back({0.0, key});
+}
 
-void HeadlessFrontend::pressAt(double atSeconds, Key key) { script_.push_back({atSeconds, key}); }
+void HeadlessFrontend::pressAt(double atSeconds, Key key) {
+    script_.push_back({atSeconds, key});
+}
 
 bool HeadlessFrontend::waitForKeys(const Screen&, std::deque<Key>& keys, double timeoutSeconds) {
     ++frames_;
     if (script_.empty()) {
-        if (timeoutSeconds < 0) throw InputExhausted{};
+        if (timeoutSeconds < 0)
+            throw InputExhausted{};
         now_ += timeoutSeconds;
         return false;
     }

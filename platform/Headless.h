@@ -9,7 +9,7 @@
 // virtual (pauses take no real time), and the screen stays in memory. When the
 // game waits for a key the script does not have, InputExhausted is thrown.
 class HeadlessFrontend : public Frontend {
-public:
+  public:
     // Queues keys; each byte of `text` is one key, '\n' and '\r' both Enter.
     void type(std::string_view text);
     void press(Key key);
@@ -26,7 +26,7 @@ public:
     double steadySeconds() override { return now_; }
     double secondsSinceMidnight() override { return timeOfDay_ + now_; }
 
-private:
+  private:
     struct Scripted {
         double at;
         Key key;

@@ -9,7 +9,8 @@ bool Platform::isMapKey(Key key) {
 }
 
 bool Platform::fill(double timeoutSeconds) {
-    if (!queue_.empty()) return true;
+    if (!queue_.empty())
+        return true;
     return frontend_.waitForKeys(screen_, queue_, timeoutSeconds) && !queue_.empty();
 }
 
@@ -35,7 +36,8 @@ bool Platform::serveMapKeys() {
 
 std::optional<Key> Platform::pollKey() {
     while (fill(0.0)) {
-        if (!serveMapKeys()) continue;
+        if (!serveMapKeys())
+            continue;
         const Key key = queue_.front();
         queue_.pop_front();
         return key;
@@ -46,7 +48,8 @@ std::optional<Key> Platform::pollKey() {
 Key Platform::waitKey() {
     for (;;) {
         fill(-1.0);
-        if (!serveMapKeys()) continue;
+        if (!serveMapKeys())
+            continue;
         const Key key = queue_.front();
         queue_.pop_front();
         return key;
@@ -62,8 +65,10 @@ void Platform::pause(double seconds) {
             serveMapKeys();
             return;
         }
-        if (left <= 0.0) return;
-        if (!fill(left)) return;
+        if (left <= 0.0)
+            return;
+        if (!fill(left))
+            return;
     }
 }
 
@@ -75,7 +80,8 @@ std::string Platform::readLine(std::string_view prompt, int maxLength) {
     screen_.showCursor(true);
     for (;;) {
         const Key key = waitKey();
-        if (key.isCharacter(keys::enter)) break;
+        if (key.isCharacter(keys::enter))
+            break;
         if (key.isCharacter(keys::backspace) || key.isCharacter(127)) {
             if (!line.empty()) {
                 line.pop_back();

@@ -20,7 +20,7 @@
 // trap is armed it runs instead of handing the key to the game, and the game
 // never sees the key.
 class Platform {
-public:
+  public:
     Platform(Frontend& frontend, Files& files);
 
     Screen& screen() { return screen_; }
@@ -44,7 +44,7 @@ public:
     // Arms the map trap; arming it again replaces it (the same trap changes nothing).
     void armMapTrap(std::function<void()> trap) { trap_ = std::move(trap); }
 
-private:
+  private:
     static bool isMapKey(Key key);
     // Ensures a key is queued, waiting at most `timeoutSeconds` (negative: no limit).
     bool fill(double timeoutSeconds);

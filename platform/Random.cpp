@@ -22,7 +22,9 @@ int Random::uniformIntFrom(double r, int n) {
     return std::clamp(static_cast<int>(rounded), 1, n);
 }
 
-int Random::uniformInt(int n) { return uniformIntFrom(next(), n); }
+int Random::uniformInt(int n) {
+    return uniformIntFrom(next(), n);
+}
 
 void Random::queueValues(const std::vector<double>& values) {
     queued_.insert(queued_.end(), values.begin(), values.end());

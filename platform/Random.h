@@ -7,7 +7,7 @@
 
 // The program's one random generator: uniform reals in [0, 1).
 class Random {
-public:
+  public:
     void seed(std::uint64_t value) { engine_.seed(value); }
     // Seeds from the time of day, seconds since midnight with their fraction.
     void seedFromTimeOfDay(double secondsSinceMidnight);
@@ -24,7 +24,7 @@ public:
     std::size_t queuedValues() const { return queued_.size(); }
     std::uint64_t draws() const { return draws_; }
 
-private:
+  private:
     std::mt19937_64 engine_{0x7E7E1u};
     std::deque<double> queued_;
     std::uint64_t draws_ = 0;

@@ -4,7 +4,9 @@
 
 #include "platform/Cp437.h"
 
-Screen::Screen() { setTextMode(); }
+Screen::Screen() {
+    setTextMode();
+}
 
 void Screen::setTextMode() {
     cells_.fill(Cell{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)});
@@ -28,12 +30,16 @@ void Screen::clear() {
     touch();
 }
 
-void Screen::print(std::string_view item) { printCp437(cp437::fromUtf8(item)); }
+void Screen::print(std::string_view item) {
+    printCp437(cp437::fromUtf8(item));
+}
 
 void Screen::printCp437(std::string_view item) {
-    if (item.empty()) return;
+    if (item.empty())
+        return;
     const int left = pendingWrap_ ? 0 : kColumns - column_ + 1;
-    if ((column_ != 1 || pendingWrap_) && static_cast<int>(item.size()) > left) newLine();
+    if ((column_ != 1 || pendingWrap_) && static_cast<int>(item.size()) > left)
+        newLine();
     for (char c : item) putCell(static_cast<std::uint8_t>(c));
 }
 
@@ -49,11 +55,15 @@ std::string Screen::numberText(int value) {
     return text;
 }
 
-void Screen::printNumber(int value) { print(numberText(value)); }
+void Screen::printNumber(int value) {
+    print(numberText(value));
+}
 
 void Screen::putCell(std::uint8_t ch) {
-    if (pendingWrap_) newLine();
-    cells_[index(row_, column_)] = Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+    if (pendingWrap_)
+        newLine();
+    cells_[index(row_, column_)] =
+        Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
     if (column_ == kColumns) {
         pendingWrap_ = true;
     } else {
@@ -75,7 +85,8 @@ void Screen::newLine() {
 }
 
 void Screen::scrollTextUp() {
-    if (keepScrollback_) scrollback_.push_back(rowText(1));
+    if (keepScrollback_)
+        scrollback_.push_back(rowText(1));
     scrollRect(1, 1, kTextRows, kColumns, 1);
 }
 
@@ -86,7 +97,9 @@ void Screen::moveTo(int row, int column) {
     touch();
 }
 
-void Screen::moveToColumn(int column) { moveTo(row_, column); }
+void Screen::moveToColumn(int column) {
+    moveTo(row_, column);
+}
 
 void Screen::showCursor(bool visible) {
     cursorVisible_ = visible;
@@ -104,7 +117,8 @@ void Screen::scrollRect(int top, int left, int bottom, int right, int lines) {
     bottom = std::clamp(bottom, 1, kRows);
     left = std::clamp(left, 1, kColumns);
     right = std::clamp(right, 1, kColumns);
-    if (top > bottom || left > right || lines == 0) return;
+    if (top > bottom || left > right || lines == 0)
+        return;
     const Cell blank{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
     if (lines > 0) {
         for (int r = top; r < bottom; ++r)
@@ -119,7 +133,8 @@ void Screen::scrollRect(int top, int left, int bottom, int right, int lines) {
 }
 
 void Screen::copyToSecondPage() {
-    second_ = Page{cells_, row_, column_, pendingWrap_, cursorVisible_, cursorStart_, cursorEnd_, fg_, bg_};
+    second_ = Page{cells_,       row_,       column_, pendingWrap_, cursorVisible_,
+                   cursorStart_, cursorEnd_, fg_,     bg_};
 }
 
 void Screen::copyFromSecondPage() {
@@ -148,7 +163,8 @@ std::string Screen::rowText(int row, bool keepTrailingBlanks) const {
 
 std::string Screen::textAt(int row, int column, int length) const {
     std::string bytes;
-    for (int c = column; c < column + length && c <= kColumns; ++c) bytes.push_back(static_cast<char>(charAt(row, c)));
+    for (int c = column; c < column + length && c <= kColumns; ++c)
+        bytes.push_back(static_cast<char>(charAt(row, c)));
     return cp437::toUtf8(bytes);
 }
 

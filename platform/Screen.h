@@ -23,15 +23,28 @@ struct Cell {
 // row, and an item longer than a row is broken at column 80. Output scrolls
 // within rows 1..24; row 25 is never written by printing.
 class Screen {
-public:
+  public:
     static constexpr int kRows = 25;
     static constexpr int kColumns = 80;
     static constexpr int kTextRows = 24;
 
     enum Colour : std::uint8_t {
-        black = 0, blue = 1, green = 2, cyan = 3, red = 4, magenta = 5, brown = 6, lightGrey = 7,
-        darkGrey = 8, lightBlue = 9, lightGreen = 10, lightCyan = 11, lightRed = 12,
-        lightMagenta = 13, yellow = 14, brightWhite = 15,
+        black = 0,
+        blue = 1,
+        green = 2,
+        cyan = 3,
+        red = 4,
+        magenta = 5,
+        brown = 6,
+        lightGrey = 7,
+        darkGrey = 8,
+        lightBlue = 9,
+        lightGreen = 10,
+        lightCyan = 11,
+        lightRed = 12,
+        lightMagenta = 13,
+        yellow = 14,
+        brightWhite = 15,
     };
 
     Screen();
@@ -93,7 +106,7 @@ public:
     // Changes whenever a cell or the cursor changes; lets front ends skip idle redraws.
     std::uint64_t version() const { return version_; }
 
-private:
+  private:
     struct Page {
         std::array<Cell, kRows * kColumns> cells{};
         int row = 1, column = 1;

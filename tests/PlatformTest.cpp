@@ -1,8 +1,7 @@
-#include "platform/Platform.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Headless.h"
+#include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Random.h"
 
@@ -20,14 +19,14 @@ TEST(UniformInt, RoundsHalvesToEvenAndStaysInRange) {
         int n;
         int expected;
     } cases[] = {
-        {0.0, 4, 1},      // the formula gives 0.5 -> 0; kept within 1..n
-        {0.1, 4, 1},      // 0.9
-        {0.25, 4, 2},     // 1.5 -> 2 (even)
-        {0.5, 4, 2},      // 2.5 -> 2 (even)
-        {0.625, 4, 3},    // 3.0
-        {0.875, 4, 4},    // 4.0
-        {0.99, 4, 4},     // 4.46
-        {0.9999, 14, 14}, // 14.4986
+        {0.0, 4, 1},       // the formula gives 0.5 -> 0; kept within 1..n
+        {0.1, 4, 1},       // 0.9
+        {0.25, 4, 2},      // 1.5 -> 2 (even)
+        {0.5, 4, 2},       // 2.5 -> 2 (even)
+        {0.625, 4, 3},     // 3.0
+        {0.875, 4, 4},     // 4.0
+        {0.99, 4, 4},      // 4.46
+        {0.9999, 14, 14},  // 14.4986
         {0.0, 1, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(Random::uniformIntFrom(c.r, c.n), c.expected) << c.r;

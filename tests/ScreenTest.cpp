@@ -1,10 +1,9 @@
-#include "platform/Screen.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/Cp437.h"
+#include "platform/Screen.h"
 
 namespace {
 
@@ -19,13 +18,31 @@ TEST(PrintRule, ItemsAndLineEnds) {
         int cursorRow, cursorColumn;
     } cases[] = {
         {"fits", 1, {"Er is hier ", "een ", "plankje"}, "Er is hier een plankje", "", "", 1, 23},
-        {"exact fit to column 80 stays on the row", 71, {"0123456789"},
-         std::string(70, ' ') + "0123456789", "", "", 1, 80},
+        {"exact fit to column 80 stays on the row",
+         71,
+         {"0123456789"},
+         std::string(70, ' ') + "0123456789",
+         "",
+         "",
+         1,
+         80},
         {"does not fit the rest of the row", 75, {"vuurtoren"}, "", "vuurtoren", "", 2, 10},
-        {"longer than a row from column 1 breaks at 80", 1, {ninety},
-         std::string(80, 'y'), std::string(10, 'y'), "", 2, 11},
-        {"longer than a row mid-row starts a new row first", 5, {ninety}, "",
-         std::string(80, 'y'), std::string(10, 'y'), 3, 11},
+        {"longer than a row from column 1 breaks at 80",
+         1,
+         {ninety},
+         std::string(80, 'y'),
+         std::string(10, 'y'),
+         "",
+         2,
+         11},
+        {"longer than a row mid-row starts a new row first",
+         5,
+         {ninety},
+         "",
+         std::string(80, 'y'),
+         std::string(10, 'y'),
+         3,
+         11},
         {"row filled to 80 and ended takes one row", 1, {eighty, "", "z"}, eighty, "z", "", 2, 2},
         {"blank row from a lone line end", 1, {"a", "", "", "b"}, "a", "", "b", 3, 2},
     };

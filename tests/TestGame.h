@@ -17,10 +17,12 @@
 
 // A scratch directory for one test, removed afterwards.
 class TempDir {
-public:
+  public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zomper-test-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) path_ = made;
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zomper-test-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data()))
+            path_ = made;
     }
     ~TempDir() {
         std::error_code ignored;
@@ -30,7 +32,7 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -38,7 +40,7 @@ private:
 // there: the initial world loaded, an empty blue screen, the map key armed.
 // Keys go in, screen rows come out.
 class TestGame {
-public:
+  public:
     TestGame() : files(dir.path()), platform(frontend, files), game(platform) {
         loadInitialWorld(game.state);
         prepareScreen(game);
