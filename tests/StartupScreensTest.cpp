@@ -225,7 +225,10 @@ TEST(Introduction, RowsOnAClearedScreenEndingAtRow18Column1) {
     TestGame t;
     t.screen().setColours(Screen::black, Screen::lightGrey);
     t.type("x");
-    t.run([&] { startGame(t.game); });
+    t.run([&] {
+        prepareScreen(t.game);
+        showTitleAndIntroduction(t.game);
+    });
     ASSERT_FALSE(t.waitingForKey);
 
     EXPECT_EQ(t.row(1).rfind("Welkom bij ZOMPERS   (", 0), 0u) << t.row(1);
@@ -287,7 +290,10 @@ TEST(TitleScreen, MapKeyDuringThePauseShowsTheMapThenThePromptWaits) {
     answered.frontend.pressAt(1.0, keys::f1);
     answered.frontend.pressAt(2.0, Key::character('q'));
     answered.frontend.pressAt(3.0, Key::character('r'));
-    answered.run([&] { startGame(answered.game); });
+    answered.run([&] {
+        prepareScreen(answered.game);
+        showTitleAndIntroduction(answered.game);
+    });
     EXPECT_FALSE(answered.waitingForKey);
     EXPECT_DOUBLE_EQ(answered.frontend.now(), 3.0);
     EXPECT_EQ(answered.row(18), " momentje ......");
