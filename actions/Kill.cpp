@@ -1,6 +1,37 @@
 #include "actions/Actions.h"
+#include "actions/KillTexts.h"
+#include "core/Program.h"
+#include "platform/Key.h"
 
+// "dood": nobody is ever hurt. Each use scolds harder; the fourth kills the
+// player and starts a new game. The count lives outside the game state, so
+// it carries across restarts and loads until that fourth use clears it.
 void refuseKill(Game& game) {
-    (void)game;
+    Screen& s = game.screen;
+    ++game.killCount;
+    switch (game.killCount) {
+        case 1:
+            s.printLine("Dood ?? Dood?? Dit is toevallig wel een vreedzaam spelletje !!");
+            s.printLine("Zou u dit commando nooit meer willen gebruiken ?");
+            return;
+        case 2:
+            s.printLine("Dit is al de tweede keer dat u probeert te doden. Al dat geweld. BAH !!");
+            return;
+        case 3:
+            s.printLine(
+                "Wel sodeju !!! Dood, dood, is dat alles wat u van een spelletje verwacht ?");
+            s.printLine("Ga liever het leger in, ja ? Ik waarschuw geen vierde keer, begrepen ?");
+            return;
+        default:
+            break;
+    }
+    s.printLine("OK, nou is het uit.");
+    s.newLine();
+    for (std::string_view line : kSamuraiEnding) s.printLine(line);
+    s.newLine();
+    s.printLine("Druk op < escape > om opnieuw te beginnen.");
+    while (!game.io.waitKey().isCharacter(keys::escape)) {
+    }
+    game.killCount = 0;
+    startGame(game);
 }
-

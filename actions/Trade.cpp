@@ -1,12 +1,221 @@
+#include <array>
+#include <cmath>
+#include <string_view>
+
 #include "actions/Actions.h"
+#include "actions/TradeTexts.h"
+#include "core/Vocabulary.h"
 
+namespace {
+
+namespace room {
+constexpr int houtopslag = 59, tapperij = 60, ijzerhandel = 63, kaasmakerij = 64, bootHutje = 75,
+              supermarkt = 89;
+}  // namespace room
+
+// What a shop says when it cannot sell, and the sentence around the price it is paid.
+struct Shop {
+    std::string_view notSold;
+    std::string_view soldOut;
+    std::string_view payFrame;
+    std::string_view payClose;
+};
+
+// clang-format off
+constexpr Shop kIjzerhandel = {
+    "De man zegt: 'Dat verkopen we niet.'",
+    "De man zegt: 'Sorry, uitverkocht.'",
+    "U geeft de man", "gulden, en de man geeft het gereedschap.",
+};
+constexpr Shop kKaasmakerij = {
+    "De kaasmaker zegt: 'Dat verkopen we niet, alleen maar kaas.'",
+    "De man zegt: 'Sorry, uitverkocht. De koe is een beetje moe.'",
+    "U geeft de man", "gulden, en de man geeft een klomp kaas.",
+};
+constexpr Shop kBootHutje = {
+    "De kapitein zegt: 'Dat verkopen we niet.'",
+    "De kapitein haalt zijn schouders op en zegt;'Sorry, volgeboekt.'",
+    "U geeft de kapitein", "gulden, en de man geeft een klein kaartje.",
+};
+constexpr Shop kSupermarkt = {
+    "De cassier zegt: 'Dat verkopen we niet.'",
+    "De cassier zegt: 'Sorry, uitverkocht.'",
+    "U geeft de cassier", "gulden, en de hengel is van u.",
+};
+
+// The ironmonger's word for each of his tools, breekijzer to touw.
+constexpr std::array<std::string_view, 4> kToolRemarks = {
+    "'Ah, een prima breekijzertje, meneertje.'",
+    "'Met deze zal u nog veel dingen verdraaien, rekent u daar maar op.'",
+    "'Gaat u een kuiltje graven, meneer Vorivude ?'",
+    "'Echt polypropylenyloide-vezel, absoluut onverslijtbaar en onuitspreekbaar.'",
+};
+// clang-format on
+
+// The checks of every shop, in order: its range, the money, then the stock (so a
+// player short of money never learns that an item is sold out). Prints the refusal.
+bool refusesSale(Game& game, int wanted, bool sellsIt, const Shop& shop) {
+    const GameState& st = game.state;
+    if (!sellsIt) {
+        game.screen.printLine(shop.notSold);
+        return true;
+    }
+    if (st.money < st.items[wanted].price) {
+        game.screen.printLine("U heeft niet genoeg geld.");
+        return true;
+    }
+    if (st.items[wanted].place != place::outOfPlay) {
+        game.screen.printLine(shop.soldOut);
+        return true;
+    }
+    return false;
+}
+
+void completeSale(Game& game, int bought, const Shop& shop) {
+    GameState& st = game.state;
+    const std::int16_t price = st.items[bought].price;
+    st.items[bought].place = place::carried;
+    st.money = static_cast<std::int16_t>(st.money - price);
+    game.screen.print(shop.payFrame);
+    game.screen.printNumber(price);
+    game.screen.printLine(shop.payClose);
+}
+
+// A price for a find: base + spread * r, rounded to nearest with halves to even.
+int drawPrice(Game& game, int base, int spread) {
+    return static_cast<int>(std::nearbyint(base + spread * game.randomReal()));
+}
+
+void earn(Game& game, int price) {
+    game.state.money = static_cast<std::int16_t>(game.state.money + price);
+}
+
+void sayPrice(Game& game, std::string_view before, int price, std::string_view after) {
+    game.screen.print(before);
+    game.screen.printNumber(price);
+    game.screen.printLine(after);
+}
+
+}  // namespace
+
+// "koop": the shop is the room the player stands in. The ironmonger and the
+// kapitein are marked as having dealt with the player before any check; the
+// cassier counts the attempts and stops selling once the rod is sold.
 void buyItem(Game& game, int objectWord) {
-    (void)game;
-    (void)objectWord;
+    Screen& s = game.screen;
+    GameState& st = game.state;
+    if (objectWord < kFirstItemWord || objectWord > kLastItemWord) {
+        s.printLine("Dat kunt U niet kopen!");
+        return;
+    }
+    const int wanted = objectWord - 29;
+    if (st.items[wanted].place == place::carried) {
+        s.printLine("Dat heeft u al.");
+        return;
+    }
+    switch (st.playerRoom) {
+        case room::ijzerhandel: {
+            st.persons[person::verkoper].phase = 1;
+            const bool tool = wanted >= item::breekijzer && wanted <= item::touw;
+            if (refusesSale(game, wanted, tool, kIjzerhandel))
+                return;
+            s.printLine(kToolRemarks[wanted - item::breekijzer]);
+            completeSale(game, wanted, kIjzerhandel);
+            return;
+        }
+        case room::kaasmakerij:
+            if (refusesSale(game, wanted, wanted == item::kaasje, kKaasmakerij))
+                return;
+            s.printLine("'Een kilo ? Een pond ? Juist, een onsje kaas dus.'");
+            completeSale(game, wanted, kKaasmakerij);
+            return;
+        case room::bootHutje:
+            st.persons[person::kapitein].phase = 1;
+            if (refusesSale(game, wanted, wanted == item::kaartje, kBootHutje))
+                return;
+            s.printLine("'Een kaartje? Noa, het is dat je smoel me wel aanstaat.'");
+            completeSale(game, wanted, kBootHutje);
+            return;
+        case room::supermarkt: {
+            std::int16_t& attempts = st.persons[person::cassier].phase;
+            ++attempts;
+            if (attempts == 3) {
+                s.printLine("De cassier weigert verder u iets te verkopen.");
+                return;
+            }
+            if (refusesSale(game, wanted, wanted == item::hengel, kSupermarkt))
+                return;
+            for (std::string_view line : kCassierSellsRod) s.printLine(line);
+            attempts = 3;
+            completeSale(game, wanted, kSupermarkt);
+            return;
+        }
+        default:
+            s.printLine("Er is niemand hier die dat wil verkopen.");
+            return;
+    }
 }
 
+// "verkoop": the boer buys wooden finds, the tapper beer and wine. Each sale
+// draws two numbers, the price first and then the sentence it is said in;
+// the money added is the price printed.
 void sellItem(Game& game, int objectWord) {
-    (void)game;
-    (void)objectWord;
+    Screen& s = game.screen;
+    GameState& st = game.state;
+    if (objectWord < kFirstItemWord || objectWord > kLastItemWord) {
+        s.printLine("Dat kunt U niet verkopen!");
+        return;
+    }
+    const int sold = objectWord - 29;
+    if (st.items[sold].place != place::carried) {
+        s.printLine("Dat heeft u niet.");
+        return;
+    }
+    switch (st.playerRoom) {
+        case room::houtopslag: {
+            st.persons[person::boer].phase = 1;
+            if (sold < item::plankje || sold > item::laddertje) {
+                s.printLine("De boer zegt nors: 'Geen belangstelling!'");
+                return;
+            }
+            st.items[sold].place = place::outOfPlay;
+            const int price = drawPrice(game, 3, 3);
+            s.print("De man zegt: 'Ah, niet erg veel vraag naar een ");
+            s.print(itemWord(sold));
+            s.printLine(".");
+            if (game.randomReal() > 0.5) {
+                sayPrice(game, "Weet U wat, ik zal u er", price, "gulden voor geven.'");
+            } else {
+                sayPrice(game, "Nou, vooruit dan.", price, "gulden. Ik ben net gek.'");
+            }
+            earn(game, price);
+            return;
+        }
+        case room::tapperij: {
+            st.persons[person::tapper].phase = 1;
+            if (sold != item::biervat && sold != item::flesjeWijn) {
+                s.printLine("De tapper zegt: 'Wat mot ik daar nou mee?'");
+                return;
+            }
+            st.items[sold].place = place::outOfPlay;
+            const int price = drawPrice(game, 8, 4);
+            const bool beer = sold == item::biervat;
+            s.printLine(beer ? "De tapper zegt 'Ah-oh, een echt vaatje zompersbier."
+                             : "De tapper zegt 'Zo-zo, dat flesje ziet er goed uit.");
+            if (game.randomReal() > 0.5) {
+                sayPrice(game,
+                         beer ? "Wel een beetje muf. Meer dan"
+                              : "Maar ik zal er wel niks van verkopen. Meer dan",
+                         price, "gulden geef ik er niet voor.'");
+            } else {
+                sayPrice(game, "En een van goed jaar ook. Hier,", price,
+                         "gulden krijg je van me.'");
+            }
+            earn(game, price);
+            return;
+        }
+        default:
+            s.printLine("Niemand hier wil dat kopen.");
+            return;
+    }
 }
-

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actions/Actions.h"
+#include "actions/KillTexts.h"
+#include "tests/ActionChecks.h"
+#include "tests/TestGame.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+const std::string kEscape = "\x1b";
+// The title screens of the new game wait for keys of their own.
+const std::string kAfterEscape = "    ";
+
+const Rows kFirst = {"Dood ?? Dood?? Dit is toevallig wel een vreedzaam spelletje !!",
+                     "Zou u dit commando nooit meer willen gebruiken ?"};
+const Rows kSecond = {"Dit is al de tweede keer dat u probeert te doden. Al dat geweld. BAH !!"};
+const Rows kThird = {"Wel sodeju !!! Dood, dood, is dat alles wat u van een spelletje verwacht ?",
+                     "Ga liever het leger in, ja ? Ik waarschuw geen vierde keer, begrepen ?"};
+const Rows kFourth = concat(concat({"OK, nou is het uit.", ""}, rowsOf(kSamuraiEnding)),
+                            {"", "Druk op < escape > om opnieuw te beginnen."});
+
+GameState freshWorld() {
+    GameState fresh;
+    loadInitialWorld(fresh);
+    return fresh;
+}
+
+TEST(Kill, ThreeWarningsLeaveTheWorldAlone) {
+    TestGame t;
+    t.at(59).carrying({item::vlot}).withMoney(7);
+    const GameState before = t.state();
+    for (const Rows& warning : {kFirst, kSecond, kThird}) {
+        t.clearOutput();
+        refuseKill(t.game);
+        EXPECT_EQ(t.output(), warning);
+    }
+    EXPECT_EQ(t.game.killCount, 3);
+    EXPECT_TRUE(stateChanges(before, t.state()).empty());
+}
+
+TEST(Kill, FourthWaitsForEscapeOnly) {
+    TestGame t;
+    t.at(59).carrying({item::vlot});
+    t.game.killCount = 3;
+    t.type("j\n q");
+    t.press(keys::up);
+    t.press(Key::extended(keys::escape));  // 27 as a scan code is no Escape
+    t.run([&] { refuseKill(t.game); });
+    EXPECT_TRUE(t.waitingForKey);
+    EXPECT_EQ(t.output(), kFourth);
+    EXPECT_EQ(t.game.killCount, 4) << "cleared only once Escape is pressed";
+    EXPECT_EQ(t.state().playerRoom, 59);
+}
+
+TEST(Kill, FourthStartsAFreshGameAndTheCountAgain) {
+    TestGame t;
+    t.at(59).carrying({item::vlot}).withMoney(7);
+    t.game.killCount = 3;
+    t.type("x" + kEscape + kAfterEscape);
+    t.run([&] { refuseKill(t.game); });
+    EXPECT_FALSE(t.waitingForKey);
+    EXPECT_EQ(t.game.killCount, 0);
+    EXPECT_TRUE(stateChanges(freshWorld(), t.state()).empty());
+
+    t.clearOutput();
+    refuseKill(t.game);
+    EXPECT_EQ(t.output(), kFirst);
+}
+
+TEST(Kill, CountCarriesAcrossARestart) {
+    TestGame t;
+    refuseKill(t.game);
+    refuseKill(t.game);
+    t.type(kAfterEscape);
+    t.run([&] { startGame(t.game); });
+    ASSERT_FALSE(t.waitingForKey);
+    refuseKill(t.game);
+    t.clearOutput();
+    t.run([&] { refuseKill(t.game); });
+    EXPECT_TRUE(t.waitingForKey);
+    EXPECT_EQ(t.output(), kFourth);
+}
+
+TEST(KillTexts, SamuraiEndingFitsItsRows) {
+    EXPECT_EQ(kSamuraiEnding.size(), 2u);
+    for (std::string_view line : kSamuraiEnding) {
+        EXPECT_GT(cellsOf(line), 0);
+        EXPECT_LT(cellsOf(line), 80) << line;
+    }
+}
+
+}  // namespace

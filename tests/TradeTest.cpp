@@ -1,0 +1,513 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actions/Actions.h"
+#include "actions/TradeTexts.h"
+#include "core/Vocabulary.h"
+#include "tests/ActionChecks.h"
+#include "tests/TestGame.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+constexpr int wordOf(int item) {
+    return item + 29;
+}
+
+struct Trade {
+    const char* what;
+    int room;
+    std::vector<int> carried;
+    int money;
+    void (*scene)(GameState&);  // more setting up, or nullptr
+    int objectWord;
+    Rows expected;
+    Changes changes;
+};
+
+void runTrades(void (*handler)(Game&, int), const std::vector<Trade>& trades) {
+    for (const Trade& c : trades) {
+        SCOPED_TRACE(c.what);
+        TestGame t;
+        t.at(c.room).withMoney(c.money);
+        for (int i : c.carried) t.carrying({i});
+        if (c.scene)
+            c.scene(t.state());
+        const GameState before = t.state();
+        handler(t.game, c.objectWord);
+        EXPECT_EQ(t.output(), c.expected);
+        EXPECT_EQ(stateChanges(before, t.state()), c.changes);
+        EXPECT_EQ(t.platform.random().draws(), 0u) << "buying and refusing draw nothing";
+    }
+}
+
+void spadeDroppedOnTheBeach(GameState& s) {
+    s.items[item::schep].place = 1;
+}
+void cheeseInTheShopRoom(GameState& s) {
+    s.items[item::kaasje].place = 64;
+}
+void ticketGone(GameState& s) {
+    s.items[item::kaartje].place = place::gone;
+}
+void rodLyingInTheShop(GameState& s) {
+    s.items[item::hengel].place = 89;
+}
+void rodSoldBefore(GameState& s) {
+    s.persons[person::cassier].phase = 2;
+}
+
+TEST(Buy, RefusalsInTheirOrder) {
+    const char* poor = "U heeft niet genoeg geld.";
+    runTrades(buyItem,
+              {
+                  {"no object", 63, {}, 50, nullptr, 0, {"Dat kunt U niet kopen!"}, {}},
+                  {"a person", 89, {}, 50, nullptr, 76, {"Dat kunt U niet kopen!"}, {}},
+                  {"a scenery noun", 64, {}, 50, nullptr, 105, {"Dat kunt U niet kopen!"}, {}},
+                  {"carried, outside a shop",
+                   1,
+                   {item::touw},
+                   50,
+                   nullptr,
+                   wordOf(item::touw),
+                   {"Dat heeft u al."},
+                   {}},
+                  {"carried, before the verkoper is marked",
+                   63,
+                   {item::touw},
+                   50,
+                   nullptr,
+                   wordOf(item::touw),
+                   {"Dat heeft u al."},
+                   {}},
+                  {"carried, before the cassier counts",
+                   89,
+                   {item::hengel},
+                   50,
+                   nullptr,
+                   wordOf(item::hengel),
+                   {"Dat heeft u al."},
+                   {}},
+
+                  {"verkoper: not his",
+                   63,
+                   {},
+                   50,
+                   nullptr,
+                   wordOf(item::kaasje),
+                   {"De man zegt: 'Dat verkopen we niet.'"},
+                   {"person 10 phase 0 -> 1"}},
+                  {"verkoper: too dear",
+                   63,
+                   {},
+                   10,
+                   nullptr,
+                   wordOf(item::schep),
+                   {poor},
+                   {"person 10 phase 0 -> 1"}},
+                  {"verkoper: money before stock",
+                   63,
+                   {},
+                   10,
+                   spadeDroppedOnTheBeach,
+                   wordOf(item::schep),
+                   {poor},
+                   {"person 10 phase 0 -> 1"}},
+                  {"verkoper: sold out",
+                   63,
+                   {},
+                   11,
+                   spadeDroppedOnTheBeach,
+                   wordOf(item::schep),
+                   {"De man zegt: 'Sorry, uitverkocht.'"},
+                   {"person 10 phase 0 -> 1"}},
+
+                  {"kaasmaker: not cheese",
+                   64,
+                   {},
+                   50,
+                   nullptr,
+                   wordOf(item::touw),
+                   {"De kaasmaker zegt: 'Dat verkopen we niet, alleen maar kaas.'"},
+                   {}},
+                  {"kaasmaker: too dear", 64, {}, 3, nullptr, wordOf(item::kaasje), {poor}, {}},
+                  {"kaasmaker: money before stock",
+                   64,
+                   {},
+                   4,
+                   cheeseInTheShopRoom,
+                   wordOf(item::kaasje),
+                   {poor},
+                   {}},
+                  {"kaasmaker: sold out",
+                   64,
+                   {},
+                   5,
+                   cheeseInTheShopRoom,
+                   wordOf(item::kaasje),
+                   {"De man zegt: 'Sorry, uitverkocht. De koe is een beetje moe.'"},
+                   {}},
+
+                  {"kapitein: not his",
+                   75,
+                   {},
+                   50,
+                   nullptr,
+                   wordOf(item::hengel),
+                   {"De kapitein zegt: 'Dat verkopen we niet.'"},
+                   {"person 6 phase 0 -> 1"}},
+                  {"kapitein: too dear",
+                   75,
+                   {},
+                   4,
+                   nullptr,
+                   wordOf(item::kaartje),
+                   {poor},
+                   {"person 6 phase 0 -> 1"}},
+                  {"kapitein: money before stock",
+                   75,
+                   {},
+                   0,
+                   ticketGone,
+                   wordOf(item::kaartje),
+                   {poor},
+                   {"person 6 phase 0 -> 1"}},
+                  {"kapitein: fully booked",
+                   75,
+                   {},
+                   5,
+                   ticketGone,
+                   wordOf(item::kaartje),
+                   {"De kapitein haalt zijn schouders op en zegt;'Sorry, volgeboekt.'"},
+                   {"person 6 phase 0 -> 1"}},
+
+                  {"cassier: not his",
+                   89,
+                   {},
+                   50,
+                   nullptr,
+                   wordOf(item::breekijzer),
+                   {"De cassier zegt: 'Dat verkopen we niet.'"},
+                   {"person 19 phase 0 -> 1"}},
+                  {"cassier: too dear",
+                   89,
+                   {},
+                   4,
+                   nullptr,
+                   wordOf(item::hengel),
+                   {poor},
+                   {"person 19 phase 0 -> 1"}},
+                  {"cassier: money before stock",
+                   89,
+                   {},
+                   4,
+                   rodLyingInTheShop,
+                   wordOf(item::hengel),
+                   {poor},
+                   {"person 19 phase 0 -> 1"}},
+                  {"cassier: sold out",
+                   89,
+                   {},
+                   5,
+                   rodLyingInTheShop,
+                   wordOf(item::hengel),
+                   {"De cassier zegt: 'Sorry, uitverkocht.'"},
+                   {"person 19 phase 0 -> 1"}},
+                  {"cassier: no more after the rod",
+                   89,
+                   {},
+                   50,
+                   rodSoldBefore,
+                   wordOf(item::hengel),
+                   {"De cassier weigert verder u iets te verkopen."},
+                   {"person 19 phase 2 -> 3"}},
+                  {"cassier: no more, whatever is asked",
+                   89,
+                   {},
+                   50,
+                   rodSoldBefore,
+                   wordOf(item::touw),
+                   {"De cassier weigert verder u iets te verkopen."},
+                   {"person 19 phase 2 -> 3"}},
+
+                  {"no shop here",
+                   62,
+                   {},
+                   50,
+                   nullptr,
+                   wordOf(item::touw),
+                   {"Er is niemand hier die dat wil verkopen."},
+                   {}},
+              });
+}
+
+TEST(Buy, EachShopSellsWithItsWordsAndExactMoneyLeavesNothing) {
+    runTrades(buyItem,
+              {
+                  {"breekijzer",
+                   63,
+                   {},
+                   7,
+                   nullptr,
+                   wordOf(item::breekijzer),
+                   {"'Ah, een prima breekijzertje, meneertje.'",
+                    "U geeft de man 7 gulden, en de man geeft het gereedschap."},
+                   {"item 8 place 100 -> 0", "person 10 phase 0 -> 1", "money 7 -> 0"}},
+                  {"schroevedraaier",
+                   63,
+                   {},
+                   3,
+                   nullptr,
+                   wordOf(item::schroevedraaier),
+                   {"'Met deze zal u nog veel dingen verdraaien, rekent u daar maar op.'",
+                    "U geeft de man 3 gulden, en de man geeft het gereedschap."},
+                   {"item 9 place 100 -> 0", "person 10 phase 0 -> 1", "money 3 -> 0"}},
+                  {"schep",
+                   63,
+                   {},
+                   20,
+                   nullptr,
+                   wordOf(item::schep),
+                   {"'Gaat u een kuiltje graven, meneer Vorivude ?'",
+                    "U geeft de man 11 gulden, en de man geeft het gereedschap."},
+                   {"item 10 place 100 -> 0", "person 10 phase 0 -> 1", "money 20 -> 9"}},
+                  {"touw",
+                   63,
+                   {},
+                   5,
+                   nullptr,
+                   wordOf(item::touw),
+                   {"'Echt polypropylenyloide-vezel, absoluut onverslijtbaar en onuitspreekbaar.'",
+                    "U geeft de man 5 gulden, en de man geeft het gereedschap."},
+                   {"item 11 place 100 -> 0", "person 10 phase 0 -> 1", "money 5 -> 0"}},
+                  {"kaasje",
+                   64,
+                   {},
+                   5,
+                   nullptr,
+                   wordOf(item::kaasje),
+                   {"'Een kilo ? Een pond ? Juist, een onsje kaas dus.'",
+                    "U geeft de man 5 gulden, en de man geeft een klomp kaas."},
+                   {"item 12 place 100 -> 0", "money 5 -> 0"}},
+                  {"kaartje",
+                   75,
+                   {},
+                   5,
+                   nullptr,
+                   wordOf(item::kaartje),
+                   {"'Een kaartje? Noa, het is dat je smoel me wel aanstaat.'",
+                    "U geeft de kapitein 5 gulden, en de man geeft een klein kaartje."},
+                   {"item 14 place 100 -> 0", "person 6 phase 0 -> 1", "money 5 -> 0"}},
+                  {"hengel",
+                   89,
+                   {},
+                   5,
+                   nullptr,
+                   wordOf(item::hengel),
+                   concat(rowsOf(kCassierSellsRod),
+                          {"U geeft de cassier 5 gulden, en de hengel is van u."}),
+                   {"item 23 place 100 -> 0", "person 19 phase 0 -> 3", "money 5 -> 0"}},
+              });
+}
+
+// The cassier's counter with his own turn in between, which lowers 1 and 3 by one.
+TEST(Buy, CassierSellsTheRodOnceAndThenNothingMore) {
+    TestGame t;
+    t.at(89).withMoney(20);
+    std::int16_t& counter = t.state().persons[person::cassier].phase;
+
+    buyItem(t.game, wordOf(item::touw));
+    EXPECT_EQ(counter, 1);
+    counter = 0;  // his turn
+
+    buyItem(t.game, wordOf(item::hengel));
+    EXPECT_EQ(counter, 3);
+    EXPECT_EQ(t.state().money, 15);
+    counter = 2;  // his turn
+
+    t.state().items[item::hengel].place = place::outOfPlay;  // even with a rod back in stock
+    t.clearOutput();
+    buyItem(t.game, wordOf(item::hengel));
+    EXPECT_EQ(t.output(), Rows{"De cassier weigert verder u iets te verkopen."});
+    EXPECT_EQ(counter, 3);
+    EXPECT_EQ(t.state().money, 15);
+}
+
+TEST(Sell, RefusalsInTheirOrder) {
+    runTrades(sellItem, {
+                            {"no object", 59, {}, 0, nullptr, 0, {"Dat kunt U niet verkopen!"}, {}},
+                            {"a person", 60, {}, 0, nullptr, 60, {"Dat kunt U niet verkopen!"}, {}},
+                            {"not carried, before the boer is marked",
+                             59,
+                             {},
+                             0,
+                             nullptr,
+                             wordOf(item::vlot),
+                             {"Dat heeft u niet."},
+                             {}},
+                            {"not carried, before the tapper is marked",
+                             60,
+                             {},
+                             0,
+                             nullptr,
+                             wordOf(item::biervat),
+                             {"Dat heeft u niet."},
+                             {}},
+                            {"the boer wants no rope",
+                             59,
+                             {item::touw},
+                             0,
+                             nullptr,
+                             wordOf(item::touw),
+                             {"De boer zegt nors: 'Geen belangstelling!'"},
+                             {"person 4 phase 0 -> 1"}},
+                            {"the boer wants no beer",
+                             59,
+                             {item::biervat},
+                             0,
+                             nullptr,
+                             wordOf(item::biervat),
+                             {"De boer zegt nors: 'Geen belangstelling!'"},
+                             {"person 4 phase 0 -> 1"}},
+                            {"the tapper wants no plank",
+                             60,
+                             {item::plankje},
+                             0,
+                             nullptr,
+                             wordOf(item::plankje),
+                             {"De tapper zegt: 'Wat mot ik daar nou mee?'"},
+                             {"person 3 phase 0 -> 1"}},
+                            {"nobody buys here",
+                             64,
+                             {item::vlot},
+                             0,
+                             nullptr,
+                             wordOf(item::vlot),
+                             {"Niemand hier wil dat kopen."},
+                             {}},
+                        });
+}
+
+TEST(Sell, PriceRoundsHalvesToEvenAndTheSecondDrawPicksTheSentence) {
+    struct Case {
+        int room;
+        int item;
+        double r1, r2;
+        int money;  // before
+        Rows expected;
+        int price;
+    } cases[] = {
+        {59,
+         item::plankje,
+         0.0,
+         0.9,
+         0,
+         {"De man zegt: 'Ah, niet erg veel vraag naar een plankje.",
+          "Weet U wat, ik zal u er 3 gulden voor geven.'"},
+         3},
+        {59,
+         item::vlot,
+         0.5,
+         0.5,
+         12,  // 4.5 -> 4; 0.5 is not above 0.5
+         {"De man zegt: 'Ah, niet erg veel vraag naar een vlot.",
+          "Nou, vooruit dan. 4 gulden. Ik ben net gek.'"},
+         4},
+        {59,
+         item::laddertje,
+         0.99,
+         0.50001,
+         0,
+         {"De man zegt: 'Ah, niet erg veel vraag naar een laddertje.",
+          "Weet U wat, ik zal u er 6 gulden voor geven.'"},
+         6},
+        {60,
+         item::biervat,
+         0.125,
+         0.75,
+         0,  // 8.5 -> 8
+         {"De tapper zegt 'Ah-oh, een echt vaatje zompersbier.",
+          "Wel een beetje muf. Meer dan 8 gulden geef ik er niet voor.'"},
+         8},
+        {60,
+         item::biervat,
+         0.375,
+         0.25,
+         0,  // 9.5 -> 10
+         {"De tapper zegt 'Ah-oh, een echt vaatje zompersbier.",
+          "En een van goed jaar ook. Hier, 10 gulden krijg je van me.'"},
+         10},
+        {60,
+         item::flesjeWijn,
+         0.625,
+         0.5,
+         30,  // 10.5 -> 10
+         {"De tapper zegt 'Zo-zo, dat flesje ziet er goed uit.",
+          "En een van goed jaar ook. Hier, 10 gulden krijg je van me.'"},
+         10},
+        {60,
+         item::flesjeWijn,
+         0.875,
+         0.6,
+         0,  // 11.5 -> 12
+         {"De tapper zegt 'Zo-zo, dat flesje ziet er goed uit.",
+          "Maar ik zal er wel niks van verkopen. Meer dan 12 gulden geef ik er niet voor.'"},
+         12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.back());
+        TestGame t;
+        t.at(c.room).carrying({c.item}).withMoney(c.money).randomValues({c.r1, c.r2});
+        const GameState before = t.state();
+        sellItem(t.game, wordOf(c.item));
+        EXPECT_EQ(t.output(), c.expected);
+        const int trader = c.room == 59 ? person::boer : person::tapper;
+        EXPECT_EQ(stateChanges(before, t.state()),
+                  (Changes{"item " + std::to_string(c.item) + " place 0 -> 100",
+                           "person " + std::to_string(trader) + " phase 0 -> 1",
+                           "money " + std::to_string(c.money) + " -> " +
+                               std::to_string(c.money + c.price)}));
+        EXPECT_EQ(t.platform.random().draws(), 2u);
+    }
+}
+
+// With the generator's own numbers: whatever the price, it is in range and the
+// amount said is the amount paid.
+TEST(Sell, TheMoneyAddedIsThePricePrinted) {
+    struct Find {
+        int room;
+        int item;
+        int lowest, highest;
+    } finds[] = {{59, item::plankje, 3, 6}, {60, item::biervat, 8, 12}};
+    for (const Find& f : finds) {
+        TestGame t;
+        t.at(f.room);
+        for (int sale = 0; sale < 40; ++sale) {
+            t.carrying({f.item});
+            t.clearOutput();
+            const int before = t.state().money;
+            sellItem(t.game, wordOf(f.item));
+            const std::string said = t.output().at(1);
+            const auto digits = said.find_first_of("0123456789");
+            ASSERT_NE(digits, std::string::npos) << said;
+            const int price = std::stoi(said.substr(digits));
+            EXPECT_EQ(t.state().money - before, price) << said;
+            EXPECT_GE(price, f.lowest);
+            EXPECT_LE(price, f.highest);
+        }
+        EXPECT_EQ(t.platform.random().draws(), 80u);
+    }
+}
+
+TEST(TradeTexts, CassiersReactionFitsItsRows) {
+    EXPECT_EQ(kCassierSellsRod.size(), 3u);
+    for (std::string_view line : kCassierSellsRod) {
+        EXPECT_GT(cellsOf(line), 0);
+        EXPECT_LT(cellsOf(line), 80) << line;
+    }
+}
+
+}  // namespace
