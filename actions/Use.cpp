@@ -60,7 +60,6 @@ void useKeycard(Game& game) {
         s.printLine("Een kleine lade glijdt uit de muur.In de lade is een klein toetsenbordje.");
         s.printLine("U tracht de geheime code in te toetsen.");
         const std::string typed = game.io.readLine(">? ");
-        s.newLine();
         if (trimBlanks(typed) != kKeypadCode) {
             printLines(game, kHarpoons);
             s.printLine("Dat was blijkbaar niet de juiste code.");
