@@ -12,10 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     HeadlessFrontend frontend;
     std::string line(reinterpret_cast<const char*>(data), size);
-    for (char& c : line) {
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    }
+    // Only what the editor puts in the line: the editing keys have a fuzzer of their own.
+    std::erase_if(line, [](char c) { return c < 32 || c > 126; });
     frontend.type(line);
     frontend.type("\n");
     Files files{"/nonexistent"};
