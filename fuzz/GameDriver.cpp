@@ -62,6 +62,23 @@ Key keyFor(std::uint8_t byte) {
     return Key::character(static_cast<std::uint8_t>(letters[byte % letters.size()]));
 }
 
+void appendKeys(std::uint8_t byte, std::vector<Key>& keys) {
+    static constexpr std::string_view words[32] = {
+        "noord",   "oost", "zuid",    "west",   "in",   "uit",     "no",      "zw",
+        "pak",     "leg",  "kijk",    "wacht",  "koop", "verkoop", "gebruik", "geef",
+        "bekijk",  "lees", "inv",     "dood",   "lang", "kort",    "bewaar",  "laad",
+        "plankje", "vlot", "biervat", "kaasje", "touw", "hengel",  "keycard", "crucifix",
+    };
+    if (byte < 0xC0 || byte > 0xDF) {
+        keys.push_back(keyFor(byte));
+        return;
+    }
+    const int index = byte - 0xC0;
+    for (char c : words[index]) keys.push_back(Key::character(static_cast<std::uint8_t>(c)));
+    const bool verb = index >= 8 && index < 24;  // a verb waits for its object
+    keys.push_back(Key::character(verb ? ' ' : keys::enter));
+}
+
 std::string invariantViolation(const Game& game) {
     const GameState& s = game.state;
     auto isRoom = [](int v) { return v >= 1 && v <= kRooms && v != 100 && v != 101; };

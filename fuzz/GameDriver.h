@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Game.h"
 #include "platform/Key.h"
@@ -15,6 +16,11 @@ namespace driver {
 // The key a byte stands for: mostly letters and blanks, so that commands get
 // typed, and now and then Enter, the editing keys, Escape and the map keys.
 Key keyFor(std::uint8_t byte);
+
+// The keys a byte stands for in a whole game: one key as above, or for the
+// bytes 0xC0..0xDF a whole word of the game followed by a blank or Enter, so
+// that random input reaches past the parser into the puzzles.
+void appendKeys(std::uint8_t byte, std::vector<Key>& keys);
 
 // What is wrong with the state between two turns; empty when all is well.
 std::string invariantViolation(const Game& game);

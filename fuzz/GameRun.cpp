@@ -12,7 +12,9 @@ namespace driver {
 RunResult runGame(const std::uint8_t* bytes, std::size_t size, const std::filesystem::path& saveDir,
                   std::uint64_t seed, const std::function<void(const Game&)>& afterTurn) {
     HeadlessFrontend frontend;
-    for (std::size_t i = 0; i < size; ++i) frontend.press(keyFor(bytes[i]));
+    std::vector<Key> keys;
+    for (std::size_t i = 0; i < size; ++i) appendKeys(bytes[i], keys);
+    for (Key key : keys) frontend.press(key);
     Files files{saveDir};
     Platform platform{frontend, files};
     platform.random().seed(seed);
