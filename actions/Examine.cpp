@@ -70,14 +70,14 @@ void discoverItem(Game& game, int item, std::int16_t room, std::string_view line
 // old gannet wanders in during the first count only.
 void countGeese(Game& game) {
     Screen& screen = game.screen;
-    printLines(screen, examineTexts::scenery[scenery::ganzen]);
+    screen.printLines(examineTexts::scenery[scenery::ganzen]);
     for (int n = 1; n <= 10; ++n) {
         screen.printNumber(n);
         screen.print(". ");
         game.io.pause(1.0);
     }
     screen.newLine();
-    printLines(screen, examineTexts::geeseAfterCount);
+    screen.printLines(examineTexts::geeseAfterCount);
     PersonEntry& gannet = game.state.persons[person::janVanGent];
     if (gannet.room == place::outOfPlay) {
         screen.printLine("Terwijl u telt komt er een oude Jan-van-Gent aanlopen.");
@@ -89,11 +89,11 @@ void countGeese(Game& game) {
 // old map and asks for it to be marked (with the viltstift, by "gebruik").
 void examineWallPainting(Game& game) {
     Screen& screen = game.screen;
-    printLines(screen, examineTexts::scenery[scenery::muurschildering]);
+    screen.printLines(examineTexts::scenery[scenery::muurschildering]);
     PersonEntry& ghost = game.state.persons[person::geest];
     if (ghost.room != game.state.playerRoom || ghost.phase != 1)
         return;
-    printLines(screen, examineTexts::ghostAtWallPainting);
+    screen.printLines(examineTexts::ghostAtWallPainting);
     if (game.state.items[item::viltstift].place != place::carried) {
         screen.printLine("Helaas heeft u niets waarmee u iets op de kaart kan schrijven.");
     }
@@ -126,13 +126,13 @@ void examineScenery(Game& game, int noun) {
     switch (noun) {
         case scenery::vuurtoren:
             if (state.playerRoom == 99) {
-                printLines(screen, examineTexts::vuurtorenVlieland);
+                screen.printLines(examineTexts::vuurtorenVlieland);
             } else {
-                printLines(screen, examineTexts::scenery[noun]);
+                screen.printLines(examineTexts::scenery[noun]);
             }
             return;
         case scenery::bunker:
-            printLines(screen, examineTexts::scenery[noun]);
+            screen.printLines(examineTexts::scenery[noun]);
             if (state.exits[kBunkerField][dir::in] != 0) {
                 screen.printLine("Een vandaal heeft de deur opengebroken.");
             } else {
@@ -140,12 +140,12 @@ void examineScenery(Game& game, int noun) {
             }
             return;
         case scenery::auto_:
-            printLines(screen, examineTexts::scenery[noun]);
+            screen.printLines(examineTexts::scenery[noun]);
             discoverItem(game, item::krik, kCarRoom,
                          "U vindt een krik in de auto! Dat is te beschouwen als zomperij.");
             return;
         case scenery::kooi:
-            printLines(screen, examineTexts::scenery[noun]);
+            screen.printLines(examineTexts::scenery[noun]);
             discoverItem(game, item::veer, kDecoyRoom,
                          "U ontdekt een veer. U neemt aan dat de eend hem niet meer nodig heeft.");
             return;
@@ -159,7 +159,7 @@ void examineScenery(Game& game, int noun) {
             examineFloor(game);
             return;
         default:
-            printLines(screen, examineTexts::scenery[noun]);
+            screen.printLines(examineTexts::scenery[noun]);
             return;
     }
 }
@@ -170,7 +170,7 @@ void examinePerson(Game& game, int p) {
         game.screen.printLine("Die is hier niet.");
         return;
     }
-    printLines(game.screen, examineTexts::persons[p]);
+    game.screen.printLines(examineTexts::persons[p]);
     if (p == person::schilder && who.phase == 0) {
         game.screen.printLine("Hij lijdt blijkbaar aan gebrek aan inspiratie.");
     }
@@ -182,7 +182,7 @@ void examineItem(Game& game, int i) {
         game.screen.printLine("Dat heeft u niet.");
         return;
     }
-    printLines(game.screen, examineTexts::items[i]);
+    game.screen.printLines(examineTexts::items[i]);
 }
 
 }  // namespace

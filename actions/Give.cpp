@@ -22,10 +22,6 @@ constexpr std::array<int, 17> kReceivers = {
 };
 // clang-format on
 
-void printLines(Game& game, std::span<const std::string_view> lines) {
-    for (std::string_view line : lines) game.screen.printLine(line);
-}
-
 void setKeepQuiet(Game& game, int who) {
     game.state.persons[who].phase = 1;
 }
@@ -46,15 +42,15 @@ void gannetTastes(Game& game, int fish) {
     GameState& st = game.state;
     switch (fish) {
         case item::paling:
-            printLines(game, kGannetRefusesPaling);
+            game.screen.printLines(kGannetRefusesPaling);
             st.items[item::paling].place = place::outOfPlay;
             return;
         case item::snoek:
-            printLines(game, kGannetRefusesSnoek);
+            game.screen.printLines(kGannetRefusesSnoek);
             st.items[item::snoek].place = place::outOfPlay;
             return;
         case item::haring:
-            printLines(game, kGannetEatsHaring);
+            game.screen.printLines(kGannetEatsHaring);
             st.items[item::haring].place = place::outOfPlay;
             st.items[item::ansichtkaart].place = kHome;
             st.persons[person::janVanGent].room = place::gone;
@@ -73,7 +69,7 @@ void react(Game& game, int who, int gift) {
     switch (who) {
         case person::dezErova:
             if (gift == item::manifest) {
-                printLines(game, kDezReadsManifest);
+                game.screen.printLines(kDezReadsManifest);
             } else {
                 s.printLine("Dez Erova heeft niets van u nodig.");
             }
@@ -115,7 +111,7 @@ void react(Game& game, int who, int gift) {
         case person::schrijver:
             setKeepQuiet(game, who);
             if (gift == item::certificaat) {
-                printLines(game, kSchrijverGetsPrize);
+                game.screen.printLines(kSchrijverGetsPrize);
                 st.items[item::certificaat].place = place::gone;
                 st.items[item::boek].place = place::carried;
             } else {
@@ -147,7 +143,7 @@ void react(Game& game, int who, int gift) {
             return;
         case person::schilder:
             if (gift == item::ansichtkaart) {
-                printLines(game, kSchilderStartsPainting);
+                game.screen.printLines(kSchilderStartsPainting);
                 st.items[item::ansichtkaart].place = place::outOfPlay;
                 st.items[item::viltstift].place = kSchildersHouse;
                 st.persons[person::schilder].phase = 1;

@@ -27,7 +27,7 @@ void refuseKill(Game& game) {
     }
     s.printLine("OK, nou is het uit.");
     s.newLine();
-    for (std::string_view line : kSamuraiEnding) s.printLine(line);
+    s.printLines(kSamuraiEnding);
     s.newLine();
     s.printLine("Druk op < escape > om opnieuw te beginnen.");
     while (!game.io.waitKey().isCharacter(keys::escape)) {

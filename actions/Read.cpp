@@ -25,5 +25,5 @@ void readItem(Game& game, int objectWord) {
         screen.printLine("Er staat niets op.");
         return;
     }
-    printLines(screen, text);
+    screen.printLines(text);
 }

@@ -7,8 +7,3 @@
 
 // A narrative text as its lines; an empty line is a real empty line.
 using TextLines = std::span<const std::string_view>;
-
-// Prints every line of a text, each ended.
-inline void printLines(Screen& screen, TextLines lines) {
-    for (std::string_view line : lines) screen.printLine(line);
-}

@@ -145,7 +145,7 @@ void buyItem(Game& game, int objectWord) {
             }
             if (refusesSale(game, wanted, wanted == item::hengel, kSupermarkt))
                 return;
-            for (std::string_view line : kCassierSellsRod) s.printLine(line);
+            s.printLines(kCassierSellsRod);
             attempts = 3;
             completeSale(game, wanted, kSupermarkt);
             return;

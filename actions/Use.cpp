@@ -19,10 +19,6 @@ constexpr int roggesloot = 9, zandkes = 37, bollenkamer = 44, hogeBerg = 46, mok
               hideOut = 107;
 }  // namespace room
 
-void printLines(Game& game, std::span<const std::string_view> lines) {
-    for (std::string_view line : lines) game.screen.printLine(line);
-}
-
 std::int16_t& inExit(Game& game, int room) {
     return game.state.exits[room][dir::in];
 }
@@ -61,7 +57,7 @@ void useKeycard(Game& game) {
         s.printLine("U tracht de geheime code in te toetsen.");
         const std::string typed = game.io.readLine(">? ");
         if (trimBlanks(typed) != kKeypadCode) {
-            printLines(game, kHarpoons);
+            game.screen.printLines(kHarpoons);
             s.printLine("Dat was blijkbaar niet de juiste code.");
             gameOver(game);
             return;
@@ -80,7 +76,7 @@ void fish(Game& game) {
     GameState& st = game.state;
     s.printLine("U schuift de hengel uit.");
     if (isBeachRoom(st, st.playerRoom)) {
-        printLines(game, kFishingOnTheBeach);
+        game.screen.printLines(kFishingOnTheBeach);
         gameOver(game);
         return;
     }
@@ -155,7 +151,7 @@ void useItem(Game& game, int objectWord) {
             return;
         case item::breekijzer:
             if (here == room::generalsOffice) {
-                printLines(game, kCrowbarArrest);
+                game.screen.printLines(kCrowbarArrest);
                 gameOver(game);
             } else if (here == room::bollenkamer && isClosed(game, here)) {
                 s.printLine("Met het breekijzer breekt u de oude deur open.");
@@ -183,7 +179,7 @@ void useItem(Game& game, int objectWord) {
             return;
         case item::schep:
             if (here == room::zandkes && isClosed(game, here)) {
-                printLines(game, kSpadeFindsRoom);
+                game.screen.printLines(kSpadeFindsRoom);
                 inExit(game, here) = room::secretRoom;
             } else {
                 s.printLine("U graaft een klein kuiltje, spuugt erin en gooit het weer dicht.");
@@ -191,11 +187,11 @@ void useItem(Game& game, int objectWord) {
             return;
         case item::touw:
             if (here == room::bunker && isClosed(game, here)) {
-                printLines(game, kRopeDown);
+                game.screen.printLines(kRopeDown);
                 inExit(game, here) = room::maze;
                 movePlayer(game, room::maze);
             } else {
-                printLines(game, kRopeLasso);
+                game.screen.printLines(kRopeLasso);
             }
             return;
         case item::kaasje:
@@ -203,7 +199,7 @@ void useItem(Game& game, int objectWord) {
             return;
         case item::sleutel:
             if (here == room::secretRoom && isClosed(game, here)) {
-                printLines(game, kKeyOpensDoor);
+                game.screen.printLines(kKeyOpensDoor);
                 inExit(game, here) = room::secondRoom;
             } else {
                 s.printLine(
@@ -233,7 +229,7 @@ void useItem(Game& game, int objectWord) {
             }
             s.printLine("U kietelt de marinier met de eendeveer.");
             if (st.persons[person::zadiRadi].phase == 1) {
-                printLines(game, kMarinePushesThrough);
+                game.screen.printLines(kMarinePushesThrough);
                 movePlayer(game, room::barracksExit);
             } else {
                 s.printLine(
@@ -258,7 +254,7 @@ void useItem(Game& game, int objectWord) {
         case item::viltstift:
             if (here == room::townHall && st.persons[person::geest].phase == 2) {
                 st.persons[person::geest].phase = 3;
-                printLines(game, kGhostSentAhead);
+                game.screen.printLines(kGhostSentAhead);
                 st.persons[person::geest].room = room::ghostMeeting;
             } else {
                 s.printLine("U tekent met de viltstift een poppetje op uw hand.");

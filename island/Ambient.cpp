@@ -1,12 +1,8 @@
 #include "island/Ambient.h"
 
-void printLines(Game& game, std::span<const std::string_view> lines) {
-    for (std::string_view line : lines) game.screen.printLine(line);
-}
-
 void makeRemark(Game& game, std::span<const Remark> remarks) {
     const int chosen = game.uniformInt(static_cast<int>(remarks.size()));
-    printLines(game, remarks[chosen - 1].lines());
+    game.screen.printLines(remarks[chosen - 1].lines());
 }
 
 namespace {

@@ -24,9 +24,6 @@ class Remark {
     std::size_t count_ = 0;
 };
 
-// Prints each line and ends it.
-void printLines(Game& game, std::span<const std::string_view> lines);
-
 // Draws a uniform number 1..n (n = the number of remarks) and prints that remark.
 void makeRemark(Game& game, std::span<const Remark> remarks);
 

@@ -61,7 +61,7 @@ void endOfDay(Game& game) {
     s.playerRoom = kPlayersHouse;
 
     game.screen.printLine(kSeparator);
-    for (auto line : kNight) game.screen.printLine(line);
+    game.screen.printLines(kNight);
     game.screen.printLine();
     look(game);
     showInventory(game);

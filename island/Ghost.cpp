@@ -63,7 +63,7 @@ void wakeUp(Game& game, PersonEntry& ghost, bool crucifixCarried) {
         return;
     }
     game.screen.printLine(kAppears);
-    printLines(game, kWoken);
+    game.screen.printLines(kWoken);
     ghost.phase = 1;
 }
 
@@ -96,7 +96,7 @@ void keepCompany(Game& game, PersonEntry& ghost, bool crucifixCarried) {
 void reunite(Game& game, PersonEntry& ghost) {
     if (ghost.room != game.state.playerRoom)
         return;
-    printLines(game, kReunion);
+    game.screen.printLines(kReunion);
     game.state.exits[kWestPoint][dir::west] = kWestVlieland;
     ghost.room = place::gone;
 }

@@ -30,7 +30,7 @@ void ratsTurn(Game& game) {
     if (s.playerRoom != kRatsRoom)
         return;
     if (s.items[item::kaasje].place != place::carried) {
-        for (auto line : kEaten) game.screen.printLine(line);
+        game.screen.printLines(kEaten);
         gameOver(game);
         return;
     }
@@ -51,7 +51,7 @@ void ratsTurn(Game& game) {
             s.items[item::kaasje].place = place::outOfPlay;
             break;
         default:  // 0, a fresh cheese; an unknown phase starts afresh too
-            for (auto line : kFallOnTheCheese) game.screen.printLine(line);
+            game.screen.printLines(kFallOnTheCheese);
             phase = 1;
             break;
     }

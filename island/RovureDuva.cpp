@@ -29,7 +29,7 @@ void rovureDuvaTurn(Game& game) {
         return;
     std::int16_t& certificate = game.state.items[item::certificaat].place;
     if (certificate == place::outOfPlay) {
-        printLines(game, kCertificate);
+        game.screen.printLines(kCertificate);
         certificate = place::carried;
         return;
     }

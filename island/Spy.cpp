@@ -32,7 +32,7 @@ void spyTurn(Game& game) {
     if (spy.room != game.state.playerRoom)
         return;
     game.screen.printLine(kFound);
-    printLines(game, kConfession);
+    game.screen.printLines(kConfession);
     spy.room = place::gone;
     spy.phase = 1;
 }

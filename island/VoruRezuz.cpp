@@ -53,7 +53,7 @@ void daduRudirWatch(Game& game) {
             voru.room = s.playerRoom;
             game.screen.printLine(kArrives);
         }
-        for (auto line : kSpeech) game.screen.printLine(line);
+        game.screen.printLines(kSpeech);
         game.screen.printLine(kTakesTheHaul);
         for (int find = item::plankje; find <= item::flesjeWijn; ++find)
             if (s.items[find].place == place::carried)

@@ -50,7 +50,7 @@ void takeTheFinds(Game& game) {
         ++taken;
     }
     if (taken > 0) {
-        for (auto line : kTakesTheFinds) game.screen.printLine(line);
+        game.screen.printLines(kTakesTheFinds);
         return;
     }
     game.screen.printLine(kRemarks[game.uniformInt(4) - 1]);

@@ -32,7 +32,7 @@ void zadiRadiTurn(Game& game) {
     std::int16_t& phase = game.state.persons[person::zadiRadi].phase;
     if (phase == 0) {
         phase = 1;
-        printLines(game, kAssignment);
+        game.screen.printLines(kAssignment);
     } else if (phase == 1) {
         makeRemark(game, kRemarks);
     }

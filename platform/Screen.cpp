@@ -48,6 +48,10 @@ void Screen::printLine(std::string_view item) {
     newLine();
 }
 
+void Screen::printLines(std::span<const std::string_view> lines) {
+    for (std::string_view line : lines) printLine(line);
+}
+
 std::string Screen::numberText(int value) {
     std::string text = value < 0 ? "-" : " ";
     text += std::to_string(value < 0 ? -static_cast<long>(value) : static_cast<long>(value));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,8 @@ class Screen {
     void printCp437(std::string_view item);
     // Prints one item and ends the line.
     void printLine(std::string_view item = {});
+    // Prints each line of a text as one item and ends it; an empty line is a real empty line.
+    void printLines(std::span<const std::string_view> lines);
     // A number inside a sentence: a blank (or the minus sign) before it and a blank after it.
     void printNumber(int value);
     static std::string numberText(int value);

@@ -28,10 +28,6 @@ std::string_view separator(int remaining) {
     return "";
 }
 
-void printLines(Screen& screen, std::span<const std::string_view> lines) {
-    for (std::string_view line : lines) screen.printLine(line);
-}
-
 bool carrying(const GameState& state, int item) {
     return state.items[item].place == place::carried;
 }
@@ -112,11 +108,11 @@ void printRoomBlock(Game& game) {
         state.persons[person::dominee].room = kChurch;
     }
     if (longTextDue) {
-        printLines(s, block.longText());
+        s.printLines(block.longText());
         if (room == kSecretRoom)
             s.printLine(state.exits[kSecretRoom][dir::in] != 0 ? doorAjarLine : doorLockedLine);
         if (room == kSupermarket && state.items[item::hengel].place == place::outOfPlay)
-            printLines(s, fishingRodLines);
+            s.printLines(fishingRodLines);
     }
     if (room == kTavern)
         s.printLine(tavernGreeting);
