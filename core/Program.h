@@ -21,6 +21,10 @@ void prepareScreen(Game& game);
 // Title, the key wait and the introduction, ending on row 18, column 1.
 void showTitleAndIntroduction(Game& game);
 
+// Waits for the answer to a J/N question, shows the key upper-cased on the
+// question's row and ends the line. Returns the character shown, 0 for none.
+char answerKey(Game& game);
+
 // The small commands of the main loop.
 void askStop(Game& game);
 void waitTurn(Game& game);

@@ -4,13 +4,10 @@
 #include "core/Vocabulary.h"
 #include "platform/ProgramEnd.h"
 
-namespace {
-
 // The answer to a J/N question: the key is shown upper-cased and the line
 // ended. Keys without a character of their own (Enter, Escape, the other
-// control keys, the extended keys) show nothing before the line end. Only J
-// means yes.
-bool answeredYes(Game& game) {
+// control keys, the extended keys) show nothing before the line end.
+char answerKey(Game& game) {
     const Key key = game.io.waitKey();
     char shown = static_cast<char>(key.code);
     if (shown >= 'a' && shown <= 'z')
@@ -18,16 +15,14 @@ bool answeredYes(Game& game) {
     if (key.code >= 32 && key.code != 127)
         game.screen.printCp437(std::string(1, shown));
     game.screen.newLine();
-    return shown == 'J';
+    return key.code >= 32 && key.code != 127 ? shown : 0;
 }
-
-}  // namespace
 
 // "stop": J ends the program at once, leaving the screen as it is; any other
 // key lets the turn go on.
 void askStop(Game& game) {
     game.screen.print("Wilt U werkelijk stoppen (J/N)");
-    if (answeredYes(game))
+    if (answerKey(game) == 'J')
         throw ProgramEnd{0};
 }
 
@@ -53,6 +48,6 @@ void showHelp(Game& game) {
 // on the fresh game after a J.
 void askRestart(Game& game) {
     game.screen.print("Wilt  U werkelijk opnieuw beginnen (J/N)? ");
-    if (answeredYes(game))
+    if (answerKey(game) == 'J')
         startGame(game);
 }

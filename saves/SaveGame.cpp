@@ -1,6 +1,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/Program.h"
 #include "saves/FindFiles.h"
 #include "saves/SaveFile.h"
 #include "saves/Saves.h"
@@ -19,18 +20,6 @@ bool isSafeSaveName(const std::string& name) {
             return false;
     }
     return true;
-}
-
-// Waits for a key, shows it upper-cased on its own line and returns it so.
-char answerKey(Game& game) {
-    const Key key = game.io.waitKey();
-    char shown = 0;
-    if (!key.isExtended() && key.code >= 32 && key.code <= 126) {
-        shown = static_cast<char>(std::toupper(key.code));
-        game.screen.printCp437(std::string(1, shown));
-    }
-    game.screen.newLine();
-    return shown;
 }
 
 // Overwrites the line just printed (the row above the cursor) with `text`.
