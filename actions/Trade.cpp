@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -86,8 +87,9 @@ int drawPrice(Game& game, int base, int spread) {
     return static_cast<int>(std::nearbyint(base + spread * game.randomReal()));
 }
 
+// Money is a 16-bit number: it stops at its largest value instead of turning negative.
 void earn(Game& game, int price) {
-    game.state.money = static_cast<std::int16_t>(game.state.money + price);
+    game.state.money = static_cast<std::int16_t>(std::min(32767, game.state.money + price));
 }
 
 void sayPrice(Game& game, std::string_view before, int price, std::string_view after) {

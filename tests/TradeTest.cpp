@@ -511,3 +511,14 @@ TEST(TradeTexts, CassiersReactionFitsItsRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Trade, MoneyStopsAtItsLargestValueInsteadOfTurningNegative) {
+    TestGame t;
+    t.at(60).carrying({item::biervat}).withMoney(32760).randomValues({0.0, 0.9});
+    sellItem(t.game, item::biervat + 29);
+    EXPECT_EQ(t.state().money, 32767);
+}
+
+}  // namespace
