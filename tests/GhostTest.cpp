@@ -39,8 +39,11 @@ TEST(Ghost, SleepsUndisturbedWhileThePlayerIsElsewhere) {
 TEST(Ghost, WithoutTheCrucifixThePlayerIsThrownOutOfTheGrave) {
     TestGame t;
     t.at(85);
+    t.state().visited[46] = 1;  // seen before: the long text comes all the same
     ghostTurn(t.game);
     EXPECT_EQ(t.row(1), "Een bovenaardse kracht smijt u het graf weer uit.");
+    EXPECT_EQ(t.row(2), "U bent op de Hoge Berg.");
+    EXPECT_EQ(t.output().size(), 4u) << "heading, its one long line, the exits";
     EXPECT_EQ(t.state().playerRoom, 46);
     EXPECT_EQ(ghost(t).phase, 0);
     EXPECT_EQ(ghost(t).room, 85);
