@@ -32,7 +32,7 @@ std::vector<Key> decode(KeyDecoder& decoder, const std::vector<std::string>& ste
     std::vector<Key> out;
     for (const auto& step : steps) {
         if (step == kDelay) {
-            decoder.timeout(out);
+            decoder.delayPassed(out);
         } else {
             decoder.feed(step, out);
         }
@@ -114,7 +114,7 @@ TEST(KeyDecoder, HoldsBytesOnlyWhileASequenceIsUnfinished) {
     EXPECT_FALSE(decoder.pending());
     decoder.feed("\xc3", out);
     EXPECT_TRUE(decoder.pending());
-    decoder.timeout(out);
+    decoder.delayPassed(out);
     EXPECT_FALSE(decoder.pending());
     EXPECT_EQ(out, std::vector<Key>{keys::f1});
 }

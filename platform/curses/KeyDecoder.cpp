@@ -84,7 +84,7 @@ void KeyDecoder::feed(std::string_view bytes, std::vector<Key>& out) {
     for (char c : bytes) feedByte(static_cast<std::uint8_t>(c), out);
 }
 
-void KeyDecoder::timeout(std::vector<Key>& out) {
+void KeyDecoder::delayPassed(std::vector<Key>& out) {
     if (state_ == State::escape)
         out.push_back(Key::character(keys::escape));
     reset();

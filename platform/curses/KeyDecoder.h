@@ -32,7 +32,7 @@ class KeyDecoder {
     bool pending() const { return state_ != State::ground; }
     // The escape delay has passed without more bytes: a held lone ESC becomes
     // Escape; an unfinished sequence is dropped.
-    void timeout(std::vector<Key>& out);
+    void delayPassed(std::vector<Key>& out);
 
   private:
     enum class State { ground, escape, intermediate, csi, linuxFunction, ss3, utf8 };
