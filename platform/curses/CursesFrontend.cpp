@@ -137,11 +137,19 @@ bool ignoredAtStart(int signal) {
     return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
-void install(int signal, void (*handler)(int), int flags) {
+struct sigaction handlerAction(void (*handler)(int), int flags) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = flags;
+    return action;
+}
+
+// Installs a handler, keeping the disposition it replaces for the end.
+void install(int signal, void (*handler)(int), int flags) {
+    if (gSavedCount == gSavedActions.size())
+        return;
+    const struct sigaction action = handlerAction(handler, flags);
     Saved& saved = gSavedActions[gSavedCount];
     if (sigaction(signal, &action, &saved.action) == 0) {
         saved.signal = signal;
@@ -274,9 +282,13 @@ CursesFrontend::CursesFrontend() {
     scrollok(stdscr, FALSE);
     idlok(stdscr, TRUE);
     if (has_colors() && start_color() == OK) {
-        use_default_colors();  // the size notice in the terminal's own colours
         colours_ = true;
         sixteenColours_ = COLORS >= 16;
+        // The game's colours, bright white on blue, become curses' normal ones:
+        // curses returns to its normal colours after every update, so this way
+        // a typed character costs no colour changes.
+        normalForeground_ = sixteenColours_ ? COLOR_WHITE + 8 : COLOR_WHITE;
+        assume_default_colors(normalForeground_, COLOR_BLUE);
     }
     cursorStyleFormat_ = capability("Ss");
     cursorStyleReset_ = capability("Se");
@@ -510,7 +522,8 @@ void CursesFrontend::suspend() {
     leaveCursesMode();
     signal(SIGTSTP, SIG_DFL);
     std::raise(SIGTSTP);
-    install(SIGTSTP, onSuspend, SA_RESTART);
+    const struct sigaction again = handlerAction(onSuspend, SA_RESTART);
+    sigaction(SIGTSTP, &again, nullptr);
     inCursesMode_ = true;  // the next update takes the terminal back
     shownVisibility_ = -1;
     shownStyle_ = -1;
@@ -595,6 +608,8 @@ void CursesFrontend::drawCells(const Screen& screen) {
 // A colour pair for a curses foreground and a palette background, made the
 // first time it is needed (the game uses only a handful).
 short CursesFrontend::pairFor(int foreground, int background) {
+    if (foreground == normalForeground_ && background == Screen::blue)
+        return 0;
     short& pair = pairs_[static_cast<std::size_t>(foreground * 8 + background)];
     if (pair == 0 && nextPair_ < COLOR_PAIRS && nextPair_ < SHRT_MAX) {
         if (init_pair(nextPair_, static_cast<short>(foreground), kCursesColour[background]) == OK) {

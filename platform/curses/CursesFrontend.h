@@ -60,6 +60,7 @@ class CursesFrontend : public Frontend {
 
     bool colours_ = false;
     bool sixteenColours_ = false;
+    int normalForeground_ = -1;
     std::array<short, 16 * 8> pairs_{};
     short nextPair_ = 1;
 

@@ -39,6 +39,7 @@ trap 'exit 1' INT TERM HUP
 cat >"$work/run.sh" <<'EOF'
 name=$1 bin=$2 dir=$3
 cd "$dir" || exit 1
+ulimit -c 0
 stty -g >"$name.before"
 trap ':' INT
 sh -c 'echo $$ >"$0"; exec "$1"' "$name.pid" "$bin"
@@ -183,19 +184,38 @@ else
     fi
 fi
 
-# --- Signals: the program ends and the terminal is sane ----------------------
-for signal in INT TERM HUP; do
+# --- Signals: the program ends (or crashes) and the terminal is sane --------
+for signal in INT TERM HUP QUIT SEGV ABRT; do
     name=sig$signal
     start "$name" 80 25
     waitDrawn "$name" || { fail "$name" "nothing drawn"; continue; }
     case $signal in
         INT) T send-keys -t "$name" C-c; status=130 ;;
+        QUIT) T send-keys -t "$name" 'C-\'; status=131 ;;
         TERM) kill -TERM "$(gamePid "$name")"; status=143 ;;
         HUP) kill -HUP "$(gamePid "$name")"; status=129 ;;
+        SEGV) kill -SEGV "$(gamePid "$name")"; status=139 ;;
+        ABRT) kill -ABRT "$(gamePid "$name")"; status=134 ;;
     esac
     waitEnded "$name" || { fail "$name" "SIG$signal does not end the program"; continue; }
     checkRestored "$name" "$status"
 done
+
+# --- Ctrl-Z hands the terminal back; the game returns drawn in full ------------
+# (The pane's process group has no job control, so the stop itself is void.)
+start suspend 80 25
+if waitDrawn suspend; then
+    T send-keys -t suspend C-z
+    sleep 0.2
+    kill -CONT "$(gamePid suspend)"
+    waitDrawn suspend || fail suspend "not drawn again after Ctrl-Z"
+    [ "$(T display -p -t suspend '#{alternate_on}')" = 1 ] || fail suspend "terminal not taken back"
+    kill -TERM "$(gamePid suspend)"
+    waitEnded suspend || fail suspend "SIGTERM does not end the program"
+    checkRestored suspend 143
+else
+    fail suspend "nothing drawn"
+fi
 
 # --- 80 x 24 is enough --------------------------------------------------------
 start small24 80 24
