@@ -276,6 +276,14 @@ CursesFrontend::CursesFrontend() {
     cbreak();
     noecho();
     nonl();
+    // Ctrl-S would freeze the output of a program that never asks for it: it
+    // arrives as a key like any other control key.
+    struct termios modes {};
+    if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+        def_prog_mode();
+    }
     typeahead(-1);  // keys are read here, not by curses: never cut a frame short for them
     intrflush(stdscr, FALSE);
     leaveok(stdscr, FALSE);

@@ -138,6 +138,7 @@ else
     game=0
     toPrompt main && game=1
 
+    T send-keys -t main C-s  # no flow control: the output must not freeze
     T send-keys -t main -l 'kij'
     waitFor main 'kij' || fail main "typed keys not shown"
     before=$(screen main)
