@@ -9,6 +9,7 @@ two peer curses programs (nano editing a new file, dialog asking for a line):
              switches) over the same time
   bytes/key  bytes written to the terminal for one character typed at the end
              of a line
+  turn       bytes written for a command whose output scrolls (the game only)
   peak RSS   VmHWM from /proc/PID/status
 
 Only the standard library: pty, select, /proc. Usage:
@@ -20,6 +21,7 @@ import argparse
 import fcntl
 import os
 import pty
+import re
 import select
 import shutil
 import signal
@@ -124,6 +126,12 @@ class Program:
         os.close(self.fd)
 
 
+def visible_text(data):
+    """The printable characters in terminal output, escape sequences left out."""
+    text = re.sub(rb"\x1b\[[0-?]*[ -/]*[@-~]|\x1b[()][0-9A-Za-z]|\x1b.", b"", data)
+    return re.sub(rb"[\x00-\x1f]", b"", text).decode("utf-8", "replace")
+
+
 def ensure_peers(peers):
     missing = [p for p, (exe, _) in peers.items() if shutil.which(exe) is None]
     if missing and os.geteuid() == 0 and shutil.which("apt-get"):
@@ -171,10 +179,14 @@ def main():
             results[name]["startup"] = statistics.median(times) if times else float("nan")
             results[name]["startup_min"] = min(times) if times else float("nan")
 
-        # Waiting for a key, all at once over the same seconds.
+        # Waiting for a key, all at once over the same seconds; the game waits
+        # at its command prompt where it has one (past the title).
         running = {name: launch(name) for name in programs}
-        for p in running.values():
-            p.read_until_quiet()
+        for name, p in running.items():
+            frame, _ = p.read_until_quiet()
+            if name == "zomper" and "Welkom bij".encode() in frame:
+                p.type(" ")
+                p.read_until_quiet()
         time.sleep(0.5)
         for p in running.values():
             p.drain()
@@ -200,6 +212,17 @@ def main():
                 counts.append(len(data))
             results[name]["key_median"] = statistics.median(counts)
             results[name]["key_max"] = max(counts)
+            # A turn: a command whose output scrolls the screen (the game only).
+            turns = []
+            if name == "zomper":
+                p.type("\x1b")  # clear the typed line
+                p.read_until_quiet(quiet=0.1, limit=1.0)
+                for _ in range(5):
+                    p.type("kijk\r")
+                    data, _ = p.read_until_quiet(quiet=0.1, limit=2.0)
+                    turns.append((len(data), len(visible_text(data))))
+            results[name]["turn"] = statistics.median(t[0] for t in turns) if turns else None
+            results[name]["turn_text"] = statistics.median(t[1] for t in turns) if turns else None
             results[name]["peak"] = p.status("VmHWM") / 1024
         for p in running.values():
             p.stop()
@@ -215,12 +238,15 @@ def main():
         ("wake-ups while waiting", "wakeups", "%d"),
         ("bytes per typed character (median)", "key_median", "%g"),
         ("bytes per typed character (max)", "key_max", "%d"),
+        ("bytes for a turn that scrolls (median of 5 \"kijk\")", "turn", "%g"),
+        ("  of which printable characters", "turn_text", "%g"),
         ("peak memory VmHWM (MiB)", "peak", "%.1f"),
     ]
     print("| measure (%dx%d, TERM=%s) | %s |" % (COLUMNS, ROWS, args.term, " | ".join(names)))
     print("|---|" + "---|" * len(names))
     for label, key, fmt in rows:
-        print("| %s | %s |" % (label, " | ".join(fmt % results[n][key] for n in names)))
+        cells = ("-" if results[n][key] is None else fmt % results[n][key] for n in names)
+        print("| %s | %s |" % (label, " | ".join(cells)))
     return 0
 
 

@@ -124,8 +124,7 @@ checkRestored() {
 toPrompt() {
     local name=$1
     screen "$name" | grep -q 'Welkom bij \.\.\.\.' || return 1
-    waitFor "$name" 'Druk op een willekeurige toets' 7 || fail "$name" "no key prompt under the title"
-    T send-keys -t "$name" Space
+    T send-keys -t "$name" Space  # ends the title's pause and answers its prompt
     waitFor "$name" 'Wat nu \?' 5 || fail "$name" "no prompt after the introduction"
     return 0
 }
