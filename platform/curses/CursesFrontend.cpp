@@ -486,7 +486,10 @@ void CursesFrontend::deliver(const std::vector<Key>& decoded, std::deque<Key>& k
 // the decoder. A terminal that is gone ends the program.
 void CursesFrontend::readInput(int timeoutMs, std::deque<Key>& keys) {
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {gWakeRead, POLLIN, 0}};
-    if (poll(fds, 2, timeoutMs) <= 0)
+    const int ready = poll(fds, 2, timeoutMs);
+    if (ready < 0 && errno != EINTR)
+        throw ProgramEnd{1};  // waiting itself fails: never spin on it
+    if (ready <= 0)
         return;  // time up, or a signal: the caller looks
     if (fds[1].revents & POLLIN)
         drainWakePipe();
@@ -559,13 +562,14 @@ void CursesFrontend::draw(const Screen& screen) {
         clearok(curscr, TRUE);
     }
     tooSmall_ = tooSmall;
+    // The insert cursor (scan lines 7..8) is thin, the overwrite one (4..8) tall.
+    const bool thin = screen.cursorEndLine() - screen.cursorStartLine() <= 1;
     if (tooSmall) {
         drawSizeMessage();
         setVisibility(0);
     } else {
         drawCells(screen);
         const bool visible = screen.cursorVisible() && screen.cursorRow() <= LINES;
-        const bool thin = screen.cursorEndLine() - screen.cursorStartLine() <= 1;
         if (visible) {
             wmove(stdscr, screen.cursorRow() - 1, std::min(screen.cursorColumn(), COLS) - 1);
         }
@@ -574,10 +578,8 @@ void CursesFrontend::draw(const Screen& screen) {
     }
     wnoutrefresh(stdscr);
     doupdate();
-    if (!tooSmall && screen.cursorVisible()) {
-        const bool thin = screen.cursorEndLine() - screen.cursorStartLine() <= 1;
+    if (!tooSmall && screen.cursorVisible())
         setCursorStyle(thin ? kStyleUnderline : kStyleBlock);
-    }
     drawn_ = true;
     fullRedraw_ = false;
     drawnVersion_ = screen.version();
