@@ -299,7 +299,7 @@ CursesFrontend::CursesFrontend() {
         assume_default_colors(normalForeground_, COLOR_BLUE);
     }
     cursorStyleFormat_ = capability("Ss");
-    cursorStyleReset_ = capability("Se");
+    cursorStyleReset_ = expand(capability("Se"));
     if (cursorStyleReset_.empty() && !cursorStyleFormat_.empty()) {
         cursorStyleReset_ = tparm(cursorStyleFormat_.c_str(), 0);
     }
