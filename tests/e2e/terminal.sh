@@ -29,6 +29,7 @@ EOF
 T() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
 cleanup() {
     T kill-server >/dev/null 2>&1
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
     rm -rf "$work"
 }
 trap cleanup EXIT
