@@ -1,12 +1,27 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+
 #include "platform/Frontend.h"
+#include "platform/curses/KeyDecoder.h"
+
+struct screen;  // curses' SCREEN
 
 // The terminal front end: draws the screen with ncursesw and decodes the
 // terminal's keys into the keyboard's codes.
+//
+// It draws only when the program waits, and only what changed; it waits in
+// poll(), so a waiting game uses no CPU. SIGINT, SIGTERM and SIGHUP, and a
+// terminal that goes away, end the program through ProgramEnd; a crash
+// still puts the terminal back before the process dies.
 class CursesFrontend : public Frontend {
-public:
+  public:
+    // Takes over the terminal. Without one (or with one curses does not
+    // know) it prints why on stderr and throws ProgramEnd{1}.
     CursesFrontend();
+    // Restores the terminal when finish() has not.
     ~CursesFrontend() override;
     CursesFrontend(const CursesFrontend&) = delete;
     CursesFrontend& operator=(const CursesFrontend&) = delete;
@@ -17,4 +32,47 @@ public:
 
     // Leaves the terminal as it was found, with the last screen left visible.
     void finish(const Screen& screen);
+
+  private:
+    void serviceSignals();
+    void suspend();
+    void resize();
+    void readInput(int timeoutMs, std::deque<Key>& keys);
+    void deliver(const std::vector<Key>& decoded, std::deque<Key>& keys) const;
+
+    void draw(const Screen& screen);
+    void drawCells(const Screen& screen);
+    void drawSizeMessage();
+    void setVisibility(int visibility);
+    void setCursorStyle(int style);
+    short pairFor(int foreground, int background);
+    std::string finalScreenText(const Screen& screen) const;
+
+    void learnTerminalKeys();
+    void leaveCursesMode();
+    void release();
+
+    KeyDecoder decoder_;
+    bool utf8_ = false;
+    ::screen* terminal_ = nullptr;
+    bool inCursesMode_ = false;
+    double pendingSince_ = 0.0;
+
+    bool colours_ = false;
+    bool sixteenColours_ = false;
+    int normalForeground_ = -1;
+    std::array<short, 16 * 8> pairs_{};
+    short nextPair_ = 1;
+
+    // Cursor style control (DECSCUSR) where the terminal describes it.
+    std::string cursorStyleFormat_;
+    std::string cursorStyleReset_;
+    bool cursorStyleChanged_ = false;
+
+    bool drawn_ = false;
+    bool fullRedraw_ = true;
+    bool tooSmall_ = false;
+    std::uint64_t drawnVersion_ = 0;
+    int shownVisibility_ = -1;
+    int shownStyle_ = -1;
 };

@@ -1,0 +1,243 @@
+#include "platform/curses/KeyDecoder.h"
+
+#include <array>
+
+#include "platform/Cp437.h"
+
+namespace {
+
+struct BuiltIn {
+    std::string_view bytes;
+    Key key;
+};
+
+// clang-format off
+// What common terminals send for the keys the game knows: VT100/xterm in
+// normal and application cursor mode, the VT220 editing keys, the Linux
+// console and rxvt function keys, and the application keypad.
+constexpr std::array<BuiltIn, 30> kBuiltIn = {{
+    {"\x1b[A",   keys::up},
+    {"\x1b[B",   keys::down},
+    {"\x1b[C",   keys::right},
+    {"\x1b[D",   keys::left},
+    {"\x1bOA",   keys::up},
+    {"\x1bOB",   keys::down},
+    {"\x1bOC",   keys::right},
+    {"\x1bOD",   keys::left},
+    {"\x1b[2~",  keys::insert},
+    {"\x1b[3~",  keys::del},
+    {"\x1bOP",   keys::f1},
+    {"\x1b[11~", keys::f1},
+    {"\x1b[[A",  keys::f1},
+    {"\x1bOM",   Key::character(keys::enter)},
+    {"\x1bOj",   Key::character('*')},
+    {"\x1bOk",   Key::character('+')},
+    {"\x1bOl",   Key::character(',')},
+    {"\x1bOm",   Key::character('-')},
+    {"\x1bOn",   Key::character('.')},
+    {"\x1bOo",   Key::character('/')},
+    {"\x1bOp",   Key::character('0')},
+    {"\x1bOq",   Key::character('1')},
+    {"\x1bOr",   Key::character('2')},
+    {"\x1bOs",   Key::character('3')},
+    {"\x1bOt",   Key::character('4')},
+    {"\x1bOu",   Key::character('5')},
+    {"\x1bOv",   Key::character('6')},
+    {"\x1bOw",   Key::character('7')},
+    {"\x1bOx",   Key::character('8')},
+    {"\x1bOy",   Key::character('9')},
+}};
+// clang-format on
+
+constexpr std::uint8_t kEsc = 0x1b;
+// Longer sequences are not kept; they can match nothing and are dropped.
+constexpr std::size_t kMaxSequence = 32;
+// Shown for a character that code page 437 lacks: "■".
+constexpr std::uint8_t kStandIn = 0xfe;
+
+bool isIntermediate(std::uint8_t b) {
+    return b >= 0x20 && b <= 0x2f;
+}
+bool isParameter(std::uint8_t b) {
+    return b >= 0x30 && b <= 0x3f;
+}
+bool isFinal(std::uint8_t b) {
+    return b >= 0x40 && b <= 0x7e;
+}
+
+}  // namespace
+
+Key nonAsciiKey(char32_t codePoint) {
+    const std::uint8_t code = cp437::fromUnicode(codePoint);
+    return Key::character(code >= 0x80 ? code : kStandIn);
+}
+
+KeyDecoder::KeyDecoder(bool utf8) : utf8_(utf8) {
+    for (const auto& entry : kBuiltIn) known_.push_back({std::string(entry.bytes), entry.key});
+}
+
+void KeyDecoder::addSequence(std::string_view bytes, Key key) {
+    known_.push_back({std::string(bytes), key});
+}
+
+void KeyDecoder::feed(std::string_view bytes, std::vector<Key>& out) {
+    for (char c : bytes) feedByte(static_cast<std::uint8_t>(c), out);
+}
+
+void KeyDecoder::delayPassed(std::vector<Key>& out) {
+    if (state_ == State::escape)
+        out.push_back(Key::character(keys::escape));
+    reset();
+}
+
+void KeyDecoder::reset() {
+    state_ = State::ground;
+    sequence_.clear();
+    discardCharacter_ = false;
+}
+
+// One byte through the state machine. A byte that cannot continue the
+// sequence being collected ends it as malformed (dropped) and is then read
+// afresh, so an ESC always starts a new sequence.
+void KeyDecoder::feedByte(std::uint8_t b, std::vector<Key>& out) {
+    switch (state_) {
+        case State::ground:
+            ground(b, out);
+            return;
+        case State::escape:
+            if (b == '[') {
+                state_ = State::csi;
+                sequence_.push_back('[');
+            } else if (b == 'O') {
+                state_ = State::ss3;
+                sequence_.push_back('O');
+            } else if (b == kEsc) {
+                out.push_back(Key::character(keys::escape));  // the first ESC stood alone
+            } else if (isIntermediate(b)) {
+                state_ = State::intermediate;
+                sequence_.push_back(static_cast<char>(b));
+            } else if (b >= 0x80) {
+                reset();
+                if (utf8_)
+                    startUtf8(b, true);  // Alt with a non-ASCII character: dropped
+            } else {
+                reset();  // Alt with an ASCII key: not a key of the game
+            }
+            return;
+        case State::intermediate:
+            if (isIntermediate(b)) {
+                if (sequence_.size() < kMaxSequence)
+                    sequence_.push_back(static_cast<char>(b));
+            } else if (b >= 0x30 && b <= 0x7e) {
+                reset();
+            } else {
+                reset();
+                feedByte(b, out);
+            }
+            return;
+        case State::csi:
+            if (sequence_.size() == 2 && b == '[') {
+                state_ = State::linuxFunction;
+                sequence_.push_back('[');
+            } else if (isParameter(b) || isIntermediate(b)) {
+                if (sequence_.size() < kMaxSequence)
+                    sequence_.push_back(static_cast<char>(b));
+            } else if (isFinal(b)) {
+                sequence_.push_back(static_cast<char>(b));
+                finishSequence(out);
+            } else {
+                reset();
+                feedByte(b, out);
+            }
+            return;
+        case State::linuxFunction:
+            if (isFinal(b)) {
+                sequence_.push_back(static_cast<char>(b));
+                finishSequence(out);
+            } else {
+                reset();
+                feedByte(b, out);
+            }
+            return;
+        case State::ss3:
+            if (isParameter(b)) {
+                if (sequence_.size() < kMaxSequence)
+                    sequence_.push_back(static_cast<char>(b));
+            } else if (isFinal(b)) {
+                sequence_.push_back(static_cast<char>(b));
+                finishSequence(out);
+            } else {
+                reset();
+                feedByte(b, out);
+            }
+            return;
+        case State::utf8:
+            if ((b & 0xc0) != 0x80) {
+                reset();
+                feedByte(b, out);
+                return;
+            }
+            codePoint_ = (codePoint_ << 6) | (b & 0x3f);
+            if (--continuationLeft_ > 0)
+                return;
+            {
+                const bool valid = codePoint_ >= minimum_ && codePoint_ <= 0x10ffff &&
+                                   (codePoint_ < 0xd800 || codePoint_ > 0xdfff);
+                if (valid && !discardCharacter_)
+                    out.push_back(nonAsciiKey(codePoint_));
+            }
+            reset();
+            return;
+    }
+}
+
+// A byte outside any sequence: the control keys, a character, or the start
+// of an escape sequence or of a UTF-8 character.
+void KeyDecoder::ground(std::uint8_t b, std::vector<Key>& out) {
+    if (b == kEsc) {
+        state_ = State::escape;
+        sequence_.assign(1, static_cast<char>(kEsc));
+    } else if (b == 0) {
+        // Ctrl-Space: code 0 would read as an extended key
+    } else if (b == '\r' || b == '\n') {
+        out.push_back(Key::character(keys::enter));
+    } else if (b == 0x7f || b == 0x08) {
+        out.push_back(Key::character(keys::backspace));
+    } else if (b < 0x80) {
+        out.push_back(Key::character(b));
+    } else if (utf8_) {
+        startUtf8(b, false);
+    } else {
+        out.push_back(nonAsciiKey(b));
+    }
+}
+
+void KeyDecoder::startUtf8(std::uint8_t lead, bool discard) {
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        continuationLeft_ = 1;
+        codePoint_ = lead & 0x1f;
+        minimum_ = 0x80;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        continuationLeft_ = 2;
+        codePoint_ = lead & 0x0f;
+        minimum_ = 0x800;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        continuationLeft_ = 3;
+        codePoint_ = lead & 0x07;
+        minimum_ = 0x10000;
+    } else {
+        return;  // a stray continuation byte or an invalid lead: dropped
+    }
+    state_ = State::utf8;
+    discardCharacter_ = discard;
+}
+
+void KeyDecoder::finishSequence(std::vector<Key>& out) {
+    for (auto it = known_.rbegin(); it != known_.rend(); ++it) {
+        if (it->bytes == sequence_) {
+            out.push_back(it->key);
+            break;
+        }
+    }
+    reset();
+}

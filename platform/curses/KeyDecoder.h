@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Key.h"
+
+// Turns the bytes a terminal sends into the keyboard's key codes.
+//
+// Escape sequences are parsed by their grammar (ESC [ parameters final,
+// ESC O final, ESC intermediates final), so a sequence the game has no key
+// for is dropped whole and never leaks into the input as stray characters.
+// A lone ESC is held until more bytes arrive or the caller reports that the
+// escape delay has passed; so is a sequence split over several reads.
+// Non-ASCII characters arrive as one key with a code above 127.
+//
+// Pure: no terminal and no clock; the caller decides when the delay is over.
+class KeyDecoder {
+  public:
+    // `utf8`: bytes above 127 are UTF-8; otherwise each is one Latin-1 character.
+    explicit KeyDecoder(bool utf8 = true);
+
+    // Teaches a further escape sequence (from the terminal's description);
+    // it takes precedence over the built-in ones.
+    void addSequence(std::string_view bytes, Key key);
+
+    // Decodes `bytes`, appending every completed key to `out`.
+    void feed(std::string_view bytes, std::vector<Key>& out);
+    // Whether bytes are held, waiting for the rest of a sequence.
+    bool pending() const { return state_ != State::ground; }
+    // The escape delay has passed without more bytes: a held lone ESC becomes
+    // Escape; an unfinished sequence is dropped.
+    void delayPassed(std::vector<Key>& out);
+
+  private:
+    enum class State { ground, escape, intermediate, csi, linuxFunction, ss3, utf8 };
+
+    void feedByte(std::uint8_t b, std::vector<Key>& out);
+    void ground(std::uint8_t b, std::vector<Key>& out);
+    void startUtf8(std::uint8_t lead, bool discard);
+    void finishSequence(std::vector<Key>& out);
+    void reset();
+
+    struct Known {
+        std::string bytes;
+        Key key;
+    };
+
+    bool utf8_;
+    std::vector<Known> known_;
+    State state_ = State::ground;
+    std::string sequence_;
+    // The character being collected in State::utf8.
+    char32_t codePoint_ = 0;
+    int continuationLeft_ = 0;
+    char32_t minimum_ = 0;
+    // The character belongs to an Alt-modified key and is dropped.
+    bool discardCharacter_ = false;
+};
+
+// The key for a character that is not ASCII: its code page 437 code where it
+// has one above 127, else a stand-in above 127 (such keys are never typed into
+// a line, but answer a question like any key).
+Key nonAsciiKey(char32_t codePoint);

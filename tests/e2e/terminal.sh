@@ -1,0 +1,281 @@
+#!/usr/bin/env bash
+# End-to-end checks of the real program in tmux: it draws, takes keys without
+# leaking escape sequences, serves the map key, copes with small and resized
+# windows, and leaves the terminal as it found it after every way out.
+#
+# Usage: terminal.sh path/to/zomper. Exit 77 (skipped) when tmux is missing.
+#
+# Where the game's start-up screens are present ("Welkom bij ...." on the
+# title), the checks go through the title to the command prompt and end the
+# game with "stop"; where they are not yet, the checks use what the screen
+# shows of the keys typed.
+set -u
+
+command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
+bin=$(realpath "${1:?usage: terminal.sh path/to/zomper}")
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zomper-e2e.XXXXXX")
+socket="zomper-e2e-$$-$RANDOM"
+term=tmux-256color
+infocmp "$term" >/dev/null 2>&1 || term=screen
+cat >"$work/tmux.conf" <<EOF
+set -g escape-time 0
+set -g status off
+set -g default-terminal $term
+set -g history-limit 200
+set -g exit-empty off
+EOF
+
+T() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
+cleanup() {
+    T kill-server >/dev/null 2>&1
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# The pane runs this: the terminal settings before and after, the exit status,
+# and the game's pid (the inner shell becomes the game by exec).
+cat >"$work/run.sh" <<'EOF'
+name=$1 bin=$2 dir=$3
+cd "$dir" || exit 1
+ulimit -c 0
+stty -g >"$name.before"
+trap ':' INT
+sh -c 'echo $$ >"$0"; exec "$1"' "$name.pid" "$bin"
+echo $? >"$name.rc"
+stty -g >"$name.after"
+echo "ENDED"
+exec sleep 600
+EOF
+
+failures=0
+fail() {
+    echo "FAIL [$1]: $2"
+    echo "--- screen of $1:"
+    T capture-pane -p -t "$1" 2>/dev/null | sed -e 's/^/| /'
+    failures=$((failures + 1))
+}
+
+screen() { T capture-pane -p -t "$1"; }
+coloured() { T capture-pane -p -e -t "$1"; }
+
+# Polls until the pane shows the pattern (grep -E), for at most $3 seconds.
+waitFor() {
+    local name=$1 pattern=$2 limit=${3:-5} i
+    for ((i = 0; i < limit * 20; i++)); do
+        screen "$name" | grep -qE -- "$pattern" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+waitGone() {
+    local name=$1 pattern=$2 limit=${3:-5} i
+    for ((i = 0; i < limit * 20; i++)); do
+        screen "$name" | grep -qE -- "$pattern" || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Polls until the pane's text equals $2.
+waitScreen() {
+    local name=$1 expected=$2 limit=${3:-3} i
+    for ((i = 0; i < limit * 20; i++)); do
+        [ "$(screen "$name")" = "$expected" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# The game has drawn: its blue background is in the pane.
+waitDrawn() {
+    local name=$1 i
+    for ((i = 0; i < 100; i++)); do
+        coloured "$name" | grep -qE $'\e\\[(44|48;5;4)m' && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+start() {  # name columns rows [locale]
+    T new-session -d -s "$1" -x "$2" -y "$3" \
+        "env LC_ALL=${4:-C.UTF-8} bash '$work/run.sh' '$1' '$bin' '$work'"
+}
+
+gamePid() { cat "$work/$1.pid" 2>/dev/null; }
+
+waitEnded() { waitFor "$1" '^ENDED$' "${2:-5}"; }
+
+# The terminal is as before: same stty settings, main screen, cursor shown.
+checkRestored() {
+    local name=$1 status=$2
+    [ "$(cat "$work/$name.rc" 2>/dev/null)" = "$status" ] ||
+        fail "$name" "exit status $(cat "$work/$name.rc" 2>/dev/null), expected $status"
+    cmp -s "$work/$name.before" "$work/$name.after" ||
+        fail "$name" "stty settings differ after the end"
+    [ "$(T display -p -t "$name" '#{alternate_on} #{cursor_flag}')" = "0 1" ] ||
+        fail "$name" "alternate screen still on or cursor hidden"
+}
+
+# With the start-up screens: from the title through the introduction to the
+# first prompt. Returns 1 when the title is not there (they are not built yet).
+toPrompt() {
+    local name=$1
+    screen "$name" | grep -q 'Welkom bij \.\.\.\.' || return 1
+    T send-keys -t "$name" Space  # ends the title's pause and answers its prompt
+    waitFor "$name" 'Wat nu \?' 5 || fail "$name" "no prompt after the introduction"
+    return 0
+}
+
+# --- 80 x 25: drawing, keys, the map key, the end --------------------------
+start main 80 25
+if ! waitDrawn main; then
+    fail main "nothing drawn"
+else
+    game=0
+    toPrompt main && game=1
+
+    T send-keys -t main C-s  # no flow control: the output must not freeze
+    T send-keys -t main -l 'kij'
+    waitFor main 'kij' || fail main "typed keys not shown"
+    before=$(screen main)
+
+    # F1 as tmux sends it, as rxvt and the Linux console send it, and Ctrl-K.
+    for key in F1 'hex:1b 5b 31 31 7e' 'hex:1b 5b 5b 41' C-k; do
+        case $key in
+            hex:*) T send-keys -t main -H ${key#hex:} ;;
+            *) T send-keys -t main "$key" ;;
+        esac
+        if ((game)); then
+            waitFor main 'Plaatsbepalingen zijn slechts globaal aangegeven' ||
+                fail main "map key $key shows no map"
+        else
+            sleep 0.2
+        fi
+        T send-keys -t main Escape
+        waitScreen main "$before" || fail main "screen not back after map key $key"
+    done
+
+    # Sequences for keys the game does not have leave no trace.
+    T send-keys -t main -H 1b 5b 39 39 7e 1b 5b 31 3b 35 41 1b 4f 51 1b 5b 32 30 30 7e
+    T send-keys -t main -l 'k'
+    waitFor main 'kijk' || fail main "key after unknown sequences not shown"
+    row=$(screen main | sed -n "$(($(T display -p -t main '#{cursor_y}') + 1))p")
+    echo "$row" | grep -qE '^(Wat nu \? )?kijk *$' || fail main "escape sequence leaked into the line: '$row'"
+
+    if ((game)); then
+        T send-keys -t main Enter
+        waitFor main 'Wat nu \? kijk' || fail main "command not echoed"
+        T send-keys -t main -l 'stop'
+        T send-keys -t main Enter
+        waitFor main 'Wilt U werkelijk stoppen \(J/N\)' || fail main "stop asks nothing"
+        T send-keys -t main -l 'j'
+        waitEnded main || fail main "stop with J does not end the program"
+        checkRestored main 0
+        screen main | grep -q 'Wilt U werkelijk stoppen (J/N)J' ||
+            fail main "last screen not left visible"
+    else
+        kill -TERM "$(gamePid main)"
+        waitEnded main || fail main "SIGTERM does not end the program"
+        checkRestored main 143
+        screen main | grep -q 'kijk' || fail main "last screen not left visible"
+    fi
+fi
+
+# --- Signals: the program ends (or crashes) and the terminal is sane --------
+for signal in INT TERM HUP QUIT SEGV ABRT; do
+    name=sig$signal
+    start "$name" 80 25
+    waitDrawn "$name" || { fail "$name" "nothing drawn"; continue; }
+    case $signal in
+        INT) T send-keys -t "$name" C-c; status=130 ;;
+        QUIT) T send-keys -t "$name" 'C-\'; status=131 ;;
+        TERM) kill -TERM "$(gamePid "$name")"; status=143 ;;
+        HUP) kill -HUP "$(gamePid "$name")"; status=129 ;;
+        SEGV) kill -SEGV "$(gamePid "$name")"; status=139 ;;
+        ABRT) kill -ABRT "$(gamePid "$name")"; status=134 ;;
+    esac
+    waitEnded "$name" || { fail "$name" "SIG$signal does not end the program"; continue; }
+    checkRestored "$name" "$status"
+done
+
+# --- Ctrl-Z hands the terminal back; the game returns drawn in full ------------
+# (The pane's process group has no job control, so the stop itself is void.)
+start suspend 80 25
+if waitDrawn suspend; then
+    T send-keys -t suspend C-z
+    sleep 0.2
+    kill -CONT "$(gamePid suspend)"
+    waitDrawn suspend || fail suspend "not drawn again after Ctrl-Z"
+    [ "$(T display -p -t suspend '#{alternate_on}')" = 1 ] || fail suspend "terminal not taken back"
+    kill -TERM "$(gamePid suspend)"
+    waitEnded suspend || fail suspend "SIGTERM does not end the program"
+    checkRestored suspend 143
+else
+    fail suspend "nothing drawn"
+fi
+
+# --- 80 x 24 is enough --------------------------------------------------------
+start small24 80 24
+if waitDrawn small24; then
+    screen small24 | grep -q 'te klein' && fail small24 "80 x 24 called too small"
+    if toPrompt small24; then
+        T send-keys -t small24 -l 'kijk'
+        T send-keys -t small24 Enter
+        waitFor small24 'Wat nu \? kijk' || fail small24 "no command at 80 x 24"
+    else
+        T send-keys -t small24 -l 'abc'
+        waitFor small24 'abc' || fail small24 "typed keys not shown at 80 x 24"
+    fi
+else
+    fail small24 "nothing drawn at 80 x 24"
+fi
+
+# --- Too small, then enlarged -------------------------------------------------
+start tiny 70 20
+if waitFor tiny 'Dit venster is te klein' 5; then
+    screen tiny | tr '\n' ' ' | grep -q 'nodig is 80 × 24, nu 70 × 20' ||
+        fail tiny "size message lacks the sizes"
+    T send-keys -t tiny -l 'zz'
+    T resize-window -t tiny -x 80 -y 24
+    waitGone tiny 'te klein' || fail tiny "size message stays after enlarging"
+    waitDrawn tiny || fail tiny "game not drawn after enlarging"
+    if screen tiny | grep -q 'Welkom bij'; then
+        : # the title is back, drawn from the model
+    else
+        screen tiny | grep -q 'zz' && fail tiny "keys typed while too small were taken"
+        T send-keys -t tiny -l 'abc'
+        waitFor tiny 'abc' || fail tiny "game does not continue after enlarging"
+    fi
+else
+    fail tiny "no size message at 70 x 20"
+fi
+
+# --- Without a UTF-8 locale the texts fall back to ASCII -------------------
+start ascii 70 20 C
+waitFor ascii 'nodig is 80 x 24, nu 70 x 20' 5 || fail ascii "no ASCII size message"
+T resize-window -t ascii -x 80 -y 25
+waitDrawn ascii || fail ascii "nothing drawn in the C locale"
+if screen ascii | grep -q 'Welkom bij'; then
+    screen ascii | head -1 | grep -qE '^\+[-=]+\+$' || fail ascii "title frame not in ASCII"
+fi
+
+# --- A terminal that disappears leaves no process behind --------------------
+T new-session -d -s gone -x 80 -y 25 "exec env LC_ALL=C.UTF-8 '$bin'"
+pid=$(T display -p -t gone '#{pane_pid}')
+waitDrawn gone || fail gone "nothing drawn"
+T kill-pane -t gone
+for ((i = 0; i < 100; i++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$pid" 2>/dev/null && { echo "FAIL [gone]: process $pid still running"; failures=$((failures + 1)); kill -KILL "$pid"; }
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all terminal checks passed"
