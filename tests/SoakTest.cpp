@@ -21,7 +21,7 @@
 #define ZOMPER_ASAN 1
 #endif
 #ifdef ZOMPER_ASAN
-#include <sanitizer/allocator_interface.h>
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // exported by the ASan runtime
 #endif
 
 namespace {
