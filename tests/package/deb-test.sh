@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack into a scratch directory and checks it:
+# exactly the expected files with Debian's modes and owner, the control fields
+# apt needs, a dependency for every shared library the program loads, and
+# reproducible gzip files holding the manual pages as written.
+# Usage: deb-test.sh BUILD_DIR SOURCE_DIR. Exits 77 (skipped) off Debian.
+set -euo pipefail
+build=$1
+source=$2
+for tool in dpkg-deb dpkg readelf gzip; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+done
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/log" 2>&1; then
+    cat "$scratch/log" >&2
+    echo "FAIL: cpack did not build the package" >&2
+    exit 1
+fi
+arch=$(dpkg --print-architecture)
+version=$(sed -n '1s/^zomper (\([^)]*\)).*/\1/p' "$source/packaging/changelog")
+deb="$scratch/out/zomper_${version}_${arch}.deb"
+[ -f "$deb" ] || { ls "$scratch/out" >&2; echo "FAIL: no $deb" >&2; exit 1; }
+
+echo "== dpkg-deb -c"
+dpkg-deb -c "$deb" | tee "$scratch/contents"
+echo "== dpkg-deb -I"
+dpkg-deb -I "$deb" | tee "$scratch/info"
+
+# Contents: the files, each with its mode, and nothing else.
+expected=$(sort <<'EOF'
+-rwxr-xr-x ./usr/games/zomper
+-rw-r--r-- ./usr/share/doc/zomper/changelog.Debian.gz
+-rw-r--r-- ./usr/share/doc/zomper/copyright
+-rw-r--r-- ./usr/share/man/en/man6/zomper.6.gz
+-rw-r--r-- ./usr/share/man/man6/zomper.6.gz
+EOF
+)
+actual=$(awk '$1 !~ /^d/ { print $1, $6 }' "$scratch/contents" | sort)
+if [ "$actual" != "$expected" ]; then
+    fail "the package's files differ from the expected ones"
+    diff <(echo "$expected") <(echo "$actual") >&2 || true
+fi
+awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { bad = 1 } END { exit bad }' "$scratch/contents" ||
+    fail "a directory is not mode 755"
+awk '$2 != "root/root" { bad = 1 } END { exit bad }' "$scratch/contents" ||
+    fail "an entry is not owned by root/root"
+
+# Control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+# field     expected value
+while read -r name value; do
+    [ "$(field "$name")" = "$value" ] || fail "$name is '$(field "$name")', not '$value'"
+done <<EOF
+Package      zomper
+Version      $version
+Architecture $arch
+Section      games
+Priority     optional
+EOF
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Installed-Size)" ] || fail "no Installed-Size"
+description=$(field Description)
+[ "$(wc -l <<<"$description")" -ge 3 ] || fail "the Description has no long text"
+grep -q 'Texel' <<<"$(head -1 <<<"$description")" || fail "the summary line does not say what it is"
+
+# Every library the program loads comes from a package that Depends names,
+# so that `apt install ./zomper_*.deb` brings it along.
+dpkg-deb -x "$deb" "$scratch/root"
+depends=$(field Depends | tr ',|' '\n\n' | awk '{ print $1 }')
+multiarch=$(gcc -print-multiarch 2>/dev/null || true)
+for soname in $(readelf -d "$scratch/root/usr/games/zomper" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    owner=$(dpkg -S "*/${multiarch:+$multiarch/}$soname" 2>/dev/null | head -1 | sed 's/[:,].*//')
+    if [ -z "$owner" ]; then
+        fail "no installed package holds $soname"
+    elif ! grep -qx "$owner" <<<"$depends"; then
+        fail "the program needs $soname from $owner, which Depends does not name"
+    fi
+done
+
+# The gzip files carry no name and no time stamp (gzip -9n) and hold the sources.
+for gz in usr/share/man/man6/zomper.6.gz usr/share/man/en/man6/zomper.6.gz \
+    usr/share/doc/zomper/changelog.Debian.gz; do
+    file="$scratch/root/$gz"
+    gzip -t "$file" || { fail "$gz is not a valid gzip file"; continue; }
+    header=$(od -An -tx1 -N8 "$file" | tr -d ' \n')
+    [ "${header:6:10}" = 0000000000 ] || fail "$gz keeps a name or a time stamp ($header)"
+done
+cmp -s <(gzip -dc "$scratch/root/usr/share/man/man6/zomper.6.gz") "$source/doc/zomper.6" ||
+    fail "the Dutch page in the package is not doc/zomper.6"
+cmp -s <(gzip -dc "$scratch/root/usr/share/man/en/man6/zomper.6.gz") "$source/doc/zomper.en.6" ||
+    fail "the English page in the package is not doc/zomper.en.6"
+cmp -s <(gzip -dc "$scratch/root/usr/share/doc/zomper/changelog.Debian.gz") \
+    "$source/packaging/changelog" || fail "changelog.Debian.gz is not packaging/changelog"
+cmp -s "$scratch/root/usr/share/doc/zomper/copyright" "$source/packaging/copyright" ||
+    fail "the copyright file is not packaging/copyright"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "package as expected"
