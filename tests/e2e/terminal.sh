@@ -169,6 +169,29 @@ else
     if ((game)); then
         T send-keys -t main Enter
         waitFor main 'Wat nu \? kijk' || fail main "command not echoed"
+
+        # A save into the pane's directory, a load through the chooser, a restart.
+        T send-keys -t main -l 'bewaar'
+        T send-keys -t main Enter
+        waitFor main 'Onder welke naam wilt u deze stand bewaren\?' || fail main "bewaar asks no name"
+        T send-keys -t main -l 'e2e'
+        T send-keys -t main Enter
+        waitFor main "OK, uw huidige positie is bewaard" || fail main "no save confirmation"
+        [ "$(stat -c %s "$work/e2e.sav" 2>/dev/null)" = 2608 ] || fail main "no save file of 2608 bytes"
+        T send-keys -t main -l 'laad'
+        T send-keys -t main Enter
+        waitFor main '║ e2e\.sav' || fail main "the chooser does not list the save"
+        T send-keys -t main Enter
+        waitGone main '╔' || fail main "the chooser's frame is still on the screen"
+        waitFor main '^U heeft ook geen geld\.' || fail main "no inventory after the load"
+        screen main | awk '/^Wat nu \? laad/ { seen = 1 } seen && /^U bent bij de vuurtoren\./ { ok = 1 } END { exit !ok }' ||
+            fail main "the loaded room is not described after the load"
+        T send-keys -t main -l 'herstart'
+        T send-keys -t main Enter
+        waitFor main 'Wilt  U werkelijk opnieuw beginnen' || fail main "herstart asks nothing"
+        T send-keys -t main -l 'j'
+        waitFor main 'Welkom bij \.\.\.\.' 8 || fail main "no title after herstart"
+        toPrompt main || fail main "no prompt after the restarted title"
         T send-keys -t main -l 'stop'
         T send-keys -t main Enter
         waitFor main 'Wilt U werkelijk stoppen \(J/N\)' || fail main "stop asks nothing"
