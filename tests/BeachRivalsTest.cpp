@@ -5,7 +5,7 @@
 
 #include "core/GameState.h"
 #include "island/TurnHandlers.h"
-#include "tests/IslandTestHelpers.h"
+#include "tests/ScreenLines.h"
 #include "tests/TestGame.h"
 
 namespace {
@@ -28,7 +28,7 @@ const std::string kDezArrives = "Dez Erova komt aanlopen, kijkt even rond, ";
 TEST(WashUp, FirstTurnAlwaysBringsTheChosenFindAshore) {
     for (int find = 1; find <= 5; ++find) {
         TestGame t;
-        t.at(40).randomValues({pick(find, 5), pick(8, 14)});
+        t.at(40).randomValues({drawFor(find, 5), drawFor(8, 14)});
         washUp(t.game);
         EXPECT_EQ(t.state().items[find].place, 26) << find;  // beach position 8
         for (int other = 1; other <= 5; ++other) {
@@ -55,7 +55,7 @@ TEST(WashUp, AnnouncedOnlyInThePlayersRoom) {
     };
     for (const auto& c : cases) {
         TestGame t;
-        t.at(c.playerRoom).randomValues({pick(c.find, 5), pick(c.position, 14)});
+        t.at(c.playerRoom).randomValues({drawFor(c.find, 5), drawFor(c.position, 14)});
         washUp(t.game);
         EXPECT_EQ(t.output(), c.output) << c.playerRoom;
         EXPECT_EQ(t.state().items[c.find].place, t.state().beachRooms[c.position]);
@@ -69,7 +69,7 @@ TEST(WashUp, AFindInPlayStaysWhereItIsAndCostsOneDraw) {
     placeFinds(t, {{1, 1}, {2, 40}, {3, place::carried}, {4, place::gone}, {5, 90}});
     for (int find = 1; find <= 5; ++find) {
         const auto before = t.platform.random().draws();
-        t.randomValues({pick(find, 5)});
+        t.randomValues({drawFor(find, 5)});
         washUp(t.game);
         EXPECT_EQ(t.platform.random().draws(), before + 1) << find;
         EXPECT_EQ(t.platform.random().queuedValues(), 0u) << find;
@@ -309,7 +309,7 @@ TEST(VoruRezuz, WithNothingToTakeMakesARemarkOnlyWhereHeStands) {
     for (const auto& c : cases) {
         TestGame t;
         afterTheDaysEnd(t, 40).at(40).carrying({item::kaartje});
-        t.randomValues({pick(c.draw, 4)});
+        t.randomValues({drawFor(c.draw, 4)});
         daduRudirWatch(t.game);
         const auto out = t.output();
         expectLines(out, 1, "remark");

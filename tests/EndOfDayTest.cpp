@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "island/TurnHandlers.h"
-#include "tests/IslandTestHelpers.h"
+#include "tests/ScreenLines.h"
 #include "tests/TestGame.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST(EndOfDay, ChangesTheIslandAndSendsThePlayerHomeToSleep) {
     // The night, then (from row 6 on) the player's house and his inventory.
     auto out = t.output();
     ASSERT_GE(out.size(), 4u);
-    EXPECT_EQ(columns(kSeparator), 77);
+    EXPECT_EQ(cellsOf(kSeparator), 77);
     EXPECT_EQ(out[0], kSeparator);
     expectLines({out.begin() + 1, out.begin() + 4}, 3, "the night");
     out.resize(std::max<std::size_t>(out.size(), 5));  // the output leaves out trailing blank rows

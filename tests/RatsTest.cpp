@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "island/TurnHandlers.h"
-#include "tests/IslandTestHelpers.h"
+#include "tests/ScreenLines.h"
 #include "tests/TestGame.h"
 
 namespace {

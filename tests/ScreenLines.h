@@ -34,3 +34,13 @@ inline bool anyRowContains(const std::vector<std::string>& rows, std::string_vie
     }
     return false;
 }
+
+// Narrative text: the given number of lines, each one shorter than a row.
+inline void expectLines(const std::vector<std::string>& lines, std::size_t count,
+                        const char* what) {
+    EXPECT_EQ(lines.size(), count) << what;
+    for (const auto& line : lines) {
+        EXPECT_LT(cellsOf(line), 80) << what << ": " << line;
+        EXPECT_FALSE(line.empty()) << what;
+    }
+}

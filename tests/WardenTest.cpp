@@ -7,7 +7,7 @@
 
 #include "island/TurnHandlers.h"
 #include "platform/Cp437.h"
-#include "tests/IslandTestHelpers.h"
+#include "tests/ScreenLines.h"
 #include "tests/TestGame.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST(Warden, AtHomeWithNothingToTakeMakesARemark) {
     } cases[] = {{1, "botter"}, {2, "mastje"}, {3, "romp"}, {4, "fokje"}};
     for (const auto& c : cases) {
         TestGame t;
-        t.at(kHisHouse).carrying({item::kaartje}).randomValues({pick(c.draw, 4)});
+        t.at(kHisHouse).carrying({item::kaartje}).randomValues({drawFor(c.draw, 4)});
         wardenTurn(t.game);
         const auto out = t.output();
         expectLines(out, 1, "remark");
@@ -172,7 +172,7 @@ class Diploma : public ::testing::Test {
     int columnOf(int row, const std::string& text) {
         const std::string line = t.screen().rowText(row, true);
         const auto pos = line.find(text);
-        return pos == std::string::npos ? 0 : columns(line.substr(0, pos)) + 1;
+        return pos == std::string::npos ? 0 : cellsOf(line.substr(0, pos)) + 1;
     }
 
     TestGame t;
@@ -240,7 +240,7 @@ TEST_F(Diploma, TitleBoxNameAndText) {
     const int name = columnOf(11, "Doda Duzorize");
     EXPECT_EQ(columnOf(12, "─"), name);
     std::string underline;
-    for (int i = 0; i < columns("Doda Duzorize"); ++i) underline += "─";
+    for (int i = 0; i < cellsOf("Doda Duzorize"); ++i) underline += "─";
     EXPECT_EQ(trimmed(inside(12)), underline);
 
     const std::string appointment = inside(14) + inside(15) + inside(16);
@@ -254,11 +254,11 @@ TEST_F(Diploma, TitleBoxNameAndText) {
     const int exChairman = columnOf(19, "Ex-voorzitter");
     const int secretary = columnOf(19, "Secretaris");
     EXPECT_GT(dez, 5);
-    EXPECT_LT(dez + columns("Dez Erova"), rovure);
+    EXPECT_LT(dez + cellsOf("Dez Erova"), rovure);
     EXPECT_LT(std::abs(exChairman - dez), 4);
     EXPECT_LT(std::abs(secretary - rovure), 4);
-    EXPECT_LT(exChairman + columns("Ex-voorzitter"), secretary);
-    EXPECT_LT(rovure + columns("Rovure Duva"), 76);
+    EXPECT_LT(exChairman + cellsOf("Ex-voorzitter"), secretary);
+    EXPECT_LT(rovure + cellsOf("Rovure Duva"), 76);
 
     for (int row : {4, 8, 10, 13, 17, 20, 21}) EXPECT_EQ(trimmed(inside(row)), "") << row;
 }
