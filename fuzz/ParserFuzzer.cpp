@@ -14,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string line(reinterpret_cast<const char*>(data), size);
     // Only what the editor puts in the line: the editing keys have a fuzzer of their own.
     std::erase_if(line, [](char c) { return c < 32 || c > 126; });
+    if (line.size() > 69)
+        line.resize(69);  // what fits after the prompt
     frontend.type(line);
     frontend.type("\n");
     Files files{"/nonexistent"};
