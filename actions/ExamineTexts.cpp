@@ -25,7 +25,7 @@ constexpr std::array<Line, 1> lucht = {
     "De lucht is er om in te ademen, en dat weet u als geen ander.",
 };
 constexpr std::array<Line, 1> grond = {
-    "De grond zit onder u, en dat doet hij al heel lang.",
+    "De grond ligt onder uw voeten, en dat doet hij al heel lang.",
 };
 constexpr std::array<Line, 1> bunker = {
     "De bunker ziet er voor zijn 45 jaar nog best goed uit.",
@@ -90,13 +90,13 @@ constexpr std::array<Line, 3> muurschildering = {
 };
 constexpr std::array<Line, 8> kastje = {
     "Het kastje lijkt het slot van de stalen schuif te zijn. Er zit een smalle",
-    "gleuf in, waar precies een klein kaartje in zou passen. Op het kastje",
+    "gleuf in, net breed genoeg voor een klein pasje. Op het kastje",
     "zit een klein, waterdicht geel briefje geplakt met de volgende tekst:",
     "'Let op: procedure gewijzigd! De code moet nu decimaal worden ingetoetst.'",
-    "Op de achterkant van het briefje staat in ruwe letters geschreven:",
+    "Op de achterkant van het briefje staat in grove letters gekrabbeld:",
     "  10 INPUT \"HEX-CODE\";H$",
-    "  20 PRINT \"DECIMAAL:\";VAL(\"&H\"+H$)",
-    "  30 END",
+    "  20 D=VAL(\"&H\"+H$): IF D<0 THEN D=D+65536",
+    "  30 PRINT \"DECIMAAL:\";D",
 };
 constexpr std::array<Line, 3> bankje = {
     "Het bankje van de oude vissers. Het vissersgilde heeft zompers verboden",
@@ -142,7 +142,7 @@ constexpr std::array<Line, 5> dezErova = {
 constexpr std::array<Line, 3> strandvonder = {
     "Een strandvonder die er helemaal niet uitziet als een strandvonder.",
     "Achter een klein knijpbrilletje kijken twee vriendelijke ogen u aan.",
-    "De laatste jaren kwam hij niet meer aan zee, tot geluk van alle zompers.",
+    "De laatste jaren kwam hij niet meer aan zee, tot groot geluk van alle zompers.",
 };
 constexpr std::array<Line, 1> tapper = {
     "De tapper heeft in zijn leven te veel gedronken: hij is dik en rood.",
@@ -241,7 +241,7 @@ constexpr std::array<Line, 1> schroevedraaier = {
     "Een schroevedraaier van chroomvanadiumstaal: een staaltje vakmanschap.",
 };
 constexpr std::array<Line, 1> schep = {
-    "Een prima schep. Je kunt er uitstekend mee graven.",
+    "Een prima schep. U kunt er uitstekend mee graven.",
 };
 constexpr std::array<Line, 1> touw = {
     "Het touw is sterk genoeg om uw gewicht te dragen.",
@@ -272,12 +272,12 @@ constexpr std::array<Line, 1> veer = {
 constexpr std::array<Line, 3> crucifix = {
     "Een klassiek gouden crucifix, bezet met diamanten en robijnen.",
     "U kunt zich zo gauw het adres van een juwelier niet herinneren.",
-    "Trouwens, zo'n prachtig geschenk verkopen zou niet gepast zijn.",
+    "Dus besluit u dat het niet gepast zou zijn zo'n prachtig geschenk te verkopen.",
 };
 constexpr std::array<Line, 3> hengel = {
     "Een hengel van polycarbon, omwonden met catgut.",
     "Hij is telescopisch, zodat hij makkelijk onder uw jas verdwijnt.",
-    "Stel je voor dat uw collega-zompers u ermee betrappen!",
+    "Stel u voor dat uw collega-zompers u ermee betrappen!",
 };
 constexpr std::array<Line, 1> paling = {
     "De paling is glibberig. U herinnert zich ineens dat u niet van vis houdt.",
