@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,29 @@ TEST(Read, LabelsAreQuoted) {
         ASSERT_GE(rows[0].size(), 2u);
         EXPECT_EQ(rows[0].front(), '\'');
         EXPECT_EQ(rows[0].back(), '\'');
+    }
+}
+
+// The ticket's quote opens on its first row and closes on its second; the
+// certificate quotes only the prize on its first row, the joke follows.
+TEST(Read, QuotesSpanTheRowsTheyBelongTo) {
+    struct Case {
+        int item;
+        std::size_t opens;   // 0-based row starting with the quote
+        std::size_t closes;  // 0-based row ending with it
+    };
+    const Case cases[] = {{item::kaartje, 0, 1}, {item::certificaat, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(itemWord(c.item));
+        TestGame t;
+        t.carrying({c.item});
+        const Rows rows = readOut(t, thing(c.item));
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[c.opens].front(), '\'');
+        EXPECT_EQ(rows[c.closes].back(), '\'');
+        EXPECT_EQ(std::count(rows[0].begin(), rows[0].end(), '\'') +
+                      std::count(rows[1].begin(), rows[1].end(), '\''),
+                  2);
     }
 }
 
