@@ -125,3 +125,20 @@ TEST(Move, TheMapLiesInTheMazeAndIsListedThere) {
                               "Er is hier een plattegrond.",
                           }));
 }
+
+// Through the parser: a refused move is a turn like any other, so the island
+// takes its turn after it and the rival walks on along the beach.
+TEST(Move, ARefusedMoveIsStillATurn) {
+    TestGame t;
+    t.at(1);
+    const int dezBefore = t.state().persons[person::dezErova].room;
+    t.clearOutput();
+    t.play("noord\n");
+    const Rows out = t.output();
+    ASSERT_GE(out.size(), 4u);
+    EXPECT_EQ(out[1], "Wat nu ? noord");
+    EXPECT_EQ(out[3], "Daar kunt u niet heen.");
+    EXPECT_EQ(t.state().playerRoom, 1);
+    EXPECT_NE(t.state().persons[person::dezErova].room, dezBefore);
+    EXPECT_EQ(out.back(), "Wat nu ?");
+}

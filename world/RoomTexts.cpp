@@ -17,7 +17,7 @@ constexpr std::array<RoomBlock, kRooms + 1> kRoomBlocks = {{
                {"Hoog boven u torent de gebarsten vuurtoren. Hij staat er nog, maar hoe lang?"}},
     /*   2 */ {"U staat op het strand bij paal 30.", {kPathToTheEast}},
     /*   3 */ {"U staat bij de reddingboot.",
-               {"In een hutje hier verkoopt men overtochten naar Vlieland. Waarom zou iemand?"}},
+               {"In een hutje hier verkoopt men overtochten naar Vlieland. Wie wil daar nu heen?"}},
     /*   4 */ {"U staat op het Krim-strand.", {kPathToTheEast}},
     /*   5 */ {"U staat bij Camping 'Sluftervallei'.",
                {"Tussen de caravans en de barbecues heeft een zomper niets te zoeken."}},
