@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "input/Parser.h"
 #include "island/TurnHandlers.h"
 #include "tests/PlayedTurns.h"
 #include "tests/ScreenLines.h"
@@ -441,6 +442,55 @@ TEST(AmbientWholeTurn, TradingWithTheBoerAndNoRemarkThatTurn) {
                                      "Weet U wat, ik zal u er 4 gulden voor geven.'"}));
     EXPECT_EQ(turns[1].lines.size(), 2u) << "the wait and a remark";
     EXPECT_EQ(t.state().persons[person::boer].phase, 0);
+}
+
+// A deal's turn prints what the command alone prints: the dealer adds no
+// remark of his own, and is back to his remarks in the next turn.
+TEST(AmbientWholeTurn, NoDealerAddsARemarkInTheTurnOfTheDeal) {
+    struct Deal {
+        const char* command;
+        int room;
+        int item;  // carried beforehand, 0 for none
+        int person;
+    };
+    // clang-format off
+    const Deal deals[] = {
+        {"verkoop biervat",  60, item::biervat,     person::tapper},
+        {"verkoop plankje",  60, item::plankje,      person::tapper},  // refused
+        {"koop kaartje",     75, 0,                 person::kapitein},
+        {"verkoop vlot",     59, item::vlot,        person::boer},
+        {"verkoop biervat",  59, item::biervat,     person::boer},     // refused
+        {"geef certificaat", 80, item::certificaat, person::schrijver},
+        {"koop touw",        63, 0,                 person::verkoper},
+        {"koop kaasje",      63, 0,                 person::verkoper},  // not sold there
+    };
+    // clang-format on
+    for (const Deal& d : deals) {
+        SCOPED_TRACE(d.command);
+        auto scene = [&d](TestGame& t) {
+            t.at(d.room).withMoney(20);
+            if (d.item != 0)
+                t.carrying({d.item});
+        };
+        TestGame commandOnly;
+        scene(commandOnly);
+        commandOnly.type(std::string(d.command) + "\n");
+        commandOnly.run([&] {
+            readCommand(commandOnly.game);
+            dispatchCommand(commandOnly.game, commandOnly.game.command);
+        });
+        auto answer = commandOnly.output();
+        answer.erase(answer.begin(), answer.begin() + 3);  // empty line, echo, empty line
+
+        TestGame t;
+        scene(t);
+        t.play(std::string(d.command) + "\nwacht\n");
+        const auto turns = playedTurns(t.output());
+        ASSERT_EQ(turns.size(), 2u);
+        EXPECT_EQ(turns[0].lines, answer);
+        EXPECT_GE(turns[1].lines.size(), 2u) << "the wait and a remark";
+        EXPECT_EQ(t.state().persons[d.person].phase, 0);
+    }
 }
 
 // The rod's sale and every later attempt, refused, pass in silence; in
