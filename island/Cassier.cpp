@@ -9,7 +9,7 @@ constexpr std::array<Remark, 4> kPlainCustomer = {
     Remark{"De cassier let scherp op dat u niets uit de schappen in uw zakken stopt."},
     Remark{"De cassier stoft zijn kassa af."},
     Remark{"De cassier vervalst een paar houdbaarheidsstempels."},
-    Remark{"De cassier pakt een pak vlees, ruikt eraan en legt het terug."},
+    Remark{"De cassier neemt een pak vlees uit de koeling, ruikt eraan en legt het terug."},
 };
 // For the zomper who once bought a fishing rod.
 constexpr std::array<Remark, 4> kFishingRodBuyer = {

@@ -21,7 +21,7 @@ constexpr std::string_view kWaits = "De geest kijkt afwachtend naar u .";
 constexpr std::array<std::string_view, 3> kWoken = {
     "Met holle stem vraagt de geest: 'Wat is dat voor een kruisje dat u draagt?",
     "Vindt u het soms leuk om slapende geesten wakker te maken?",
-    "Is dat nou netjes, van de ene zomper tegen de andere?'",
+    "Is dat nou netjes, van de ene zomper tegenover de andere?'",
 };
 
 // While he follows the player.

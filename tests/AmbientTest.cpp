@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "input/Parser.h"
 #include "island/TurnHandlers.h"
+#include "tests/PlayedTurns.h"
 #include "tests/ScreenLines.h"
 #include "tests/TestGame.h"
 
@@ -357,6 +359,175 @@ TEST(Dominee, ActsOnlyWithThePlayerInTheChurchAndIgnoresStrayPhases) {
         EXPECT_EQ(t.state().persons[person::dominee].phase, c.phaseAfter);
         EXPECT_EQ(t.state().persons[person::dominee].room, 86);
     }
+}
+
+// Whole turns through the parser: a command and the island's turn after it.
+
+using Lines = std::vector<std::string>;
+
+// The first visit hands over the certificate at the end of the entering move,
+// right after the room's description; the next turn is an ordinary remark.
+TEST(AmbientWholeTurn, VuvaroHandsOverTheCertificateRightAfterTheEnteringMovesDescription) {
+    TestGame t;
+    t.at(28);
+    t.state().exits[28][dir::in] = 81;
+    t.play("in\nwacht\n");
+    const auto turns = playedTurns(t.output());
+    ASSERT_EQ(turns.size(), 2u);
+    const Lines& entering = turns[0].lines;
+    ASSERT_EQ(entering.size(), 8u);
+    EXPECT_EQ(entering[1], "U bent in het huis van Rovure Duva.");
+    EXPECT_EQ(entering[3], "U kunt uit.");
+    EXPECT_TRUE(anyRowContains({entering[7]}, "certificaat")) << "his four lines end the turn";
+    EXPECT_EQ(t.state().items[item::certificaat].place, place::carried);
+    EXPECT_EQ(turns[1].lines.size(), 2u) << "the wait and one remark";
+    EXPECT_FALSE(anyRowContains(turns[1].lines, "certificaat"));
+}
+
+TEST(AmbientWholeTurn, ZavoGivesHisAssignmentAtOnceOnTheFirstVisit) {
+    TestGame t;
+    t.at(30);
+    t.state().exits[30][dir::in] = 87;
+    t.play("in\nwacht\n");
+    const auto turns = playedTurns(t.output());
+    ASSERT_EQ(turns.size(), 2u);
+    ASSERT_EQ(turns[0].lines.size(), 4u + 6u) << "the move, the room, then six lines";
+    EXPECT_EQ(turns[0].lines[3], "U kunt uit.");
+    EXPECT_TRUE(anyRowContains(turns[0].lines, "archeologische ontdekking"));
+    EXPECT_EQ(t.state().persons[person::zadiRadi].phase, 1);
+    EXPECT_EQ(turns[1].lines.size(), 2u);
+}
+
+// De Waal fetches the dominee home and starts his visit over, whatever it was
+// at: the greeting ends the entering move, the crucifix the sixteenth turn.
+TEST(AmbientWholeTurn, TheCrucifixComesAtTheEndOfTheSixteenthTurnInTheChurch) {
+    TestGame t;
+    t.at(29);
+    t.state().persons[person::dominee].room = 0;  // left in his back room
+    t.state().persons[person::dominee].phase = 12;
+    std::string keys = "zuid\nin\n";
+    for (int i = 0; i < 4; ++i) keys += "wacht\n";
+    keys += "uit\nin\n";  // out and in again: the count starts anew
+    for (int i = 0; i < 15; ++i) keys += "wacht\n";
+    t.play(keys);
+
+    const auto turns = playedTurns(t.output());
+    ASSERT_EQ(turns.size(), 2u + 4u + 2u + 15u);
+    const Lines& entering = turns[1].lines;
+    const std::string greeting = entering.back();
+    EXPECT_TRUE(anyRowContains({greeting}, "begroet")) << greeting;
+    EXPECT_EQ(entering[entering.size() - 2], "U kunt uit.");
+    EXPECT_EQ(turns[6].lines[1], "U bent in de Waal.");
+    EXPECT_FALSE(anyRowContains(turns[6].lines, "dominee")) << "outside he says nothing";
+    EXPECT_EQ(turns[7].lines.back(), greeting);
+
+    for (std::size_t k = 8; k < turns.size(); ++k) {
+        SCOPED_TRACE(k);
+        const bool last = k + 1 == turns.size();
+        EXPECT_EQ(anyRowContains(turns[k].lines, "crucifix"), last);
+    }
+    EXPECT_EQ(t.state().items[item::crucifix].place, place::carried);
+    EXPECT_EQ(turns.back().lines.size(), 2u) << "the wait and the hand-over";
+    EXPECT_EQ(t.state().persons[person::dominee].phase, 1);
+}
+
+// The sale's answer ends its turn; the boer's remarks come back the next turn.
+TEST(AmbientWholeTurn, TradingWithTheBoerAndNoRemarkThatTurn) {
+    TestGame t;
+    t.at(59).carrying({item::vlot}).randomValues({0.5, 0.9});  // 4 gulden, the first sentence
+    t.play("verkoop vlot\nwacht\n");
+    const auto turns = playedTurns(t.output());
+    ASSERT_EQ(turns.size(), 2u);
+    EXPECT_EQ(turns[0].lines, (Lines{"De man zegt: 'Ah, niet erg veel vraag naar een vlot.",
+                                     "Weet U wat, ik zal u er 4 gulden voor geven.'"}));
+    EXPECT_EQ(turns[1].lines.size(), 2u) << "the wait and a remark";
+    EXPECT_EQ(t.state().persons[person::boer].phase, 0);
+}
+
+// A deal's turn prints what the command alone prints: the dealer adds no
+// remark of his own, and is back to his remarks in the next turn.
+TEST(AmbientWholeTurn, NoDealerAddsARemarkInTheTurnOfTheDeal) {
+    struct Deal {
+        const char* command;
+        int room;
+        int item;  // carried beforehand, 0 for none
+        int person;
+    };
+    // clang-format off
+    const Deal deals[] = {
+        {"verkoop biervat",  60, item::biervat,     person::tapper},
+        {"verkoop plankje",  60, item::plankje,      person::tapper},  // refused
+        {"koop kaartje",     75, 0,                 person::kapitein},
+        {"verkoop vlot",     59, item::vlot,        person::boer},
+        {"verkoop biervat",  59, item::biervat,     person::boer},     // refused
+        {"geef certificaat", 80, item::certificaat, person::schrijver},
+        {"koop touw",        63, 0,                 person::verkoper},
+        {"koop kaasje",      63, 0,                 person::verkoper},  // not sold there
+    };
+    // clang-format on
+    for (const Deal& d : deals) {
+        SCOPED_TRACE(d.command);
+        auto scene = [&d](TestGame& t) {
+            t.at(d.room).withMoney(20);
+            if (d.item != 0)
+                t.carrying({d.item});
+        };
+        TestGame commandOnly;
+        scene(commandOnly);
+        commandOnly.type(std::string(d.command) + "\n");
+        commandOnly.run([&] {
+            readCommand(commandOnly.game);
+            dispatchCommand(commandOnly.game, commandOnly.game.command);
+        });
+        auto answer = commandOnly.output();
+        answer.erase(answer.begin(), answer.begin() + 3);  // empty line, echo, empty line
+
+        TestGame t;
+        scene(t);
+        t.play(std::string(d.command) + "\nwacht\n");
+        const auto turns = playedTurns(t.output());
+        ASSERT_EQ(turns.size(), 2u);
+        EXPECT_EQ(turns[0].lines, answer);
+        EXPECT_GE(turns[1].lines.size(), 2u) << "the wait and a remark";
+        EXPECT_EQ(t.state().persons[d.person].phase, 0);
+    }
+}
+
+// The rod's sale and every later attempt, refused, pass in silence; in
+// between the cassier only has remarks for the man who bought a rod.
+TEST(AmbientWholeTurn, TheCassierAfterTheFishingRod) {
+    // clang-format off
+    const std::set<std::string> rodBuyerRemarks = {
+        "De cassier kijkt u minachtend aan en zegt alleen: 'Een hengel...'",
+        "De cassier doet alsof hij u niet ziet.",
+        "De cassier fluistert met andere klanten en wijst naar u.",
+        "De cassier mompelt iets over vissers.",
+    };
+    // clang-format on
+    TestGame t;
+    t.at(89).withMoney(20);
+    t.play("koop hengel\nwacht\nkoop kaasje\nwacht\n");
+    const auto turns = playedTurns(t.output());
+    ASSERT_EQ(turns.size(), 4u);
+    ASSERT_EQ(turns[0].lines.size(), 4u) << "his three lines and the payment, no remark";
+    EXPECT_EQ(turns[0].lines[3], "U geeft de cassier 5 gulden, en de hengel is van u.");
+    EXPECT_EQ(t.state().items[item::hengel].place, place::carried);
+    ASSERT_EQ(turns[1].lines.size(), 2u);
+    EXPECT_EQ(rodBuyerRemarks.count(turns[1].lines[1]), 1u) << turns[1].lines[1];
+    EXPECT_EQ(turns[2].lines, Lines{"De cassier weigert verder u iets te verkopen."});
+    ASSERT_EQ(turns[3].lines.size(), 2u);
+    EXPECT_EQ(rodBuyerRemarks.count(turns[3].lines[1]), 1u) << turns[3].lines[1];
+    EXPECT_EQ(t.state().persons[person::cassier].phase, 2);
+}
+
+// The gannet leaves with the haring and keeps the flag the gift set.
+TEST(AmbientWholeTurn, TheJanVanGentKeepsItsFlagWhenItLeaves) {
+    TestGame t;
+    t.at(14).carrying({item::haring});
+    t.state().persons[person::janVanGent].room = 14;
+    t.play("geef haring\n");
+    EXPECT_EQ(t.state().persons[person::janVanGent].room, place::gone);
+    EXPECT_EQ(t.state().persons[person::janVanGent].phase, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "island/TurnHandlers.h"
+#include "tests/PlayedTurns.h"
 #include "tests/ScreenLines.h"
 #include "tests/TestGame.h"
 
@@ -160,6 +161,97 @@ TEST(Ghost, TheReunionOpensWestVlielandAndTheGhostIsGone) {
     t.clearOutput();
     ghostTurn(t.game);
     EXPECT_TRUE(t.output().empty());
+}
+
+// Whole turns through the parser: the ghost acts after the command's own output.
+
+using Lines = std::vector<std::string>;
+
+TEST(GhostWholeTurn, ThrownOutOfTheGraveOntoTheHogeBergInTheSameTurn) {
+    TestGame t;
+    t.at(46);
+    t.state().exits[46][dir::in] = 85;
+    t.play("in\n");
+    const auto turns = playedTurns(t.output());
+    ASSERT_EQ(turns.size(), 1u);
+    const Lines& in = turns[0].lines;
+    ASSERT_EQ(in.size(), 8u);
+    EXPECT_EQ(in[1], "U bent in een soort paleolithisch graf.");
+    EXPECT_EQ(in[4], "Een bovenaardse kracht smijt u het graf weer uit.");
+    EXPECT_EQ(in[5], "U bent op de Hoge Berg.");
+    EXPECT_EQ(in[7], "U kunt noord, oost, zuid, west en in.") << "the long text, though seen";
+    EXPECT_EQ(t.state().playerRoom, 46);
+}
+
+// Woken in the grave, he follows the player out; dropping the crucifix sends
+// him back to sleep at the end of that very turn.
+TEST(GhostWholeTurn, WokenHeFollowsUntilTheCrucifixIsDropped) {
+    TestGame t;
+    t.at(46).carrying({item::crucifix});
+    t.state().exits[46][dir::in] = 85;
+    t.play("in\nuit\nleg crucifix\n");
+    const auto turns = playedTurns(t.output());
+    ASSERT_EQ(turns.size(), 3u);
+    const Lines& in = turns[0].lines;
+    ASSERT_EQ(in.size(), 8u);
+    EXPECT_EQ(in[3], "U kunt uit.");
+    EXPECT_EQ(in[4], "Er verschijnt een geest!!");
+    EXPECT_EQ(turns[1].lines.back(), kFollows);
+    EXPECT_EQ(turns[2].lines.back(), kGoesToSleep);
+    EXPECT_EQ(ghost(t).room, 85);
+    EXPECT_EQ(ghost(t).phase, 0);
+}
+
+// Across the water: the boat puts the player and the kapitein on the Vliehors,
+// the kapitein's remark comes first, then the ghost catches up.
+TEST(GhostWholeTurn, HeFollowsThePlayerAcrossOnTheBoat) {
+    TestGame t;
+    t.at(75).carrying({item::crucifix, item::kaartje, item::plattegrond});
+    setGhost(t, 75, 1);
+    t.play("in\n");
+    const auto turns = playedTurns(t.output());
+    ASSERT_EQ(turns.size(), 1u);
+    const Lines& crossing = turns[0].lines;
+    ASSERT_EQ(crossing.size(), 7u);
+    EXPECT_EQ(crossing[4], "U kunt noord, oost en in.");
+    EXPECT_TRUE(anyRowContains({crossing[5]}, "kapitein")) << crossing[5];
+    EXPECT_EQ(crossing[6], kFollows);
+    EXPECT_EQ(ghost(t).room, 78);
+}
+
+// The map seen in the town hall: from the end of that turn on he waits there;
+// once the position is marked he has gone ahead and says nothing more here.
+TEST(GhostWholeTurn, TheOldMapAndTheMarkInTheTownHall) {
+    TestGame t;
+    t.at(104).carrying({item::crucifix, item::viltstift});
+    setGhost(t, 104, 1);
+    t.play("bekijk muurschildering\nwacht\ngebruik viltstift\nwacht\n");
+    const auto turns = playedTurns(t.output());
+    ASSERT_EQ(turns.size(), 4u);
+    EXPECT_EQ(turns[0].lines.back(), kWaits);
+    EXPECT_EQ(turns[1].lines, (Lines{"U wacht een tijdje.", kWaits}));
+    EXPECT_FALSE(anyRowContains(turns[2].lines, "geest kijkt"));
+    EXPECT_EQ(turns[3].lines, Lines{"U wacht een tijdje."});
+    EXPECT_EQ(ghost(t).room, 92);
+    EXPECT_EQ(ghost(t).phase, 3);
+}
+
+// Walking into room 92 shows it still closed to the west, then the reunion
+// opens the way; the next "west" leads into West-Vlieland.
+TEST(GhostWholeTurn, TheReunionWhenWalkingIntoTheWestPoint) {
+    TestGame t;
+    t.at(78);
+    setGhost(t, 92, 3);
+    t.play("noord\nwest\n");
+    const auto turns = playedTurns(t.output());
+    ASSERT_EQ(turns.size(), 2u);
+    const Lines& arriving = turns[0].lines;
+    ASSERT_EQ(arriving.size(), 4u + 8u);
+    EXPECT_EQ(arriving[1], "U staat nu op het uiterste west-puntje van de Vliehors.");
+    EXPECT_EQ(arriving[3], "U kunt oost en zuid.");
+    EXPECT_TRUE(anyRowContains({arriving.back()}, "crucifix"));
+    EXPECT_EQ(turns[1].lines[1], "U bent nu in West-Vlieland.");
+    EXPECT_EQ(t.state().playerRoom, 105);
 }
 
 }  // namespace
