@@ -187,7 +187,8 @@ constexpr std::array<std::array<std::int16_t, kDirections + 1>, kRooms + 1> kExi
         /* 105 */ {  0,  92,   0,   0,   0,   0,   0,   0, 106,   0},
         /* 106 */ {  0,   0,   0,   0,   0,   0,   0,   0,   0, 105},
         /* 107 */ {  0,   0,   0,   0,   0,   0,   0,   0,   0, 106},
-        /* 108 */ {  0,   0,   0,   0,   0,   0,   0,   0,   0,  61},    };
+        /* 108 */ {  0,   0,   0,   0,   0,   0,   0,   0,   0,  61},
+    };
     std::array<std::array<std::int16_t, kDirections + 1>, kRooms + 1> exits{};
     for (int room = 1; room <= kRooms; ++room)
         for (int d = 1; d <= kDirections; ++d) exits[room][d] = table[room - 1][d - 1];

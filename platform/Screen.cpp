@@ -13,6 +13,9 @@ void Screen::setTextMode() {
     row_ = 1;
     column_ = 1;
     pendingWrap_ = false;
+    cursorVisible_ = true;
+    cursorStart_ = 7;
+    cursorEnd_ = 8;
     touch();
 }
 

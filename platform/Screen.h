@@ -50,7 +50,8 @@ class Screen {
 
     Screen();
 
-    // 80x25 text mode: all 25 rows blank in the current colours, cursor at 1,1.
+    // 80x25 text mode: all 25 rows blank in the current colours, cursor at 1,1,
+    // shown, with its usual underline shape.
     void setTextMode();
     void setColours(int foreground, int background);
     int foreground() const { return fg_; }

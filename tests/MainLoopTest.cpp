@@ -118,6 +118,7 @@ TEST(Restart, YesStartsAFreshGameAndTheTurnGoesOn) {
     TestGame t;
     t.at(kQuietRoom).carrying({item::brochure}).withMoney(30);
     t.state().visited[kQuietRoom] = 1;
+    t.state().exits[44][dir::in] = 65;  // the bunker broken open
     t.clearOutput();
     // The Escape after the answer is for the title's key wait; at a prompt it does nothing.
     t.play("herstart\nj\x1b");
@@ -127,6 +128,7 @@ TEST(Restart, YesStartsAFreshGameAndTheTurnGoesOn) {
     EXPECT_EQ(t.state().money, 0);
     EXPECT_EQ(t.state().items[item::brochure].place, 62);
     EXPECT_EQ(t.state().visited[kQuietRoom], 0);
+    EXPECT_EQ(t.state().exits[44][dir::in], 0);
     EXPECT_EQ(t.output().back(), "Wat nu ?");
     EXPECT_EQ(t.game.command.verbWord, 25);
     EXPECT_EQ(t.game.editor.historySlots[0], "herstart");

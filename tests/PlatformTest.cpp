@@ -42,9 +42,12 @@ TEST(UniformInt, DrawsAreUniformOverOneToN) {
         ASSERT_LE(v, 5);
         ++counts[v];
     }
-    // n*r + 0.5 rounded: 1 is drawn for r in [0, 0.3), 5 for [0.9, 1): the rounding
-    // gives the end values other shares than the middle ones.
-    for (int v = 1; v <= 5; ++v) EXPECT_GT(counts[v], 5000) << v;
+    // n*r + 0.5 rounded is v for r in [(v-1)/n, v/n), bar the exact halves: each
+    // value gets a fifth of the draws.
+    for (int v = 1; v <= 5; ++v) {
+        EXPECT_GT(counts[v], 11400) << v;
+        EXPECT_LT(counts[v], 12600) << v;
+    }
 }
 
 TEST(Random, QueuedValuesComeFirst) {

@@ -199,6 +199,33 @@ TEST(TitleScreen, WithoutAKeyThePromptFollowsAfterFiveSecondsAndWaitsWithoutLimi
     EXPECT_EQ(late.row(1).rfind("Welkom bij ZOMPERS", 0), 0u);
 }
 
+// A restart shows the title exactly as the program start did, down to the
+// cursor, whatever state the line editor left it in.
+TEST(TitleScreen, ARestartShowsTheSameTitleAsTheProgramStart) {
+    AtTitlePrompt first;
+
+    TestGame t;
+    t.press(Key::character(' '));  // the first title's key
+    t.run([&] { startGame(t.game); });
+    t.type("herstart");
+    t.press(keys::insert);  // the editor returns in overwrite mode, its cursor hidden
+    t.type("\nj");
+    t.play("");
+    ASSERT_TRUE(t.waitingForKey);
+
+    const Screen& a = first.t.screen();
+    const Screen& b = t.screen();
+    for (int r = 1; r <= Screen::kRows; ++r)
+        for (int c = 1; c <= Screen::kColumns; ++c)
+            ASSERT_EQ(b.cell(r, c), a.cell(r, c)) << r << "," << c;
+    EXPECT_EQ(b.cursorRow(), a.cursorRow());
+    EXPECT_EQ(b.cursorColumn(), a.cursorColumn());
+    EXPECT_TRUE(b.cursorVisible());
+    EXPECT_EQ(b.cursorVisible(), a.cursorVisible());
+    EXPECT_EQ(b.cursorStartLine(), a.cursorStartLine());
+    EXPECT_EQ(b.cursorEndLine(), a.cursorEndLine());
+}
+
 TEST(TitleScreen, AKeyDuringThePauseEndsItAndAnswersThePrompt) {
     struct Case {
         double at;
