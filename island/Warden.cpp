@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 3> kTakesTheFinds = {
 
 // His idle remarks at home, by a draw of 1..4.
 constexpr std::array<std::string_view, 4> kRemarks = {
-    "De strandvonder werkt aan een model van een Texelse botter, een platbodem.",
+    "De strandvonder knutselt aan een modelbotter, een Texelse vissersplatbodem.",
     "De strandvonder lijmt een piepklein raatje aan een piepklein mastje.",
     "De strandvonder schuurt een onzichtbaar bultje van de romp van een bottertje.",
     "De strandvonder knoopt een takelblokje aan een klein fokje.",

@@ -98,4 +98,47 @@ TEST(EndOfDay, VoruRezuzFirstStrikesOnceThePlayerLeavesHome) {
     EXPECT_EQ(t.state().persons[person::voruRezuz].room, 19);
 }
 
+// The sale that brings the money to 50, as a whole turn: the farmer's
+// sentence, then the night, the player's house in full and his inventory,
+// and nothing after that before the prompt. His finds are safe at home and
+// taken as soon as he steps outside.
+TEST(EndOfDay, TheSaleThatReachesFiftyEndsTheDayAtTheEndOfThatTurn) {
+    TestGame home;  // what the player's house and his pockets look like next morning
+    home.at(90).carrying({item::plankje}).withMoney(53);
+    look(home.game);
+    showInventory(home.game);
+    const auto morning = home.output();
+
+    TestGame t;
+    t.at(59).carrying({item::vlot, item::plankje}).withMoney(48).randomValues({0.7, 0.9});
+    t.state().visited[90] = 1;  // been home before: the morning still shows it in full
+    t.play("verkoop vlot\n");
+    auto out = t.output();
+    ASSERT_GE(out.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + 6),
+              (std::vector<std::string>{
+                  "",
+                  "Wat nu ? verkoop vlot",
+                  "",
+                  "De man zegt: 'Ah, niet erg veel vraag naar een vlot.",
+                  "Weet U wat, ik zal u er 5 gulden voor geven.'",
+                  kSeparator,
+              }));
+    ASSERT_EQ(out.size(), 6 + 3 + 1 + morning.size() + 2);
+    expectLines({out.begin() + 6, out.begin() + 9}, 3, "the night");
+    EXPECT_EQ(out[9], "");
+    EXPECT_EQ(std::vector<std::string>(out.begin() + 10, out.end() - 2), morning);
+    EXPECT_EQ(out[out.size() - 2], "");
+    EXPECT_EQ(out.back(), "Wat nu ?");
+    EXPECT_EQ(t.state().items[item::plankje].place, place::carried);
+    EXPECT_EQ(t.state().money, 53);
+
+    t.clearOutput();
+    t.play("uit\n");
+    out = t.output();
+    EXPECT_TRUE(anyRowContains(out, "Voru Rezuz")) << "out of the door";
+    EXPECT_EQ(t.state().items[item::plankje].place, place::outOfPlay);
+    EXPECT_EQ(t.state().persons[person::voruRezuz].room, t.state().playerRoom);
+}
+
 }  // namespace

@@ -87,4 +87,53 @@ TEST(Rats, LeaveOtherRoomsAlone) {
     }
 }
 
+// A whole turn into the rats' room without the cheese, the ghost following
+// the player: the rats' lines, the lost game's ending, and after Escape the
+// rest of that turn runs on the new game, where the ghost sleeps in his grave.
+TEST(Rats, AKillRestartsTheGameAndTheRestOfTheTurnRunsOnTheNewOne) {
+    auto scene = [](TestGame& t) {
+        t.at(kDoorway).withMoney(9).carrying({item::crucifix});
+        t.state().exits[kDoorway][dir::in] = kRatsRoom;
+        t.state().persons[person::geest].room = kDoorway;
+        t.state().persons[person::geest].phase = 1;
+        t.state().items[item::kaasje].place = kDoorway;  // put down halfway through
+        t.state().persons[person::ratten].phase = 2;
+        t.type("in\n");
+        t.press(Key::character('x'));  // only Escape goes on
+    };
+
+    TestGame dying;
+    scene(dying);
+    dying.play("");
+    ASSERT_TRUE(dying.waitingForKey);
+    auto out = dying.output();
+    ASSERT_GE(out.size(), 5u);
+    expectLines({out.end() - 5, out.end() - 2}, 3, "eaten");
+    EXPECT_NE(out[out.size() - 4].find("opgegeten"), std::string::npos);
+    EXPECT_EQ(out[out.size() - 2], "");
+    EXPECT_EQ(out.back(), "Druk op < escape > om opnieuw te beginnen.");
+
+    TestGame reborn;
+    scene(reborn);
+    reborn.press(Key::character(keys::escape));
+    reborn.press(Key::character(' '));  // the title's key
+    reborn.play("");
+    const GameState fresh = TestGame().state();
+    const GameState& s = reborn.state();
+    EXPECT_EQ(s.playerRoom, 1);
+    EXPECT_EQ(s.money, 0);
+    EXPECT_EQ(s.exits[kDoorway][dir::in], 0);
+    EXPECT_EQ(s.persons[person::geest].room, fresh.persons[person::geest].room);
+    EXPECT_EQ(s.persons[person::geest].phase, 0);
+    EXPECT_EQ(s.items[item::crucifix].place, fresh.items[item::crucifix].place);
+    EXPECT_EQ(s.items[item::kaasje].place, fresh.items[item::kaasje].place);
+    EXPECT_EQ(s.persons[person::ratten].phase, 0);
+    out = reborn.output();
+    ASSERT_GE(out.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(out.end() - 4, out.end()),
+              (std::vector<std::string>{"U heeft helemaal niets.", "U heeft ook geen geld.", "",
+                                        "Wat nu ?"}))
+        << "the new game's inventory, then the prompt: no ghost";
+}
+
 }  // namespace

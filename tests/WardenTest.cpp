@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -120,6 +121,45 @@ TEST(Rescue, EscapeShowsTheDiplomaAndAnyKeyEndsTheProgram) {
     // The end leaves the diploma as it was: nothing scrolled, nothing cleared.
     for (int row = 1; row <= 24; ++row) EXPECT_EQ(t.row(row), waiting.row(row)) << row;
     EXPECT_EQ(t.row(25), "");
+    EXPECT_EQ(t.screen().cursorRow(), 24);
+}
+
+// After the day's end, with the floor of his house opened.
+TestGame& aboveTheCellar(TestGame& t) {
+    t.at(kHisHouse).withMoney(60);
+    endOfDay(t.game);
+    t.at(kHisHouse);
+    t.state().exits[kHisHouse][dir::in] = kCellar;
+    t.clearOutput();
+    return t;
+}
+
+// The real road in, as a whole turn: the move describes the cellar, the
+// island's first steps say nothing there, and the warden's step ends the
+// game; no further command is read.
+TEST(Rescue, AWholeTurnIntoTheCellarWinsAndEndsTheProgram) {
+    TestGame waiting;
+    aboveTheCellar(waiting).play("in\n");
+    ASSERT_TRUE(waiting.waitingForKey);
+    const auto out = waiting.output();
+    const auto cellar = std::find(out.begin(), out.end(),
+                                  "U bent in de kelder onder het huis van de strandvonder.");
+    ASSERT_NE(cellar, out.end());
+    ASSERT_EQ(out.end() - cellar, 1 + 1 + 8 + 6);
+    EXPECT_EQ(cellar[1], "U kunt uit.");
+    expectLines({cellar + 2, cellar + 10}, 8, "the rescue");
+    EXPECT_EQ(cellar[10], "");
+    EXPECT_EQ(out.back(), "Druk op ecape");
+
+    TestGame t;
+    aboveTheCellar(t).type("in\nq\x1b");
+    t.press(keys::down);  // any key, an extended one too
+    t.play("kijk\n");
+    EXPECT_TRUE(t.programEnded);
+    EXPECT_FALSE(t.waitingForKey);
+    EXPECT_EQ(t.frontend.keysLeft(), 5u) << "the next command is never read";
+    EXPECT_EQ(t.row(1).rfind("╔═══╗", 0), 0u);
+    EXPECT_NE(t.row(11).find("Doda Duzorize"), std::string::npos);
     EXPECT_EQ(t.screen().cursorRow(), 24);
 }
 
