@@ -7,7 +7,7 @@
 
 // clang-format off
 inline constexpr std::array<std::string_view, 3> kDezReadsManifest = {
-    "Dez Erova leest het manifest en zegt: 'Het is waar wat hier staat. Maar wilt u",
+    "Dez Erova pakt het manifest aan en zegt: 'Het klopt wat hier staat. Maar wilt u",
     "de strandvonder echt zelf gaan zoeken? Waar zou u dan moeten beginnen?'",
     "Hij geeft u het manifest terug en loopt verder.",
 };

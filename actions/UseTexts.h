@@ -40,7 +40,7 @@ inline constexpr std::array<std::string_view, 2> kMarinePushesThrough = {
 };
 
 inline constexpr std::array<std::string_view, 3> kGhostSentAhead = {
-    "Met de viltstift zet u een kruisje op de oude kaart: hier staan u en de geest.",
+    "Met de viltstift kruist u op de oude kaart aan waar u en de geest nu staan.",
     "De geest knikt tevreden. 'Nu weet ik de weg. Tot ziens in West-Vlieland!'",
     "Daarna zweeft hij langzaam weg.",
 };

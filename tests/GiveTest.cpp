@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,81 @@ TEST(Give, AnEelThrownBackCanBeCaughtAgain) {
     useItem(t.game, wordOf(item::hengel));
     EXPECT_EQ(t.output().at(2), "U vangt een flinke paling !");
     EXPECT_EQ(t.state().items[item::paling].place, place::carried);
+}
+
+// Whole turns: a receiver who keeps quiet after dealings adds no idle remark in
+// the turn of the gift, taken or not, and speaks again in the next. The
+// gannet that leaves with the herring keeps his flag where he goes; the
+// painter, once inspired, is at work in that very turn.
+TEST(GiveTurn, ReceiversAfterTheirGiftInTheIslandsTurn) {
+    struct Case {
+        const char* what;
+        int room;
+        int person;
+        int item;
+        Rows lastRows;  // of the turn, before the line end and the prompt
+        int phaseAfter;
+        bool remarkNext;  // an idle remark in the next turn
+    } cases[] = {
+        {"tapper takes",
+         60,
+         person::tapper,
+         item::biervat,
+         {"'Zo, dat is aardig. Dank u wel.'"},
+         0,
+         true},
+        {"tapper refuses",
+         60,
+         person::tapper,
+         item::touw,
+         {"De tapper schijnt er geen belangstelling voor te hebben."},
+         0,
+         true},
+        {"boer takes",
+         59,
+         person::boer,
+         item::vlot,
+         {"De boer kijkt blij dat hij dat zomaar gratis krijgt en bedankt u vriendelijk."},
+         0,
+         true},
+        {"kapitein takes back",
+         75,
+         person::kapitein,
+         item::kaartje,
+         {"De kapitein neemt uw kaartje voor de boot terug maar geeft geen geld terug."},
+         0,
+         true},
+        {"Schrijver gets his prize", 80, person::schrijver, item::certificaat,
+         rowsOf(kSchrijverGetsPrize), 0, true},
+        // The gannet away from the open land, where birds would add their lines.
+        {"gannet throws the eel back", 70, person::janVanGent, item::paling,
+         rowsOf(kGannetRefusesPaling), 0, true},
+        {"gannet leaves with the herring", 70, person::janVanGent, item::haring,
+         rowsOf(kGannetEatsHaring), 1, false},
+        {"Schilder starts painting", 91, person::schilder, item::ansichtkaart,
+         concat(rowsOf(kSchilderStartsPainting),
+                {"De Schilder is druk bezig met een schilderij van de Toren van Babel."}),
+         1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame t;
+        t.at(c.room).carrying({c.item});
+        t.state().persons[c.person].room = static_cast<std::int16_t>(c.room);
+        t.clearOutput();
+        t.play("geef " + std::string(itemWord(c.item)) + "\n");
+        const Rows out = t.output();
+        const Rows tail = concat(c.lastRows, {"", "Wat nu ?"});
+        ASSERT_GE(out.size(), tail.size());
+        EXPECT_TRUE(std::equal(tail.rbegin(), tail.rend(), out.rbegin()))
+            << ::testing::PrintToString(out);
+        EXPECT_EQ(t.state().persons[c.person].phase, c.phaseAfter);
+
+        t.clearOutput();
+        t.play("wacht\n");
+        // The line end and the prompt, the wait, then whatever the island says.
+        EXPECT_EQ(t.output().size() > 6u, c.remarkNext) << ::testing::PrintToString(t.output());
+    }
 }
 
 TEST(GiveTexts, EveryLineFitsARow) {

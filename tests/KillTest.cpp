@@ -86,6 +86,40 @@ TEST(Kill, CountCarriesAcrossARestart) {
     EXPECT_EQ(t.output(), kFourth);
 }
 
+// The map key still works while the fourth use waits; the key that closes the
+// map is the map's, so even an Escape there does not end the wait.
+TEST(Kill, TheMapStillOpensWhileTheFourthWaits) {
+    TestGame t;
+    t.game.killCount = 3;
+    t.press(keys::f1);
+    t.press(Key::character(keys::escape));  // closes the map
+    t.run([&] { refuseKill(t.game); });
+    EXPECT_TRUE(t.waitingForKey);
+    EXPECT_EQ(t.output(), kFourth) << "the screen is back as it was";
+    EXPECT_EQ(t.game.killCount, 4);
+}
+
+// Whole turns: the count survives a load; the fourth use restarts the game and
+// the island takes its turn on the new game before the first prompt.
+TEST(KillTurn, CountedAcrossALoadAndTheTurnRunsOnTheNewGame) {
+    TestGame t;
+    t.at(3).withMoney(8);
+    t.game.zazPosition = 1;
+    t.play("dood\nbewaar\nspel\ndood\nlaad\n\n");
+    ASSERT_EQ(t.game.killCount, 2);
+    EXPECT_EQ(t.state().money, 8);
+    EXPECT_EQ(t.state().playerRoom, 3);
+    const int walked = t.game.zazPosition;
+
+    t.clearOutput();
+    t.play("dood\ndood\n" + kEscape + " ");
+    EXPECT_EQ(t.game.killCount, 0);
+    EXPECT_EQ(t.state().playerRoom, 1);
+    EXPECT_EQ(t.state().money, 0);
+    EXPECT_EQ(t.game.zazPosition, walked + 2) << "once after the third, once on the new game";
+    EXPECT_EQ(t.output().back(), "Wat nu ?");
+}
+
 TEST(KillTexts, SamuraiEndingFitsItsRows) {
     EXPECT_EQ(kSamuraiEnding.size(), 2u);
     for (std::string_view line : kSamuraiEnding) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -499,6 +500,85 @@ TEST(Sell, TheMoneyAddedIsThePricePrinted) {
             EXPECT_LE(price, f.highest);
         }
         EXPECT_EQ(t.platform.random().draws(), 80u);
+    }
+}
+
+// Whole turns with the cassier's own turn after each command: an ordinary
+// attempt silences him for that turn only; the rod's sale and every later
+// attempt leave him silent in their turn and disdainful afterwards.
+TEST(TradeTurn, TheCassiersCounterWithHisOwnTurn) {
+    TestGame t;
+    t.at(89).withMoney(20);
+    struct Step {
+        const char* command;
+        Rows reply;        // then nothing more in that turn
+        bool remark;       // or one idle remark after the reply
+        int counterAfter;  // at the end of the turn
+    } steps[] = {
+        {"koop touw", {"De cassier zegt: 'Dat verkopen we niet.'"}, false, 0},
+        {"wacht", {"U wacht een tijdje."}, true, 0},
+        {"koop hengel",
+         concat(rowsOf(kCassierSellsRod), {"U geeft de cassier 5 gulden, en de hengel is van u."}),
+         false, 2},
+        {"wacht", {"U wacht een tijdje."}, true, 2},
+        {"leg hengel", {"U heeft het neergelegd. U bent nu een hengel armer."}, true, 2},
+        {"koop hengel", {"De cassier weigert verder u iets te verkopen."}, false, 2},
+        {"koop kaasje", {"De cassier weigert verder u iets te verkopen."}, false, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.command);
+        t.clearOutput();
+        t.play(std::string(step.command) + "\n");
+        Rows expected = concat({"", std::string("Wat nu ? ") + step.command, ""}, step.reply);
+        const Rows out = t.output();
+        ASSERT_EQ(out.size(), expected.size() + (step.remark ? 3 : 2));
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), out.begin()));
+        if (step.remark) {
+            EXPECT_EQ(out[expected.size()].rfind("De cassier ", 0), 0u);
+        }
+        EXPECT_EQ(t.state().persons[person::cassier].phase, step.counterAfter);
+    }
+    EXPECT_EQ(t.state().money, 15);
+}
+
+// Whole turns: whoever has just traded with the player makes no idle remark in
+// that turn, refused or not, and his remarks come back in the next.
+TEST(TradeTurn, ATraderIsSilentInTheTurnOfTheTrade) {
+    struct Case {
+        int room;
+        int person;
+        std::vector<int> carried;
+        int money;
+        const char* command;
+    } cases[] = {
+        {59, person::boer, {item::vlot}, 0, "verkoop vlot"},
+        {59, person::boer, {item::touw}, 0, "verkoop touw"},
+        {60, person::tapper, {item::flesjeWijn}, 0, "verkoop flesje"},
+        {60, person::tapper, {item::vlot}, 0, "verkoop vlot"},
+        // Money stays under 50 so the day does not end in these turns.
+        {63, person::verkoper, {}, 40, "koop touw"},
+        {63, person::verkoper, {}, 0, "koop touw"},
+        {75, person::kapitein, {}, 40, "koop kaartje"},
+        {75, person::kapitein, {}, 40, "koop kaasje"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command + std::string(" in ") + std::to_string(c.room));
+        TestGame t;
+        t.at(c.room).withMoney(c.money);
+        for (int i : c.carried) t.carrying({i});
+        t.clearOutput();
+        t.play(std::string(c.command) + "\n");
+        const Rows traded = t.output();
+        EXPECT_EQ(traded.back(), "Wat nu ?");
+        EXPECT_EQ(traded[traded.size() - 2], "") << "the reply is the last thing said";
+        EXPECT_EQ(t.state().persons[c.person].phase, 0) << "cleared by his turn";
+
+        t.clearOutput();
+        t.play("wacht\n");
+        const Rows waited = t.output();
+        ASSERT_EQ(waited.size(), 7u) << "the wait and one remark";
+        EXPECT_EQ(waited[3], "U wacht een tijdje.");
+        EXPECT_NE(waited[4], "");
     }
 }
 

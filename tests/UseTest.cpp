@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -431,6 +432,101 @@ TEST(Use, WrongCodeEndsTheUseAtTheDeath) {
     const Rows out = t.output();
     EXPECT_EQ(std::find(out.begin(), out.end(), kCardOut), out.end());
     EXPECT_EQ(t.state().playerRoom, 1);
+}
+
+// Whole turns: the rope and the feather put the player in a new room, which is
+// described as on arrival (the long text only where it is due), and the
+// island's turn then runs there.
+TEST(UseTurn, RopeAndFeatherDescribeTheRoomTheyLeadTo) {
+    struct Case {
+        const char* what;
+        int room;
+        int item;
+        bool arrivedBefore;  // the room below was visited: no long text
+        Rows expected;
+    } cases[] = {
+        {"rope, first time down", 65, item::touw, false,
+         concat(concat({"", "Wat nu ? gebruik touw", ""}, rowsOf(kRopeDown)),
+                {"U bent op de bodem van een put in een ondergronds doolhof.",
+                 "Door verborgen kieren valt een zwak schijnsel naar binnen,",
+                 "net genoeg om iets te kunnen zien.", "U kunt noord, oost, zuid, west en uit.", "",
+                 "Wat nu ?"})},
+        {"rope, the maze seen before", 65, item::touw, true,
+         concat(concat({"", "Wat nu ? gebruik touw", ""}, rowsOf(kRopeDown)),
+                {"U bent op de bodem van een put in een ondergronds doolhof.",
+                 "U kunt noord, oost, zuid, west en uit.", "", "Wat nu ?"})},
+        {"feather on Zadi Radi's errand", 58, item::veer, false,
+         concat(concat({"", "Wat nu ? gebruik veer", "", "U kietelt de marinier met de eendeveer."},
+                       rowsOf(kMarinePushesThrough)),
+                {"U bent bij de uitgang van de Piet Dourlein-kazerne.",
+                 "Dit is verboden terrein, maar daar trekt u zich niets van aan.",
+                 "U kunt in en uit.", "", "Wat nu ?"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame t;
+        t.at(c.room).carrying({c.item});
+        t.state().persons[person::zadiRadi].phase = 1;
+        t.state().visited[66] = c.arrivedBefore ? 1 : 0;
+        t.clearOutput();
+        t.play(std::string("gebruik ") + std::string(itemWord(c.item)) + "\n");
+        EXPECT_EQ(t.output(), c.expected);
+        EXPECT_EQ(t.state().items[c.item].place, place::carried) << "the tool is kept";
+    }
+}
+
+// Whole turns: each fatal use prints its end, waits for Escape alone, starts a
+// new game, and the island then takes its turn once on that new game before
+// the first prompt.
+TEST(UseTurn, ADeathRestartsAndTheTurnGoesOnInTheNewGame) {
+    struct Case {
+        const char* what;
+        int room;
+        int item;
+        std::string keys;  // the command and what it reads
+        Rows lastLines;    // of the death, before the Escape prompt
+    } cases[] = {
+        {"crowbar in the general's office", 88, item::breekijzer, "gebruik breekijzer\n",
+         rowsOf(kCrowbarArrest)},
+        {"wrong keypad code", 106, item::keycard, "gebruik keycard\n12345\n",
+         concat(rowsOf(kHarpoons), {"Dat was blijkbaar niet de juiste code."})},
+        {"fishing on the beach", 2, item::hengel, "gebruik hengel\n", rowsOf(kFishingOnTheBeach)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto scene = [&c](TestGame& t) {
+            t.at(c.room).carrying({c.item}).withMoney(30);
+            t.state().exits[44][dir::in] = 65;
+            t.game.zazPosition = 1;  // Dez Erova walks on from the lighthouse, not into it
+            t.clearOutput();
+            t.type(c.keys + "x");  // the x is swallowed: only Escape goes on
+        };
+        TestGame dying;
+        scene(dying);
+        dying.play("");
+        EXPECT_TRUE(dying.waitingForKey);
+        const Rows died = dying.output();
+        EXPECT_TRUE(std::equal(kEscapePrompt.rbegin(), kEscapePrompt.rend(), died.rbegin()) &&
+                    std::equal(c.lastLines.rbegin(), c.lastLines.rend(), died.rbegin() + 2))
+            << ::testing::PrintToString(died);
+        EXPECT_EQ(dying.game.zazPosition, 1) << "no turn yet";
+
+        TestGame reborn;
+        scene(reborn);
+        reborn.play(kEscape + " ");  // and the title's key
+        const Rows out = reborn.output();
+        ASSERT_GE(out.size(), 5u);
+        EXPECT_EQ(out[out.size() - 5], "U heeft helemaal niets.");
+        EXPECT_EQ(out[out.size() - 4], "U heeft ook geen geld.");
+        EXPECT_EQ(out[out.size() - 3].rfind("Dez Erova komt aanlopen, kijkt even rond, ", 0), 0u)
+            << "the island's turn, on the new game";
+        EXPECT_EQ(out.back(), "Wat nu ?");
+        EXPECT_EQ(reborn.game.zazPosition, 2);
+        EXPECT_EQ(reborn.state().playerRoom, 1);
+        EXPECT_EQ(reborn.state().money, 0);
+        EXPECT_EQ(reborn.state().items[c.item].place, freshWorld().items[c.item].place);
+        EXPECT_EQ(reborn.state().exits[44][dir::in], 0);
+    }
 }
 
 TEST(UseTexts, EveryLineFitsARow) {
