@@ -53,6 +53,8 @@ constexpr std::array<short, 8> kCursesColour = {
 // block for the tall overwrite cursor, as a PC text screen shows them.
 constexpr int kStyleUnderline = 3;
 constexpr int kStyleBlock = 1;
+// Ss as terminfo spells DECSCUSR.
+constexpr std::string_view kDecscusr = "\x1b[%p1%d q";
 
 // --- State shared with the signal handlers -------------------------------
 
@@ -300,7 +302,11 @@ CursesFrontend::CursesFrontend() {
     }
     cursorStyleFormat_ = capability("Ss");
     cursorStyleReset_ = expand(capability("Se"));
-    if (cursorStyleReset_.empty() && !cursorStyleFormat_.empty()) {
+    // DECSCUSR 0 gives back the shape the player chose in his terminal; the
+    // xterm description's Se names a steady block instead, which is wrong for
+    // the many terminals that go by that name with a cursor of their own.
+    if (!cursorStyleFormat_.empty() &&
+        (cursorStyleReset_.empty() || cursorStyleFormat_ == kDecscusr)) {
         cursorStyleReset_ = tparm(cursorStyleFormat_.c_str(), 0);
     }
     learnTerminalKeys();

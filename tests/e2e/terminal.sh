@@ -100,10 +100,14 @@ waitDrawn() {
     return 1
 }
 
-start() {  # name columns rows [locale]
+start() {  # name columns rows [locale [terminal type]]
     T new-session -d -s "$1" -x "$2" -y "$3" \
-        "env LC_ALL=${4:-C.UTF-8} bash '$work/run.sh' '$1' '$bin' '$work'"
+        "env LC_ALL=${4:-C.UTF-8} TERM=${5:-$term} bash '$work/run.sh' '$1' '$bin' '$work'"
 }
+
+# The cursor styles (DECSCUSR) the pane's program has written since its
+# output was first piped to $work/<name>.out, one per line.
+cursorStyles() { grep -aoE $'\e\\[[0-9]* q' "$work/$1.out" 2>/dev/null | tr -d '\033'; }
 
 gamePid() { cat "$work/$1.pid" 2>/dev/null; }
 
@@ -132,6 +136,9 @@ toPrompt() {
 
 # --- 80 x 25: drawing, keys, the map key, the end --------------------------
 start main 80 25
+T pipe-pane -o -t main "cat >>'$work/main.out'"
+styled=0
+infocmp -x "$term" 2>/dev/null | grep -q 'Ss=' && styled=1
 if ! waitDrawn main; then
     fail main "nothing drawn"
 else
@@ -141,6 +148,22 @@ else
     T send-keys -t main C-s  # no flow control: the output must not freeze
     T send-keys -t main -l 'kij'
     waitFor main 'kij' || fail main "typed keys not shown"
+    if ((game && styled)); then
+        # Insert on a line with text: the tall overwrite cursor, then the thin
+        # insert cursor again.
+        T send-keys -t main Insert
+        for ((i = 0; i < 40; i++)); do
+            [ "$(cursorStyles main | tail -1)" = '[1 q' ] && break
+            sleep 0.05
+        done
+        T send-keys -t main Insert
+        for ((i = 0; i < 40; i++)); do
+            [ "$(cursorStyles main | tail -1)" = '[3 q' ] && break
+            sleep 0.05
+        done
+        [ "$(cursorStyles main | tail -2 | tr '\n' ' ')" = '[1 q [3 q ' ] ||
+            fail main "Insert does not switch block and underline cursor: $(cursorStyles main | tr '\n' ' ')"
+    fi
     before=$(screen main)
 
     # F1 as tmux sends it, as rxvt and the Linux console send it, and Ctrl-K.
