@@ -274,6 +274,17 @@ CursesFrontend::CursesFrontend() {
         refuse("zomper kent dit soort terminal niet; kies een ander terminaltype (TERM).");
     }
     set_term(terminal_);
+    // A terminal that cannot place the cursor (TERM=dumb, a hard-copy one)
+    // could only show the game as a jumble of lines.
+    if (capability("cup").empty()) {
+        endwin();
+        delscreen(terminal_);
+        terminal_ = nullptr;
+        restoreSignalHandlers();
+        closeWakePipe();
+        refuse(
+            "zomper kan in deze terminal de cursor niet verplaatsen; kies een ander terminaltype (TERM).");
+    }
     inCursesMode_ = true;
     cbreak();
     noecho();

@@ -223,6 +223,9 @@ else
         checkRestored main 0
         screen main | grep -q 'Wilt U werkelijk stoppen (J/N)J' ||
             fail main "last screen not left visible"
+        # The terminal's own cursor back (style 0), not a shape of ours.
+        ((styled)) && { [ "$(cursorStyles main | tail -1)" = '[0 q' ] ||
+            fail main "cursor style at the end: $(cursorStyles main | tail -1)"; }
     else
         kill -TERM "$(gamePid main)"
         waitEnded main || fail main "SIGTERM does not end the program"
@@ -308,6 +311,12 @@ waitDrawn ascii || fail ascii "nothing drawn in the C locale"
 if screen ascii | grep -q 'Welkom bij'; then
     screen ascii | head -1 | grep -qE '^\+[-=]+\+$' || fail ascii "title frame not in ASCII"
 fi
+
+# --- A terminal that cannot place the cursor is refused, not scribbled on ------
+start dumb 80 25 C.UTF-8 dumb
+waitEnded dumb || fail dumb "the program does not end on TERM=dumb"
+checkRestored dumb 1
+screen dumb | grep -q 'de cursor niet verplaatsen' || fail dumb "no message why"
 
 # --- A terminal that disappears leaves no process behind --------------------
 T new-session -d -s gone -x 80 -y 25 "exec env LC_ALL=C.UTF-8 '$bin'"
