@@ -618,8 +618,13 @@ void CursesFrontend::drawCells(const Screen& screen) {
                     attributes |= A_BOLD;
                 }
                 pair = pairFor(fg, cell.bg & 7);
-            } else if (bright) {
-                attributes |= A_BOLD;
+            } else {
+                // Without colours, a light background (the load window's
+                // highlight) shows in reverse video, as on a monochrome PC.
+                if (bright)
+                    attributes |= A_BOLD;
+                if ((cell.bg & 7) == Screen::lightGrey)
+                    attributes |= A_REVERSE;
             }
             const wchar_t glyph[2] = {utf8_
                                           ? static_cast<wchar_t>(cp437::toUnicode(cell.ch))

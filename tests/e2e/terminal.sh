@@ -312,6 +312,21 @@ if screen ascii | grep -q 'Welkom bij'; then
     screen ascii | head -1 | grep -qE '^\+[-=]+\+$' || fail ascii "title frame not in ASCII"
 fi
 
+# --- A terminal without colours shows the chooser's highlight in reverse ------
+if [ -f "$work/e2e.sav" ] && infocmp vt100 >/dev/null 2>&1; then
+    start mono 80 25 C.UTF-8 vt100
+    if waitFor mono 'Welkom bij \.\.\.\.' 5 && toPrompt mono; then
+        T send-keys -t mono -l 'laad'
+        T send-keys -t mono Enter
+        waitFor mono '║ e2e\.sav' || fail mono "the chooser does not list the save"
+        coloured mono | grep -q $'\e\\[7me2e\\.sav' || fail mono "the highlighted name is not in reverse video"
+        T send-keys -t mono Escape
+        waitFor mono '^Actie afgebroken\.' || fail mono "Escape does not close the chooser"
+    else
+        fail mono "no prompt on a vt100"
+    fi
+fi
+
 # --- A terminal that cannot place the cursor is refused, not scribbled on ------
 start dumb 80 25 C.UTF-8 dumb
 waitEnded dumb || fail dumb "the program does not end on TERM=dumb"
