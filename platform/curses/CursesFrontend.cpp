@@ -53,6 +53,8 @@ constexpr std::array<short, 8> kCursesColour = {
 // block for the tall overwrite cursor, as a PC text screen shows them.
 constexpr int kStyleUnderline = 3;
 constexpr int kStyleBlock = 1;
+// Ss as terminfo spells DECSCUSR.
+constexpr std::string_view kDecscusr = "\x1b[%p1%d q";
 
 // --- State shared with the signal handlers -------------------------------
 
@@ -272,6 +274,17 @@ CursesFrontend::CursesFrontend() {
         refuse("zomper kent dit soort terminal niet; kies een ander terminaltype (TERM).");
     }
     set_term(terminal_);
+    // A terminal that cannot place the cursor (TERM=dumb, a hard-copy one)
+    // could only show the game as a jumble of lines.
+    if (capability("cup").empty()) {
+        endwin();
+        delscreen(terminal_);
+        terminal_ = nullptr;
+        restoreSignalHandlers();
+        closeWakePipe();
+        refuse(
+            "zomper kan in deze terminal de cursor niet verplaatsen; kies een ander terminaltype (TERM).");
+    }
     inCursesMode_ = true;
     cbreak();
     noecho();
@@ -300,7 +313,11 @@ CursesFrontend::CursesFrontend() {
     }
     cursorStyleFormat_ = capability("Ss");
     cursorStyleReset_ = expand(capability("Se"));
-    if (cursorStyleReset_.empty() && !cursorStyleFormat_.empty()) {
+    // DECSCUSR 0 gives back the shape the player chose in his terminal; the
+    // xterm description's Se names a steady block instead, which is wrong for
+    // the many terminals that go by that name with a cursor of their own.
+    if (!cursorStyleFormat_.empty() &&
+        (cursorStyleReset_.empty() || cursorStyleFormat_ == kDecscusr)) {
         cursorStyleReset_ = tparm(cursorStyleFormat_.c_str(), 0);
     }
     learnTerminalKeys();
@@ -601,8 +618,13 @@ void CursesFrontend::drawCells(const Screen& screen) {
                     attributes |= A_BOLD;
                 }
                 pair = pairFor(fg, cell.bg & 7);
-            } else if (bright) {
-                attributes |= A_BOLD;
+            } else {
+                // Without colours, a light background (the load window's
+                // highlight) shows in reverse video, as on a monochrome PC.
+                if (bright)
+                    attributes |= A_BOLD;
+                if ((cell.bg & 7) == Screen::lightGrey)
+                    attributes |= A_REVERSE;
             }
             const wchar_t glyph[2] = {utf8_
                                           ? static_cast<wchar_t>(cp437::toUnicode(cell.ch))

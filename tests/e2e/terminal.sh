@@ -100,10 +100,14 @@ waitDrawn() {
     return 1
 }
 
-start() {  # name columns rows [locale]
+start() {  # name columns rows [locale [terminal type]]
     T new-session -d -s "$1" -x "$2" -y "$3" \
-        "env LC_ALL=${4:-C.UTF-8} bash '$work/run.sh' '$1' '$bin' '$work'"
+        "env LC_ALL=${4:-C.UTF-8} TERM=${5:-$term} bash '$work/run.sh' '$1' '$bin' '$work'"
 }
+
+# The cursor styles (DECSCUSR) the pane's program has written since its
+# output was first piped to $work/<name>.out, one per line.
+cursorStyles() { grep -aoE $'\e\\[[0-9]* q' "$work/$1.out" 2>/dev/null | tr -d '\033'; }
 
 gamePid() { cat "$work/$1.pid" 2>/dev/null; }
 
@@ -132,6 +136,9 @@ toPrompt() {
 
 # --- 80 x 25: drawing, keys, the map key, the end --------------------------
 start main 80 25
+T pipe-pane -o -t main "cat >>'$work/main.out'"
+styled=0
+infocmp -x "$term" 2>/dev/null | grep -q 'Ss=' && styled=1
 if ! waitDrawn main; then
     fail main "nothing drawn"
 else
@@ -141,6 +148,22 @@ else
     T send-keys -t main C-s  # no flow control: the output must not freeze
     T send-keys -t main -l 'kij'
     waitFor main 'kij' || fail main "typed keys not shown"
+    if ((game && styled)); then
+        # Insert on a line with text: the tall overwrite cursor, then the thin
+        # insert cursor again.
+        T send-keys -t main Insert
+        for ((i = 0; i < 40; i++)); do
+            [ "$(cursorStyles main | tail -1)" = '[1 q' ] && break
+            sleep 0.05
+        done
+        T send-keys -t main Insert
+        for ((i = 0; i < 40; i++)); do
+            [ "$(cursorStyles main | tail -1)" = '[3 q' ] && break
+            sleep 0.05
+        done
+        [ "$(cursorStyles main | tail -2 | tr '\n' ' ')" = '[1 q [3 q ' ] ||
+            fail main "Insert does not switch block and underline cursor: $(cursorStyles main | tr '\n' ' ')"
+    fi
     before=$(screen main)
 
     # F1 as tmux sends it, as rxvt and the Linux console send it, and Ctrl-K.
@@ -200,6 +223,9 @@ else
         checkRestored main 0
         screen main | grep -q 'Wilt U werkelijk stoppen (J/N)J' ||
             fail main "last screen not left visible"
+        # The terminal's own cursor back (style 0), not a shape of ours.
+        ((styled)) && { [ "$(cursorStyles main | tail -1)" = '[0 q' ] ||
+            fail main "cursor style at the end: $(cursorStyles main | tail -1)"; }
     else
         kill -TERM "$(gamePid main)"
         waitEnded main || fail main "SIGTERM does not end the program"
@@ -285,6 +311,27 @@ waitDrawn ascii || fail ascii "nothing drawn in the C locale"
 if screen ascii | grep -q 'Welkom bij'; then
     screen ascii | head -1 | grep -qE '^\+[-=]+\+$' || fail ascii "title frame not in ASCII"
 fi
+
+# --- A terminal without colours shows the chooser's highlight in reverse ------
+if [ -f "$work/e2e.sav" ] && infocmp vt100 >/dev/null 2>&1; then
+    start mono 80 25 C.UTF-8 vt100
+    if waitFor mono 'Welkom bij \.\.\.\.' 5 && toPrompt mono; then
+        T send-keys -t mono -l 'laad'
+        T send-keys -t mono Enter
+        waitFor mono '║ e2e\.sav' || fail mono "the chooser does not list the save"
+        coloured mono | grep -q $'\e\\[7me2e\\.sav' || fail mono "the highlighted name is not in reverse video"
+        T send-keys -t mono Escape
+        waitFor mono '^Actie afgebroken\.' || fail mono "Escape does not close the chooser"
+    else
+        fail mono "no prompt on a vt100"
+    fi
+fi
+
+# --- A terminal that cannot place the cursor is refused, not scribbled on ------
+start dumb 80 25 C.UTF-8 dumb
+waitEnded dumb || fail dumb "the program does not end on TERM=dumb"
+checkRestored dumb 1
+screen dumb | grep -q 'de cursor niet verplaatsen' || fail dumb "no message why"
 
 # --- A terminal that disappears leaves no process behind --------------------
 T new-session -d -s gone -x 80 -y 25 "exec env LC_ALL=C.UTF-8 '$bin'"
