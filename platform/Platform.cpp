@@ -77,6 +77,7 @@ std::string Platform::readLine(std::string_view prompt, int maxLength) {
     std::string line;
     const int room = Screen::kColumns - screen_.cursorColumn();
     const int limit = std::max(0, std::min(maxLength, room));
+    screen_.setCursorShape(7, 8);  // the thin insert cursor, whatever the editor left
     screen_.showCursor(true);
     for (;;) {
         const Key key = waitKey();
@@ -97,6 +98,7 @@ std::string Platform::readLine(std::string_view prompt, int maxLength) {
             screen_.printCp437(std::string(1, static_cast<char>(key.code)));
         }
     }
+    screen_.showCursor(false);
     screen_.newLine();
     return line;
 }

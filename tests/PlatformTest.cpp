@@ -127,3 +127,18 @@ TEST(Keyboard, PlainLineInputEchoesAndTakesBackspace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Keyboard, PlainLineInputShowsTheThinCursorWhileItReads) {
+    Rig rig;
+    rig.platform.screen().setCursorShape(4, 8);  // as the editor leaves it in overwrite mode
+    rig.platform.screen().showCursor(false);
+    rig.frontend.type("x");
+    EXPECT_THROW(rig.platform.readLine("? "), InputExhausted);
+    EXPECT_TRUE(rig.platform.screen().cursorVisible());
+    EXPECT_EQ(rig.platform.screen().cursorStartLine(), 7);
+    EXPECT_EQ(rig.platform.screen().cursorEndLine(), 8);
+}
+
+}  // namespace
