@@ -497,6 +497,23 @@ TEST(FileChooser, FifteenNamesScrollAndTheMarkerFollows) {
     EXPECT_EQ(last.choice, 14);
 }
 
+// floor(s * 12 / 80 + 0.95) with 0.95 in single precision: a quotient of
+// exactly n + 0.05 (s = 7, 27) stays on row n.
+TEST(FileChooser, TheMarkerRowUsesTheSinglePrecisionConstant) {
+    struct Case {
+        int downs;
+        int markerRow;
+    } cases[] = {{6, 1}, {7, 2}, {26, 4}, {27, 5}};
+    for (const auto& c : cases) {
+        ChooserRig rig(80);
+        rig.choose(std::vector<Key>(static_cast<std::size_t>(c.downs), keys::down));
+        ASSERT_TRUE(rig.t.waitingForKey);
+        for (int r = 1; r <= 12; ++r)
+            EXPECT_EQ(rig.t.screen().charAt(2 + r, 33) == 18, r == c.markerRow)
+                << "selection " << c.downs + 1 << " row " << r;
+    }
+}
+
 TEST(FileChooser, WhatWasUnderTheWindowComesBackInTheGamesColours) {
     ChooserRig rig(15);
     rig.choose({keys::down, keys::down, Key::character(keys::enter)});
