@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -308,6 +309,7 @@ TEST(LoadGame, BadFilesAreRefusedAndTheGameStaysAsItWas) {
         {"short", [](const auto& p) { writeBytes(p, std::vector<unsigned char>(2607, 0)); }},
         {"empty", [](const auto& p) { writeBytes(p, {}); }},
         {"directory", [](const auto& p) { std::filesystem::create_directory(p); }},
+        {"fifo", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
         {"player in room 0",
          [&](const auto& p) {
              auto s = good;
