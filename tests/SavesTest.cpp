@@ -205,6 +205,33 @@ TEST(SaveGame, SavesAreFoundWhateverTheCaseOfTheirName) {
     EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "oud.sav"));
 }
 
+TEST(SaveGame, OfNamesDifferingInCaseTheTypedOneIsWritten) {
+    TestGame t;
+    touch(t.dir.path() / "SPEL.SAV");
+    touch(t.dir.path() / "spel.sav");
+    t.type("spel\nj\n");
+    t.run([&] { saveGame(t.game); });
+    EXPECT_EQ(fileBytes(t.dir.path() / "spel.sav").size(), 2608u);
+    EXPECT_EQ(fileBytes(t.dir.path() / "SPEL.SAV").size(), 1u);
+}
+
+TEST(SaveGame, TheListingFillsRowsWithFiveNames) {
+    for (const int count : {5, 6}) {
+        TestGame t;
+        for (int i = 1; i <= count; ++i) touch(t.dir.path() / ("s" + std::to_string(i) + ".sav"));
+        t.type("nieuw\n");
+        t.run([&] { saveGame(t.game); });
+        const auto out = t.output();
+        ASSERT_EQ(out.size(), count == 5 ? 4u : 5u) << count;
+        EXPECT_EQ(out[1].size(), 4u * 16u + 6u)
+            << "five names of 16 columns, the last one's blanks trimmed";
+        EXPECT_EQ(out[count == 5 ? 2 : 3].rfind("Onder welke naam", 0), 0u) << count;
+        if (count == 6) {
+            EXPECT_EQ(out[2].size(), 6u) << "the sixth name on a row of its own";
+        }
+    }
+}
+
 TEST(FindFiles, EntriesOfEveryKindInDirectoryOrderPaddedTo16) {
     TempDir dir;
     Files files{dir.path()};
@@ -383,6 +410,17 @@ TEST(LoadGame, ALongerFileLoadsItsFirst2608Bytes) {
     t.type("\n");
     t.run([&] { loadGame(t.game); });
     EXPECT_EQ(t.state().money, 23);
+}
+
+TEST(LoadGame, ALongNameIsShownShortAndOpenedInFull) {
+    TestGame t;
+    GameState s;
+    loadInitialWorld(s);
+    s.money = 31;
+    writeSave(t.dir.path() / "eenheellangenaam.sav", s);
+    t.type("\n");
+    t.run([&] { loadGame(t.game); });
+    EXPECT_EQ(t.state().money, 31);
 }
 
 TEST(LoadGame, NoSavesAndEscape) {
