@@ -72,7 +72,9 @@ std::vector<std::string> Files::find(std::string_view pattern) const {
 std::optional<std::vector<std::int16_t>> Files::readWords(std::string_view name,
                                                           std::size_t count) const {
     const std::string path = (directory_ / std::string(name)).string();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Non-blocking, so that a FIFO named like a save cannot hang the game; it is
+    // then refused as no regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
     struct stat info {};

@@ -16,10 +16,13 @@ std::string repeated(char c, int n) {
     return std::string(static_cast<std::size_t>(n), c);
 }
 
-// The marker's row for selection `s`: floor(s * rows / count + 0.95) in single
-// precision, kept within 1..rows.
+// The marker's row for selection `s`: floor(s * rows / count + 0.95), kept
+// within 1..rows. The quotient is taken in double precision and 0.95 is the
+// single-precision constant (a hair below 0.95), so a quotient of exactly
+// n + 0.05 stays on row n; summing in single precision would round it up.
 int markerRowFor(int s, int rows, int count) {
-    const float position = static_cast<float>(s * rows) / static_cast<float>(count) + 0.95f;
+    const double position =
+        static_cast<double>(s * rows) / static_cast<double>(count) + static_cast<double>(0.95f);
     int row = static_cast<int>(std::floor(position));
     if (row < 1)
         row = 1;

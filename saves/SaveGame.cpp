@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -55,7 +56,11 @@ void saveGame(Game& game) {
             s.print("Deze file bestaat al. Overschrijven ? (J/N)");
             if (answerKey(game) == 'N')
                 continue;
-            fileName = same.front().name;  // the file as it is named on disk
+            // Write over the file as it is named on disk; of names that differ
+            // only in case, the one typed.
+            const auto exact = std::find_if(same.begin(), same.end(),
+                                            [&](const FoundFile& f) { return f.name == fileName; });
+            fileName = exact != same.end() ? exact->name : same.front().name;
         }
         break;
     }

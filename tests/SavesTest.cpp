@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -204,6 +205,33 @@ TEST(SaveGame, SavesAreFoundWhateverTheCaseOfTheirName) {
     EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "oud.sav"));
 }
 
+TEST(SaveGame, OfNamesDifferingInCaseTheTypedOneIsWritten) {
+    TestGame t;
+    touch(t.dir.path() / "SPEL.SAV");
+    touch(t.dir.path() / "spel.sav");
+    t.type("spel\nj\n");
+    t.run([&] { saveGame(t.game); });
+    EXPECT_EQ(fileBytes(t.dir.path() / "spel.sav").size(), 2608u);
+    EXPECT_EQ(fileBytes(t.dir.path() / "SPEL.SAV").size(), 1u);
+}
+
+TEST(SaveGame, TheListingFillsRowsWithFiveNames) {
+    for (const int count : {5, 6}) {
+        TestGame t;
+        for (int i = 1; i <= count; ++i) touch(t.dir.path() / ("s" + std::to_string(i) + ".sav"));
+        t.type("nieuw\n");
+        t.run([&] { saveGame(t.game); });
+        const auto out = t.output();
+        ASSERT_EQ(out.size(), count == 5 ? 4u : 5u) << count;
+        EXPECT_EQ(out[1].size(), 4u * 16u + 6u)
+            << "five names of 16 columns, the last one's blanks trimmed";
+        EXPECT_EQ(out[count == 5 ? 2 : 3].rfind("Onder welke naam", 0), 0u) << count;
+        if (count == 6) {
+            EXPECT_EQ(out[2].size(), 6u) << "the sixth name on a row of its own";
+        }
+    }
+}
+
 TEST(FindFiles, EntriesOfEveryKindInDirectoryOrderPaddedTo16) {
     TempDir dir;
     Files files{dir.path()};
@@ -308,6 +336,7 @@ TEST(LoadGame, BadFilesAreRefusedAndTheGameStaysAsItWas) {
         {"short", [](const auto& p) { writeBytes(p, std::vector<unsigned char>(2607, 0)); }},
         {"empty", [](const auto& p) { writeBytes(p, {}); }},
         {"directory", [](const auto& p) { std::filesystem::create_directory(p); }},
+        {"fifo", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
         {"player in room 0",
          [&](const auto& p) {
              auto s = good;
@@ -381,6 +410,17 @@ TEST(LoadGame, ALongerFileLoadsItsFirst2608Bytes) {
     t.type("\n");
     t.run([&] { loadGame(t.game); });
     EXPECT_EQ(t.state().money, 23);
+}
+
+TEST(LoadGame, ALongNameIsShownShortAndOpenedInFull) {
+    TestGame t;
+    GameState s;
+    loadInitialWorld(s);
+    s.money = 31;
+    writeSave(t.dir.path() / "eenheellangenaam.sav", s);
+    t.type("\n");
+    t.run([&] { loadGame(t.game); });
+    EXPECT_EQ(t.state().money, 31);
 }
 
 TEST(LoadGame, NoSavesAndEscape) {
@@ -495,6 +535,23 @@ TEST(FileChooser, FifteenNamesScrollAndTheMarkerFollows) {
                  keys::down, keys::down, keys::down, keys::down, keys::down, keys::down, keys::down,
                  keys::up, Key::character(keys::enter)});
     EXPECT_EQ(last.choice, 14);
+}
+
+// floor(s * 12 / 80 + 0.95) with 0.95 in single precision: a quotient of
+// exactly n + 0.05 (s = 7, 27) stays on row n.
+TEST(FileChooser, TheMarkerRowUsesTheSinglePrecisionConstant) {
+    struct Case {
+        int downs;
+        int markerRow;
+    } cases[] = {{6, 1}, {7, 2}, {26, 4}, {27, 5}};
+    for (const auto& c : cases) {
+        ChooserRig rig(80);
+        rig.choose(std::vector<Key>(static_cast<std::size_t>(c.downs), keys::down));
+        ASSERT_TRUE(rig.t.waitingForKey);
+        for (int r = 1; r <= 12; ++r)
+            EXPECT_EQ(rig.t.screen().charAt(2 + r, 33) == 18, r == c.markerRow)
+                << "selection " << c.downs + 1 << " row " << r;
+    }
 }
 
 TEST(FileChooser, WhatWasUnderTheWindowComesBackInTheGamesColours) {
