@@ -74,7 +74,7 @@ std::optional<std::vector<std::int16_t>> Files::readWords(std::string_view name,
     const std::string path = (directory_ / std::string(name)).string();
     // Non-blocking, so that a FIFO named like a save cannot hang the game; it is
     // then refused as no regular file.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
     struct stat info {};

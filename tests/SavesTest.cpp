@@ -567,3 +567,20 @@ TEST(FileChooser, WhatWasUnderTheWindowComesBackInTheGamesColours) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LoadGame, ASaveReachedThroughALinkLoadsLikeAnyOther) {
+    TestGame t;
+    GameState s;
+    loadInitialWorld(s);
+    s.money = 31;
+    TempDir elsewhere;
+    writeSave(elsewhere.path() / "echt.sav", s);
+    std::filesystem::create_symlink(elsewhere.path() / "echt.sav", t.dir.path() / "link.sav");
+    t.type("\n");
+    t.run([&] { loadGame(t.game); });
+    EXPECT_EQ(t.state().money, 31);
+}
+
+}  // namespace
