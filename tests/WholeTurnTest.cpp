@@ -89,3 +89,28 @@ TEST(WholeTurn, HerstartShowsTheTitleAgainAndTheIslandTakesATurnBeforeThePrompt)
 }
 
 }  // namespace
+
+namespace {
+
+// The random numbers a whole program run drew, from its start on, through a restart.
+TEST(ProgramStart, SeedsOnceFromTheTimeOfDayAndARestartDoesNotSeedAgain) {
+    TestGame t;
+    t.frontend.setTimeOfDay(9 * 3600 + 12 * 60 + 34.56);
+    t.type(" ");  // the title's key
+    t.type("wacht\n");
+    t.type("herstart\nj");
+    t.frontend.pressAt(50.0, Key::character(' '));  // the restart's title waits its five seconds
+    t.type("wacht\n");
+    t.run([&] { runProgram(t.game); });
+    ASSERT_TRUE(t.waitingForKey);
+    const std::uint64_t drawn = t.platform.random().draws();
+    ASSERT_GT(drawn, 4u);
+    const double next = t.platform.random().next();
+
+    Random same;
+    same.seedFromTimeOfDay(9 * 3600 + 12 * 60 + 34.56);
+    for (std::uint64_t i = 0; i < drawn; ++i) same.next();
+    EXPECT_EQ(same.next(), next) << "one sequence from the start, not a new one at the restart";
+}
+
+}  // namespace
