@@ -38,14 +38,19 @@ void moorBoat(GameState& state) {
     state.scenery[scenery::boot] = state.playerRoom;
 }
 
+// The kapitein's answer to a player without a ticket.
+void sendAshore(Screen& s) {
+    s.printLine("De kapitein roept :'He, jij hebt geen kaartje ! Donder op !'");
+    s.printLine("U wordt ruw terug aan wal geworpen.");
+}
+
 // Rooms 76 and 77 are no places: the boat either takes the player across or
 // throws him back ashore. The ticket is shown, never used up.
 void crossToVlieland(Game& game) {
     Screen& s = game.screen;
     GameState& state = game.state;
     if (!carrying(state, item::kaartje)) {
-        s.printLine("De kapitein roept :'He, jij hebt geen kaartje ! Donder op !'");
-        s.printLine("U wordt ruw terug aan wal geworpen.");
+        sendAshore(s);
         state.playerRoom = kTicketHut;
     } else {
         s.printLine("U stapt aan boord van het bootje.");
@@ -66,8 +71,7 @@ void crossToTexel(Game& game) {
     Screen& s = game.screen;
     GameState& state = game.state;
     if (!carrying(state, item::kaartje)) {
-        s.printLine("De kapitein roept :'He, jij hebt geen kaartje ! Donder op !'");
-        s.printLine("U wordt ruw terug aan wal geworpen.");
+        sendAshore(s);
         state.playerRoom = kVliehors;
     } else {
         s.printLine("U stapt aan boord van het bootje.");
