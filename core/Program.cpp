@@ -9,8 +9,11 @@
 #include "saves/Saves.h"
 #include "world/World.h"
 
-void runProgram(Game& game) {
-    game.io.random().seedFromTimeOfDay(game.io.secondsSinceMidnight());
+void runProgram(Game& game, const ProgramOptions& options) {
+    if (options.seed)
+        game.io.random().seed(*options.seed);
+    else
+        game.io.random().seedFromTimeOfDay(game.io.secondsSinceMidnight());
     startGame(game);
     for (;;) playTurn(game);
 }

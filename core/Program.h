@@ -1,11 +1,21 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "core/Game.h"
 
-// Program start: seeds the random generator from the time of day (the only
-// seeding), starts a game and plays turns until the program ends by a
-// ProgramEnd.
-[[noreturn]] void runProgram(Game& game);
+// How the program starts, as the front end's command line or page address says.
+struct ProgramOptions {
+    // Seeds the random generator instead of the time of day: the same seed and
+    // the same keys replay the same game.
+    std::optional<std::uint64_t> seed;
+};
+
+// Program start: seeds the random generator once (from the time of day unless
+// `options` give a seed), starts a game and plays turns until the program ends
+// by a ProgramEnd.
+[[noreturn]] void runProgram(Game& game, const ProgramOptions& options = {});
 
 // Starts a new game (at program start and at every restart) and returns to
 // the caller once the first room and the inventory are shown.
