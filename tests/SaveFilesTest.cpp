@@ -1,4 +1,5 @@
-// Saves on disk as a player meets them: links and permissions.
+// Saves on disk as a player meets them: links, permissions, the order of the
+// listing and a directory with more saves than the listing holds.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 constexpr const char* kSaved = "OK, uw huidige positie is bewaard. Laden met de instructie 'laad'.";
 constexpr const char* kNotSaved =
     "Helaas, de stand is NIET bewaard: de file kon niet worden geschreven.";
+constexpr const char* kOnly99 = "Er zijn meer dan 99 files; alleen de eerste 99 worden getoond.";
 
 std::vector<unsigned char> fileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -140,6 +142,93 @@ TEST(SaveOverAFile, KeepsItsPermissionsAndANewFileFollowsTheUmask) {
     saveAs(t, "nieuw");
     ::umask(old);
     EXPECT_EQ(permissionsOf(t.dir.path() / "nieuw.sav"), fs::perms(0640));
+}
+
+// The saves, created in an order a directory might give them back in.
+void fillWithSaves(const fs::path& dir) {
+    for (const char* name : {"boot.sav", "e5.sav", "g7.sav", "Zee.SAV", "d4.sav", "a1.sav"})
+        touch(dir / name);
+    fs::create_directory(dir / "dir.sav");
+    ASSERT_EQ(::mkfifo((dir / "pijp.sav").c_str(), 0600), 0);
+}
+
+TEST(SaveListing, RegularFilesByNameWithoutRegardToCase) {
+    TestGame t;
+    fillWithSaves(t.dir.path());
+    t.type("nieuw\n");
+    t.run([&] { saveGame(t.game); });
+    EXPECT_EQ(t.output(),
+              (std::vector<std::string>{
+                  "Deze files bestaan al:",
+                  "a1.sav          boot.sav        d4.sav          e5.sav          g7.sav",
+                  "Zee.SAV",
+                  "Onder welke naam wilt u deze stand bewaren? nieuw",
+                  kSaved,
+              }));
+}
+
+TEST(LoadWindow, RegularFilesByNameWithoutRegardToCase) {
+    TestGame t;
+    fillWithSaves(t.dir.path());
+    t.run([&] { loadGame(t.game); });  // stops while the window waits for a key
+    ASSERT_TRUE(t.waitingForKey);
+    const std::vector<std::string> window = {
+        "╔══════════════════╦═╗", "║ a1.sav           ║↓║", "║ boot.sav         ║ ║",
+        "║ d4.sav           ║ ║", "║ e5.sav           ║ ║", "║ g7.sav           ║ ║",
+        "║ Zee.SAV          ║ ║", "╚══════════════════╩═╝",
+    };
+    for (int r = 0; r < static_cast<int>(window.size()); ++r)
+        EXPECT_EQ(t.screen().textAt(2 + r, 13, 22), window[r]) << r;
+}
+
+// A directory of `count` saves named s000.sav, s001.sav, ...
+void fillWithNumberedSaves(const fs::path& dir, int count) {
+    for (int i = count - 1; i >= 0; --i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "s%03d.sav", i);
+        touch(dir / name);
+    }
+}
+
+TEST(SaveListing, MoreThan99SavesAreSaidToBeCut) {
+    for (const int count : {99, 100}) {
+        TestGame t;
+        fillWithNumberedSaves(t.dir.path(), count);
+        t.type("nieuw\n");
+        t.run([&] { saveGame(t.game); });
+        const auto out = t.output();
+        ASSERT_EQ(out.size(), count == 99 ? 23u : 24u) << count;
+        EXPECT_EQ(out[0], "Deze files bestaan al:");
+        EXPECT_EQ(out[1].substr(0, 8), "s000.sav");
+        EXPECT_EQ(out[20], "s095.sav        s096.sav        s097.sav        s098.sav") << count;
+        if (count == 100) {
+            EXPECT_EQ(out[21], kOnly99);
+        }
+        EXPECT_EQ(out[out.size() - 2], "Onder welke naam wilt u deze stand bewaren? nieuw")
+            << count;
+    }
+}
+
+TEST(LoadWindow, MoreThan99SavesAreSaidToBeCut) {
+    for (const int count : {99, 100}) {
+        TestGame looking;
+        fillWithNumberedSaves(looking.dir.path(), count);
+        for (int i = 0; i < 110; ++i) looking.press(keys::down);
+        looking.run([&] { loadGame(looking.game); });
+        ASSERT_TRUE(looking.waitingForKey);
+        EXPECT_EQ(looking.row(1), count == 100 ? kOnly99 : "") << count;
+        EXPECT_EQ(looking.screen().textAt(14, 13, 22), "║ s098.sav         ║↑║")
+            << "the 99th is the last";
+
+        TestGame leaving;
+        fillWithNumberedSaves(leaving.dir.path(), count);
+        leaving.press(Key::character(keys::escape));
+        leaving.run([&] { loadGame(leaving.game); });
+        auto expected = std::vector<std::string>{"Actie afgebroken."};
+        if (count == 100)
+            expected.insert(expected.begin(), kOnly99);
+        EXPECT_EQ(leaving.output(), expected) << count;
+    }
 }
 
 }  // namespace
