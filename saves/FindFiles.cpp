@@ -24,8 +24,9 @@ std::string shownName(const std::string& name) {
     return cells;
 }
 
-// Sorts alphabetically without regard to the case of A to Z; names that differ only in
-// case keep one fixed order (capitals first), whatever order the directory had.
+// Sorts alphabetically without regard to the case of A to Z; names that
+// differ only in case keep one fixed order (capitals first), whatever order
+// the directory gave.
 void sortNames(std::vector<std::string>& names) {
     std::vector<std::pair<std::string, std::string>> keyed;
     keyed.reserve(names.size());
