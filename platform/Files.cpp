@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -51,6 +52,51 @@ bool writeAll(int fd, const unsigned char* data, std::size_t size) {
     return true;
 }
 
+// Whether a link at `path` (with `link` its lstat) may be followed: the rule
+// the kernel applies with fs.protected_symlinks, so that in a shared sticky
+// directory such as /tmp a link planted by someone else cannot steer a save
+// onto another file of the player's.
+bool mayFollow(const std::string& path, const struct stat& link) {
+    const auto slash = path.rfind('/');
+    const std::string parent = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    struct stat dir {};
+    if (::stat(parent.c_str(), &dir) != 0)
+        return false;
+    const bool sharedSticky = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
+    return !sharedSticky || link.st_uid == ::geteuid() || link.st_uid == dir.st_uid;
+}
+
+// The file that `path` names once its symbolic links are followed, link by
+// link (a link's relative target counts from the link's own directory). A
+// link to a missing file yields that file. Nothing for a loop, a chain too
+// long, or a link that may not be followed.
+std::optional<std::string> followLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        if (!mayFollow(path, info))
+            return std::nullopt;
+        char buffer[PATH_MAX];
+        const ssize_t length = ::readlink(path.c_str(), buffer, sizeof buffer);
+        if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer)
+            return std::nullopt;
+        const std::string to(buffer, static_cast<std::size_t>(length));
+        const auto slash = path.rfind('/');
+        path =
+            (to.front() == '/' || slash == std::string::npos) ? to : path.substr(0, slash + 1) + to;
+    }
+    return std::nullopt;
+}
+
+// The directory holding `path`, for the temporary file beside it.
+std::string parentOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 }  // namespace
 
 std::vector<std::string> Files::find(std::string_view pattern) const {
@@ -67,6 +113,11 @@ std::vector<std::string> Files::find(std::string_view pattern) const {
     }
     ::closedir(dir);
     return names;
+}
+
+bool Files::isRegularFile(std::string_view name) const {
+    struct stat info {};
+    return ::stat((directory_ / std::string(name)).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::optional<std::vector<std::int16_t>> Files::readWords(std::string_view name,
@@ -105,7 +156,9 @@ std::optional<std::vector<std::int16_t>> Files::readWords(std::string_view name,
 
 // The words go to a temporary file beside the target, which is flushed to disk
 // and then renamed over it: a save is either wholly written or not at all, and
-// an earlier file of that name survives every failure.
+// an earlier file of that name survives every failure. A save that is a
+// symbolic link stays one: the file it points to is the one replaced. The new
+// file keeps the permissions of the one it replaces.
 bool Files::writeWords(std::string_view name, const std::vector<std::int16_t>& words) {
     std::vector<unsigned char> bytes;
     bytes.reserve(words.size() * 2);
@@ -114,23 +167,32 @@ bool Files::writeWords(std::string_view name, const std::vector<std::int16_t>& w
         bytes.push_back(static_cast<unsigned char>(u & 0xFF));
         bytes.push_back(static_cast<unsigned char>(u >> 8));
     }
-    std::string temp = (directory_ / ".zomper-save-XXXXXX").string();
+    const auto target = followLinks((directory_ / std::string(name)).string());
+    if (!target)
+        return false;
+    const std::string targetDirectory = parentOf(*target);
+    mode_t mode = 0;
+    if (struct stat old{}; ::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        mode = old.st_mode & 0777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    std::string temp = targetDirectory + "/.zomper-save-XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return false;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && writeAll(fd, bytes.data(), bytes.size()) &&
-              ::fsync(fd) == 0;
+    bool ok =
+        ::fchmod(fd, mode) == 0 && writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    const std::string target = (directory_ / std::string(name)).string();
     if (ok)
-        ok = ::rename(temp.c_str(), target.c_str()) == 0;
+        ok = ::rename(temp.c_str(), target->c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         return false;
     }
-    if (const int dirFd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (const int dirFd = ::open(targetDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);

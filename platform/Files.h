@@ -18,12 +18,17 @@ class Files {
     // wildcards, letters compared without regard to case), in directory order.
     std::vector<std::string> find(std::string_view pattern) const;
 
+    // Whether `name` is a regular file, or a symbolic link to one.
+    bool isRegularFile(std::string_view name) const;
+
     // Reads `count` little-endian 16-bit words; nothing if the file cannot be
     // opened or is shorter.
     std::optional<std::vector<std::int16_t>> readWords(std::string_view name,
                                                        std::size_t count) const;
 
-    // Writes the words little-endian; returns whether the file was written.
+    // Writes the words little-endian, through a symbolic link to the file it
+    // points to, keeping an existing file's permissions; returns whether the
+    // file was written.
     bool writeWords(std::string_view name, const std::vector<std::int16_t>& words);
 
   private:

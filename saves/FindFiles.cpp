@@ -1,5 +1,8 @@
 #include "saves/FindFiles.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/Cp437.h"
 
 namespace {
@@ -21,14 +24,43 @@ std::string shownName(const std::string& name) {
     return cells;
 }
 
+// Sorts alphabetically without regard to the case of A to Z; names that
+// differ only in case keep one fixed order (capitals first), whatever order
+// the directory gave.
+void sortNames(std::vector<std::string>& names) {
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(names.size());
+    for (std::string& name : names) {
+        std::string folded = name;
+        for (char& c : folded) {
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        }
+        keyed.emplace_back(std::move(folded), std::move(name));
+    }
+    std::sort(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::move(keyed[i].second);
+}
+
 }  // namespace
 
-std::vector<FoundFile> findFiles(const Files& files, std::string_view pattern) {
-    std::vector<FoundFile> found;
-    for (const std::string& name : files.find(pattern)) {
-        if (static_cast<int>(found.size()) == kMaxFoundFiles)
+FoundFiles findFiles(const Files& files, std::string_view pattern) {
+    std::vector<std::string> names = files.find(pattern);
+    std::erase_if(names, [&](const std::string& name) { return !files.isRegularFile(name); });
+    sortNames(names);
+    FoundFiles found;
+    for (const std::string& name : names) {
+        if (static_cast<int>(found.files.size()) == kMaxFoundFiles) {
+            found.more = true;
             break;
-        found.push_back({shownName(name), name});
+        }
+        found.files.push_back({shownName(name), name});
     }
     return found;
+}
+
+std::vector<std::string> findEntries(const Files& files, std::string_view name) {
+    std::vector<std::string> names = files.find(name);
+    sortNames(names);
+    return names;
 }

@@ -36,11 +36,13 @@ void replaceLastLine(Game& game, std::string_view text) {
 void saveGame(Game& game) {
     Screen& s = game.screen;
     const auto existing = findFiles(game.io.files(), "*.sav");
-    if (!existing.empty()) {
+    if (!existing.files.empty()) {
         s.printLine("Deze files bestaan al:");
-        for (const auto& file : existing) s.printCp437(file.shown);
+        for (const auto& file : existing.files) s.printCp437(file.shown);
     }
     s.newLine();
+    if (existing.more)
+        s.printLine(kOnlyFirstFilesShown);
 
     std::string fileName;
     for (;;) {
@@ -51,16 +53,15 @@ void saveGame(Game& game) {
             continue;
         }
         fileName = typed + ".sav";
-        const auto same = findFiles(game.io.files(), fileName);
+        const auto same = findEntries(game.io.files(), fileName);
         if (!same.empty()) {
             s.print("Deze file bestaat al. Overschrijven ? (J/N)");
             if (answerKey(game) == 'N')
                 continue;
             // Write over the file as it is named on disk; of names that differ
             // only in case, the one typed.
-            const auto exact = std::find_if(same.begin(), same.end(),
-                                            [&](const FoundFile& f) { return f.name == fileName; });
-            fileName = exact != same.end() ? exact->name : same.front().name;
+            const auto exact = std::find(same.begin(), same.end(), fileName);
+            fileName = exact != same.end() ? *exact : same.front();
         }
         break;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -232,39 +233,51 @@ TEST(SaveGame, TheListingFillsRowsWithFiveNames) {
     }
 }
 
-TEST(FindFiles, EntriesOfEveryKindInDirectoryOrderPaddedTo16) {
-    TempDir dir;
+TEST(FindFiles, RegularFilesOnlySortedWithoutRegardToCasePaddedTo16) {
+    TempDir dir, elsewhere;
     Files files{dir.path()};
-    EXPECT_TRUE(findFiles(files, "*.sav").empty());
-    touch(dir.path() / "a.sav");
-    touch(dir.path() / "B.SAV");
-    touch(dir.path() / "c.txt");
-    touch(dir.path() / ".verborgen.sav");
-    std::filesystem::create_directory(dir.path() / "map.sav");
-    touch(dir.path() / "eenheellangenaam.sav");
+    EXPECT_TRUE(findFiles(files, "*.sav").files.empty());
+    for (const char* name : {"g7.sav", "boot.sav", "e5.sav", "SPEL.SAV", "d4.sav", "spel.sav",
+                             "A1.SAV", "c.txt", ".verborgen.sav", "eenheellangenaam.sav"})
+        touch(dir.path() / name);
+    std::filesystem::create_directory(dir.path() / "dir.sav");
+    ASSERT_EQ(::mkfifo((dir.path() / "pijp.sav").c_str(), 0600), 0);
+    touch(elsewhere.path() / "echt");
+    std::filesystem::create_symlink(elsewhere.path() / "echt", dir.path() / "link.sav");
+    std::filesystem::create_symlink(elsewhere.path() / "weg", dir.path() / "kapot.sav");
+    std::filesystem::create_directory_symlink(elsewhere.path(), dir.path() / "maplink.sav");
     const auto found = findFiles(files, "*.sav");
-    ASSERT_EQ(found.size(), 5u);
+    EXPECT_FALSE(found.more);
     std::vector<std::string> names;
-    for (const auto& f : found) {
+    for (const auto& f : found.files) {
         EXPECT_EQ(f.shown.size(), 16u);
         EXPECT_EQ(f.shown.substr(12), "    ");
         names.push_back(f.name);
     }
-    std::vector<std::string> expected;
-    for (const std::string& n : files.find("*.sav")) expected.push_back(n);
-    EXPECT_EQ(names, expected) << "directory order, not sorted";
-    for (const auto& f : found) {
-        if (f.name == "eenheellangenaam.sav") {
-            EXPECT_EQ(f.shown, "eenheel~.sav    ");
-        }
-    }
+    EXPECT_EQ(names, (std::vector<std::string>{".verborgen.sav", "A1.SAV", "boot.sav", "d4.sav",
+                                               "e5.sav", "eenheellangenaam.sav", "g7.sav",
+                                               "link.sav", "SPEL.SAV", "spel.sav"}));
+    EXPECT_EQ(found.files[5].shown, "eenheel~.sav    ");
 }
 
-TEST(FindFiles, NeverMoreThan99) {
-    TempDir dir;
-    for (int i = 0; i < 120; ++i) touch(dir.path() / ("s" + std::to_string(i) + ".sav"));
-    Files files{dir.path()};
-    EXPECT_EQ(findFiles(files, "*.sav").size(), 99u);
+TEST(FindFiles, TheFirst99ByNameAndWhetherThereWereMore) {
+    for (const int count : {99, 100, 120}) {
+        TempDir dir;
+        // Created from the back, in mixed case, so neither the order of
+        // creation nor the case decides what is listed.
+        for (int i = count - 1; i >= 0; --i) {
+            char name[16];
+            std::snprintf(name, sizeof name, i % 2 ? "S%03d.SAV" : "s%03d.sav", i);
+            touch(dir.path() / name);
+        }
+        Files files{dir.path()};
+        const auto found = findFiles(files, "*.sav");
+        ASSERT_EQ(found.files.size(), 99u) << count;
+        EXPECT_EQ(found.more, count > 99) << count;
+        EXPECT_EQ(found.files.front().name, "s000.sav") << count;
+        EXPECT_EQ(found.files[1].name, "S001.SAV") << count;
+        EXPECT_EQ(found.files.back().name, "s098.sav") << count;
+    }
 }
 
 // A save on disk, written from a state the test shapes.
@@ -335,8 +348,6 @@ TEST(LoadGame, BadFilesAreRefusedAndTheGameStaysAsItWas) {
     } cases[] = {
         {"short", [](const auto& p) { writeBytes(p, std::vector<unsigned char>(2607, 0)); }},
         {"empty", [](const auto& p) { writeBytes(p, {}); }},
-        {"directory", [](const auto& p) { std::filesystem::create_directory(p); }},
-        {"fifo", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
         {"player in room 0",
          [&](const auto& p) {
              auto s = good;
@@ -398,6 +409,19 @@ TEST(LoadGame, BadFilesAreRefusedAndTheGameStaysAsItWas) {
             << c.name;
         EXPECT_EQ(saveWords(t.state()), saveWords(before)) << c.name;
     }
+}
+
+TEST(LoadGame, EntriesThatAreNoRegularFileAreNotOffered) {
+    TestGame t;
+    std::filesystem::create_directory(t.dir.path() / "dir.sav");
+    ASSERT_EQ(::mkfifo((t.dir.path() / "pijp.sav").c_str(), 0600), 0);
+    t.run([&] { loadGame(t.game); });
+    EXPECT_EQ(t.output(), (std::vector<std::string>{"Er zijn geen files te laden."}));
+
+    // Should one turn into a pipe between the listing and the load, the read
+    // refuses it rather than hang.
+    EXPECT_FALSE(t.files.readWords("pijp.sav", kSaveWords).has_value());
+    EXPECT_FALSE(t.files.readWords("dir.sav", kSaveWords).has_value());
 }
 
 TEST(LoadGame, ALongerFileLoadsItsFirst2608Bytes) {

@@ -244,8 +244,13 @@ void writeAll(std::string_view bytes) {
     }
 }
 
+// The message goes to standard error, broken between words where that is a
+// terminal narrower than the message.
 [[noreturn]] void refuse(const char* message) {
-    std::fprintf(stderr, "%s\n", message);
+    struct winsize size {};
+    const int width = ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+    for (const auto& line : terminal::messageLines(message, width))
+        std::fprintf(stderr, "%s\n", line.c_str());
     throw ProgramEnd{1};
 }
 

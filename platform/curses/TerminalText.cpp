@@ -1,7 +1,9 @@
 #include "platform/curses/TerminalText.h"
 
 #include <algorithm>
+#include <climits>
 #include <string_view>
+#include <utility>
 
 namespace terminal {
 namespace {
@@ -30,6 +32,8 @@ int width(std::string_view text) {
     return n;
 }
 
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+
 // The first `columns` characters of a word, at a character boundary.
 std::size_t prefixBytes(std::string_view word, int columns) {
     std::size_t i = 0;
@@ -38,6 +42,56 @@ std::size_t prefixBytes(std::string_view word, int columns) {
             break;
     }
     return i;
+}
+
+// `text` split at `separator`, empty pieces left out.
+std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> pieces;
+    while (!text.empty()) {
+        const std::size_t at = text.find(separator);
+        if (at != 0)
+            pieces.push_back(text.substr(0, at));
+        if (at == std::string_view::npos)
+            break;
+        text.remove_prefix(at + separator.size());
+    }
+    return pieces;
+}
+
+// The pieces that go on lines whole: the words, except that a group held
+// together by no-break spaces comes apart where it is wider than a line, and
+// a word wider than a line is cut into pieces that fill one each.
+std::vector<std::string_view> unitsOf(std::string_view text, int columns) {
+    std::vector<std::string_view> units;
+    for (const std::string_view word : split(text, " ")) {
+        if (width(word) <= columns) {
+            units.push_back(word);
+            continue;
+        }
+        for (std::string_view part : split(word, kNoBreakSpace)) {
+            while (width(part) > columns) {
+                const std::size_t cut = prefixBytes(part, columns);
+                units.push_back(part.substr(0, cut));
+                part.remove_prefix(cut);
+            }
+            if (!part.empty())
+                units.push_back(part);
+        }
+    }
+    return units;
+}
+
+std::string withBlanks(std::string line) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line.compare(i, kNoBreakSpace.size(), kNoBreakSpace) == 0) {
+            out += ' ';
+            i += kNoBreakSpace.size() - 1;
+        } else {
+            out += line[i];
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -52,44 +106,59 @@ char asciiFallback(std::uint8_t code) {
     return kHigh[code - 128];
 }
 
-std::vector<std::string> sizeMessage(int columns, int rows, bool utf8) {
-    // The sizes are kept whole: their blanks are no places to break the line.
-    constexpr char kNoBreak = '\x01';
-    const std::string times = utf8 ? "\x01×\x01" : "\x01x\x01";
-    const std::string text = "Dit venster is te klein: nodig is " + std::to_string(kMinColumns) +
-                             times + std::to_string(kMinRows) + ", nu " + std::to_string(columns) +
-                             times + std::to_string(rows) + ". Maak het venster groter.";
-    const int limit = columns < 1 ? 1 : columns;
-    std::vector<std::string> lines;
-    std::string line;
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const std::size_t blank = rest.find(' ');
-        std::string_view word = rest.substr(0, blank);
-        rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
-        if (!line.empty() && width(line) + 1 + width(word) > limit) {
-            lines.push_back(line);
-            line.clear();
-        }
-        while (width(word) > limit) {  // a word wider than the window is broken
-            if (!line.empty()) {
-                lines.push_back(line);
-                line.clear();
+std::vector<std::string> wrapText(std::string_view text, int columns) {
+    const int limit = std::max(columns, 1);
+    const std::vector<std::string_view> units = unitsOf(text, limit);
+    const std::size_t n = units.size();
+    // From the back: the best layout of units i.. and the end of its first
+    // line. Fewer lines first, then fewer lines of one word; of equals, the
+    // longer first line.
+    struct Layout {
+        int lines = 0;
+        int alone = 0;
+        std::size_t end = 0;
+    };
+    std::vector<Layout> best(n + 1);
+    for (std::size_t i = n; i-- > 0;) {
+        best[i] = {INT_MAX, INT_MAX, i + 1};
+        int used = -1;
+        for (std::size_t j = i + 1; j <= n; ++j) {
+            used += 1 + width(units[j - 1]);
+            if (used > limit && j > i + 1)
+                break;
+            const Layout candidate{best[j].lines + 1, best[j].alone + (j == i + 1 ? 1 : 0), j};
+            if (std::pair(candidate.lines, candidate.alone) <=
+                std::pair(best[i].lines, best[i].alone)) {
+                best[i] = candidate;
             }
-            const std::size_t cut = prefixBytes(word, limit);
-            lines.emplace_back(word.substr(0, cut));
-            word.remove_prefix(cut);
         }
-        if (word.empty())
-            continue;
-        if (!line.empty())
-            line += ' ';
-        line += word;
     }
-    if (!line.empty())
-        lines.push_back(line);
-    for (auto& l : lines) std::replace(l.begin(), l.end(), kNoBreak, ' ');
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < n; i = best[i].end) {
+        std::string line;
+        for (std::size_t k = i; k < best[i].end; ++k) {
+            if (k > i)
+                line += ' ';
+            line += units[k];
+        }
+        lines.push_back(withBlanks(std::move(line)));
+    }
     return lines;
+}
+
+std::vector<std::string> sizeMessage(int columns, int rows, bool utf8) {
+    const std::string nbsp(kNoBreakSpace);
+    const std::string times = nbsp + (utf8 ? "×" : "x") + nbsp;
+    return wrapText("Dit venster is te klein: nodig is " + std::to_string(kMinColumns) + times +
+                        std::to_string(kMinRows) + ", nu " + std::to_string(columns) + times +
+                        std::to_string(rows) + ". Maak het venster groter.",
+                    columns);
+}
+
+std::vector<std::string> messageLines(std::string_view message, int columns) {
+    if (columns <= 0)
+        return {std::string(message)};
+    return wrapText(message, columns);
 }
 
 }  // namespace terminal

@@ -303,6 +303,16 @@ else
     fail tiny "no size message at 70 x 20"
 fi
 
+# --- In a narrow window the notice breaks between words, none left alone ----
+start narrow 40 12
+if waitFor narrow 'Dit venster is te klein' 5; then
+    [ "$(screen narrow | sed -e 's/^ *//' -e 's/ *$//' | grep -v '^$')" = "$(printf '%s\n' \
+        'Dit venster is te klein: nodig is' '80 × 24, nu 40 × 12. Maak het' 'venster groter.')" ] ||
+        fail narrow "size message not broken between words"
+else
+    fail narrow "no size message at 40 x 12"
+fi
+
 # --- Without a UTF-8 locale the texts fall back to ASCII -------------------
 start ascii 70 20 C
 waitFor ascii 'nodig is 80 x 24, nu 70 x 20' 5 || fail ascii "no ASCII size message"

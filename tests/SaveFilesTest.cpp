@@ -1,0 +1,234 @@
+// Saves on disk as a player meets them: links, permissions, the order of the
+// listing and a directory with more saves than the listing holds.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "TestGame.h"
+#include "saves/FindFiles.h"
+#include "saves/Saves.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSaved = "OK, uw huidige positie is bewaard. Laden met de instructie 'laad'.";
+constexpr const char* kNotSaved =
+    "Helaas, de stand is NIET bewaard: de file kon niet worden geschreven.";
+constexpr const char* kOnly99 = "Er zijn meer dan 99 files; alleen de eerste 99 worden getoond.";
+
+std::vector<unsigned char> fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The money, the last word of a save.
+int savedMoney(const fs::path& path) {
+    const auto bytes = fileBytes(path);
+    if (bytes.size() != 2608)
+        return -1;
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[2606] | (bytes[2607] << 8)));
+}
+
+void touch(const fs::path& path) {
+    std::ofstream(path).put('x');
+}
+
+fs::perms permissionsOf(const fs::path& path) {
+    return fs::status(path).permissions() & fs::perms::mask;
+}
+
+int entriesIn(const fs::path& dir) {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
+    return n;
+}
+
+// Saves the running game as `name`, saying yes to the overwrite question.
+void saveAs(TestGame& t, const std::string& name) {
+    t.type(name + "\nj\n");
+    t.run([&] { saveGame(t.game); });
+}
+
+TEST(SaveThroughALink, TheFileLinkedToIsReplacedAndTheLinkStays) {
+    enum class Link { absolute, relative, chain, toAMissingFile };
+    for (const Link kind : {Link::absolute, Link::relative, Link::chain, Link::toAMissingFile}) {
+        const auto label = static_cast<int>(kind);
+        TestGame t;
+        TempDir elsewhere;
+        const fs::path target = elsewhere.path() / "echt.sav";
+        if (kind != Link::toAMissingFile) {
+            touch(target);
+            fs::permissions(target, fs::perms(0640));
+        }
+        const fs::path link = t.dir.path() / "spel.sav";
+        fs::path pointsTo = target;
+        if (kind == Link::relative)
+            pointsTo = fs::path("..") / elsewhere.path().filename() / "echt.sav";
+        if (kind == Link::chain) {
+            fs::create_symlink(target, t.dir.path() / "tussen");
+            pointsTo = "tussen";
+        }
+        fs::create_symlink(pointsTo, link);
+
+        t.withMoney(42);
+        saveAs(t, "spel");
+        EXPECT_EQ(t.output().back(), kSaved) << label;
+        ASSERT_TRUE(fs::is_symlink(link)) << label;
+        EXPECT_EQ(fs::read_symlink(link), pointsTo) << label;
+        EXPECT_EQ(savedMoney(target), 42) << label;
+        if (kind != Link::toAMissingFile) {
+            EXPECT_EQ(permissionsOf(target), fs::perms(0640)) << label;
+        }
+        EXPECT_EQ(entriesIn(elsewhere.path()), 1) << label << ": no temporary file left";
+        EXPECT_EQ(entriesIn(t.dir.path()), kind == Link::chain ? 2 : 1) << label;
+
+        // The save written through the link loads through it.
+        t.withMoney(0);
+        t.type("\n");
+        t.run([&] { loadGame(t.game); });
+        EXPECT_EQ(t.state().money, 42) << label;
+    }
+}
+
+TEST(SaveThroughALink, ALoopIsNotFollowedAndNothingChanges) {
+    TestGame t;
+    fs::create_symlink("b.sav", t.dir.path() / "a.sav");
+    fs::create_symlink("a.sav", t.dir.path() / "b.sav");
+    saveAs(t, "a");
+    EXPECT_EQ(t.output().back(), kNotSaved);
+    EXPECT_EQ(fs::read_symlink(t.dir.path() / "a.sav"), "b.sav");
+    EXPECT_EQ(fs::read_symlink(t.dir.path() / "b.sav"), "a.sav");
+    EXPECT_EQ(entriesIn(t.dir.path()), 2);
+}
+
+// In a directory like /tmp (sticky, writable for all), a link someone else
+// planted is not followed, as the kernel does not follow it when opening.
+TEST(SaveThroughALink, AStrangersLinkInASharedDirectoryIsNotFollowed) {
+    TestGame t;
+    TempDir elsewhere;
+    const fs::path target = elsewhere.path() / "echt.sav";
+    touch(target);
+    fs::permissions(t.dir.path(), fs::perms(01777));
+    const fs::path link = t.dir.path() / "spel.sav";
+    fs::create_symlink(target, link);
+    const uid_t stranger = ::geteuid() + 4242;
+    if (::lchown(link.c_str(), stranger, static_cast<gid_t>(-1)) != 0)
+        GTEST_SKIP() << "giving the link another owner needs root";
+    saveAs(t, "spel");
+    EXPECT_EQ(t.output().back(), kNotSaved);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fileBytes(target).size(), 1u) << "the file linked to is untouched";
+    EXPECT_EQ(entriesIn(elsewhere.path()), 1);
+}
+
+TEST(SaveOverAFile, KeepsItsPermissionsAndANewFileFollowsTheUmask) {
+    for (const auto mode : {0600, 0640, 0444, 0664}) {
+        TestGame t;
+        const fs::path path = t.dir.path() / "spel.sav";
+        touch(path);
+        fs::permissions(path, fs::perms(mode));
+        saveAs(t, "spel");
+        EXPECT_EQ(t.output().back(), kSaved) << std::oct << mode;
+        EXPECT_EQ(fileBytes(path).size(), 2608u) << std::oct << mode;
+        EXPECT_EQ(permissionsOf(path), fs::perms(mode)) << std::oct << mode;
+    }
+    TestGame t;
+    const mode_t old = ::umask(027);
+    saveAs(t, "nieuw");
+    ::umask(old);
+    EXPECT_EQ(permissionsOf(t.dir.path() / "nieuw.sav"), fs::perms(0640));
+}
+
+// The saves, created in an order a directory might give them back in.
+void fillWithSaves(const fs::path& dir) {
+    for (const char* name : {"boot.sav", "e5.sav", "g7.sav", "Zee.SAV", "d4.sav", "a1.sav"})
+        touch(dir / name);
+    fs::create_directory(dir / "dir.sav");
+    ASSERT_EQ(::mkfifo((dir / "pijp.sav").c_str(), 0600), 0);
+}
+
+TEST(SaveListing, RegularFilesByNameWithoutRegardToCase) {
+    TestGame t;
+    fillWithSaves(t.dir.path());
+    t.type("nieuw\n");
+    t.run([&] { saveGame(t.game); });
+    EXPECT_EQ(t.output(),
+              (std::vector<std::string>{
+                  "Deze files bestaan al:",
+                  "a1.sav          boot.sav        d4.sav          e5.sav          g7.sav",
+                  "Zee.SAV",
+                  "Onder welke naam wilt u deze stand bewaren? nieuw",
+                  kSaved,
+              }));
+}
+
+TEST(LoadWindow, RegularFilesByNameWithoutRegardToCase) {
+    TestGame t;
+    fillWithSaves(t.dir.path());
+    t.run([&] { loadGame(t.game); });  // stops while the window waits for a key
+    ASSERT_TRUE(t.waitingForKey);
+    const std::vector<std::string> window = {
+        "╔══════════════════╦═╗", "║ a1.sav           ║↓║", "║ boot.sav         ║ ║",
+        "║ d4.sav           ║ ║", "║ e5.sav           ║ ║", "║ g7.sav           ║ ║",
+        "║ Zee.SAV          ║ ║", "╚══════════════════╩═╝",
+    };
+    for (int r = 0; r < static_cast<int>(window.size()); ++r)
+        EXPECT_EQ(t.screen().textAt(2 + r, 13, 22), window[r]) << r;
+}
+
+// A directory of `count` saves named s000.sav, s001.sav, ...
+void fillWithNumberedSaves(const fs::path& dir, int count) {
+    for (int i = count - 1; i >= 0; --i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "s%03d.sav", i);
+        touch(dir / name);
+    }
+}
+
+TEST(SaveListing, MoreThan99SavesAreSaidToBeCut) {
+    for (const int count : {99, 100}) {
+        TestGame t;
+        fillWithNumberedSaves(t.dir.path(), count);
+        t.type("nieuw\n");
+        t.run([&] { saveGame(t.game); });
+        const auto out = t.output();
+        ASSERT_EQ(out.size(), count == 99 ? 23u : 24u) << count;
+        EXPECT_EQ(out[0], "Deze files bestaan al:");
+        EXPECT_EQ(out[1].substr(0, 8), "s000.sav");
+        EXPECT_EQ(out[20], "s095.sav        s096.sav        s097.sav        s098.sav") << count;
+        if (count == 100) {
+            EXPECT_EQ(out[21], kOnly99);
+        }
+        EXPECT_EQ(out[out.size() - 2], "Onder welke naam wilt u deze stand bewaren? nieuw")
+            << count;
+    }
+}
+
+TEST(LoadWindow, MoreThan99SavesAreSaidToBeCut) {
+    for (const int count : {99, 100}) {
+        TestGame looking;
+        fillWithNumberedSaves(looking.dir.path(), count);
+        for (int i = 0; i < 110; ++i) looking.press(keys::down);
+        looking.run([&] { loadGame(looking.game); });
+        ASSERT_TRUE(looking.waitingForKey);
+        EXPECT_EQ(looking.row(1), count == 100 ? kOnly99 : "") << count;
+        EXPECT_EQ(looking.screen().textAt(14, 13, 22), "║ s098.sav         ║↑║")
+            << "the 99th is the last";
+
+        TestGame leaving;
+        fillWithNumberedSaves(leaving.dir.path(), count);
+        leaving.press(Key::character(keys::escape));
+        leaving.run([&] { loadGame(leaving.game); });
+        auto expected = std::vector<std::string>{"Actie afgebroken."};
+        if (count == 100)
+            expected.insert(expected.begin(), kOnly99);
+        EXPECT_EQ(leaving.output(), expected) << count;
+    }
+}
+
+}  // namespace
