@@ -191,12 +191,12 @@ void examineItem(Game& game, int i) {
 // see. Looking closely finds the krik, the veer and the gannet, stirs the
 // ghost at the wall painting and, after the spy's flight, opens the cellar.
 void examine(Game& game, int objectWord) {
-    if (objectWord >= kFirstSceneryWord && objectWord <= kLastSceneryWord) {
-        examineScenery(game, objectWord - 76);
-    } else if (objectWord >= kFirstPersonWord && objectWord <= kLastPersonWord) {
-        examinePerson(game, objectWord - 57);
-    } else if (objectWord >= kFirstItemWord && objectWord <= kLastItemWord) {
-        examineItem(game, objectWord - 29);
+    if (isSceneryWord(objectWord)) {
+        examineScenery(game, sceneryOfWord(objectWord));
+    } else if (isPersonWord(objectWord)) {
+        examinePerson(game, personOfWord(objectWord));
+    } else if (isItemWord(objectWord)) {
+        examineItem(game, itemOfWord(objectWord));
     } else {
         game.screen.printLine("Daar is niets bijzonders aan te zien.");
     }

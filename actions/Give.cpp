@@ -168,11 +168,11 @@ void react(Game& game, int who, int gift) {
 void giveItem(Game& game, int objectWord) {
     Screen& s = game.screen;
     GameState& st = game.state;
-    if (objectWord < kFirstItemWord || objectWord > kLastItemWord) {
+    if (!isItemWord(objectWord)) {
         s.printLine("Dat kunt u niet weggeven.");
         return;
     }
-    const int gift = objectWord - 29;
+    const int gift = itemOfWord(objectWord);
     if (st.items[gift].place != place::carried) {
         s.printLine("Dat heeft U niet.");
         return;

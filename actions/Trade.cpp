@@ -106,11 +106,11 @@ void sayPrice(Game& game, std::string_view before, int price, std::string_view a
 void buyItem(Game& game, int objectWord) {
     Screen& s = game.screen;
     GameState& st = game.state;
-    if (objectWord < kFirstItemWord || objectWord > kLastItemWord) {
+    if (!isItemWord(objectWord)) {
         s.printLine("Dat kunt U niet kopen!");
         return;
     }
-    const int wanted = objectWord - 29;
+    const int wanted = itemOfWord(objectWord);
     if (st.items[wanted].place == place::carried) {
         s.printLine("Dat heeft u al.");
         return;
@@ -164,11 +164,11 @@ void buyItem(Game& game, int objectWord) {
 void sellItem(Game& game, int objectWord) {
     Screen& s = game.screen;
     GameState& st = game.state;
-    if (objectWord < kFirstItemWord || objectWord > kLastItemWord) {
+    if (!isItemWord(objectWord)) {
         s.printLine("Dat kunt U niet verkopen!");
         return;
     }
-    const int sold = objectWord - 29;
+    const int sold = itemOfWord(objectWord);
     if (st.items[sold].place != place::carried) {
         s.printLine("Dat heeft u niet.");
         return;

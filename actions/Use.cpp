@@ -110,11 +110,11 @@ void fish(Game& game) {
 void useItem(Game& game, int objectWord) {
     Screen& s = game.screen;
     GameState& st = game.state;
-    if (objectWord < kFirstItemWord || objectWord > kLastItemWord) {
+    if (!isItemWord(objectWord)) {
         s.printLine("Dat kunt u niet gebruiken.");
         return;
     }
-    const int used = objectWord - 29;
+    const int used = itemOfWord(objectWord);
     if (st.items[used].place != place::carried) {
         s.printLine("Dat heeft U niet.");
         return;

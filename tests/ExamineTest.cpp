@@ -15,16 +15,6 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr int noun(int s) {
-    return s + 76;
-}
-constexpr int who(int p) {
-    return p + 57;
-}
-constexpr int thing(int i) {
-    return i + 29;
-}
-
 Rows examined(TestGame& t, int word) {
     t.clearOutput();
     examine(t.game, word);
@@ -56,14 +46,14 @@ TEST(Examine, RefusesWhatCannotBeSeenHereAndChangesNothing) {
     // clang-format off
     const Case cases[] = {
         {0,                              1,  "Daar is niets bijzonders aan te zien."},
-        {noun(scenery::bunker),          1,  "Dat is hier niet."},
-        {noun(scenery::kastje),          105, "Dat is hier niet."},
-        {noun(scenery::hutje),           1,  "Er is hier geen hutje."},
-        {noun(scenery::bos),             1,  "Er is hier geen bos."},
-        {who(person::boer),              1,  "Die is hier niet."},
-        {who(person::dezErova),          1,  "Die is hier niet."},   // he starts in room 2
-        {thing(item::krik),              6,  "Dat heeft u niet."},   // still out of play
-        {thing(item::brochure),          47, "Dat heeft u niet."},   // lies in the museum, 62
+        {wordOfScenery(scenery::bunker), 1,  "Dat is hier niet."},
+        {wordOfScenery(scenery::kastje), 105, "Dat is hier niet."},
+        {wordOfScenery(scenery::hutje),  1,  "Er is hier geen hutje."},
+        {wordOfScenery(scenery::bos),    1,  "Er is hier geen bos."},
+        {wordOfPerson(person::boer),     1,  "Die is hier niet."},
+        {wordOfPerson(person::dezErova), 1,  "Die is hier niet."},   // he starts in room 2
+        {wordOfItem(item::krik),         6,  "Dat heeft u niet."},   // still out of play
+        {wordOfItem(item::brochure),     47, "Dat heeft u niet."},   // lies in the museum, 62
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -133,7 +123,7 @@ TEST(Examine, NounsWithoutAFixedRoomFollowTheirOwnRules) {
         SCOPED_TRACE(std::string(sceneryWord(c.noun)) + " in " + std::to_string(c.room));
         TestGame t;
         t.at(c.room);
-        const Rows rows = examined(t, noun(c.noun));
+        const Rows rows = examined(t, wordOfScenery(c.noun));
         ASSERT_FALSE(rows.empty());
         EXPECT_EQ(rows[0], c.first);
     }
@@ -144,18 +134,18 @@ TEST(Examine, SlufterRefusalComesAfterAnEmptyLine) {
         SCOPED_TRACE(room);
         TestGame t;
         t.at(room);
-        EXPECT_EQ(examined(t, noun(scenery::slufter)), (Rows{"", "Dat is hier niet."}));
+        EXPECT_EQ(examined(t, wordOfScenery(scenery::slufter)), (Rows{"", "Dat is hier niet."}));
     }
 }
 
 TEST(Examine, BootIsWhereItsCrossingLeftIt) {
     TestGame t;
     t.at(78);
-    EXPECT_EQ(examined(t, noun(scenery::boot)), Rows{"Dat is hier niet."});
+    EXPECT_EQ(examined(t, wordOfScenery(scenery::boot)), Rows{"Dat is hier niet."});
     t.state().scenery[scenery::boot] = 78;
-    EXPECT_EQ(examined(t, noun(scenery::boot)).size(), 3u);
+    EXPECT_EQ(examined(t, wordOfScenery(scenery::boot)).size(), 3u);
     t.at(75);
-    EXPECT_EQ(examined(t, noun(scenery::boot)), Rows{"Dat is hier niet."});
+    EXPECT_EQ(examined(t, wordOfScenery(scenery::boot)), Rows{"Dat is hier niet."});
 }
 
 TEST(Examine, CarAndDecoyGiveUpTheirFindOnlyOnce) {
@@ -176,14 +166,14 @@ TEST(Examine, CarAndDecoyGiveUpTheirFindOnlyOnce) {
         TestGame t;
         t.at(c.room);
         const std::string description = firstLine(examineTexts::scenery[c.noun]);
-        EXPECT_EQ(examined(t, noun(c.noun)), (Rows{description, c.discovery}));
+        EXPECT_EQ(examined(t, wordOfScenery(c.noun)), (Rows{description, c.discovery}));
         EXPECT_EQ(t.state().items[c.item].place, c.room);
 
         // Neither where it lies nor once it is taken away is it found again.
-        EXPECT_EQ(examined(t, noun(c.noun)), Rows{description});
+        EXPECT_EQ(examined(t, wordOfScenery(c.noun)), Rows{description});
         EXPECT_EQ(t.state().items[c.item].place, c.room);
         t.carrying({c.item});
-        EXPECT_EQ(examined(t, noun(c.noun)), Rows{description});
+        EXPECT_EQ(examined(t, wordOfScenery(c.noun)), Rows{description});
         EXPECT_EQ(t.state().items[c.item].place, place::carried);
     }
 }
@@ -195,7 +185,7 @@ TEST(Examine, CountingTheGeeseTakesTenSecondsAndBringsTheGannetOnce) {
     t.at(14);
 
     double start = t.frontend.now();
-    Rows rows = examined(t, noun(scenery::ganzen));
+    Rows rows = examined(t, wordOfScenery(scenery::ganzen));
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[2], numbers);
     EXPECT_EQ(rows[3], examineTexts::geeseAfterCount[0]);
@@ -206,7 +196,7 @@ TEST(Examine, CountingTheGeeseTakesTenSecondsAndBringsTheGannetOnce) {
     // The count is made in full again, without a second gannet.
     t.state().persons[person::janVanGent].room = place::gone;
     start = t.frontend.now();
-    rows = examined(t, noun(scenery::ganzen));
+    rows = examined(t, wordOfScenery(scenery::ganzen));
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[2], numbers);
     EXPECT_DOUBLE_EQ(t.frontend.now() - start, 10.0);
@@ -218,7 +208,7 @@ TEST(Examine, AKeyCutsTheGeeseCountShortAndStaysToBeRead) {
     t.at(14);
     t.type("x");
     const double start = t.frontend.now();
-    const Rows rows = examined(t, noun(scenery::ganzen));
+    const Rows rows = examined(t, wordOfScenery(scenery::ganzen));
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[2], " 1 .  2 .  3 .  4 .  5 .  6 .  7 .  8 .  9 .  10 .");
     EXPECT_DOUBLE_EQ(t.frontend.now(), start);
@@ -253,7 +243,7 @@ TEST(Examine, WallPaintingStirsAFollowingGhostAtPhaseOne) {
             t.carrying({item::viltstift});
         t.state().persons[person::geest].room = static_cast<std::int16_t>(c.ghostRoom);
         t.state().persons[person::geest].phase = static_cast<std::int16_t>(c.phase);
-        const Rows rows = examined(t, noun(scenery::muurschildering));
+        const Rows rows = examined(t, wordOfScenery(scenery::muurschildering));
         ASSERT_EQ(rows.size(), c.rows);
         EXPECT_EQ(rows[0], examineTexts::scenery[scenery::muurschildering][0]);
         if (c.rows > 3) {
@@ -267,7 +257,8 @@ TEST(Examine, WallPaintingStirsAFollowingGhostAtPhaseOne) {
 TEST(Examine, FloorShowsTheHatchOnlyAfterTheSpyHasFled) {
     TestGame t;
     t.at(61);
-    EXPECT_EQ(examined(t, noun(scenery::vloer)), Rows{"Het lijkt een gewone vloer te zijn."});
+    EXPECT_EQ(examined(t, wordOfScenery(scenery::vloer)),
+              Rows{"Het lijkt een gewone vloer te zijn."});
     EXPECT_EQ(t.state().exits[61][dir::in], 0);
 
     const Rows hatch = {
@@ -275,35 +266,36 @@ TEST(Examine, FloorShowsTheHatchOnlyAfterTheSpyHasFled) {
         "U opent het luik gauw en ontdekt een trap naar beneden.",
     };
     t.state().persons[person::spion].phase = 1;
-    EXPECT_EQ(examined(t, noun(scenery::vloer)), hatch);
+    EXPECT_EQ(examined(t, wordOfScenery(scenery::vloer)), hatch);
     EXPECT_EQ(t.state().exits[61][dir::in], 108);
 
     // Reported and opened at every look.
     t.state().exits[61][dir::in] = 0;
-    EXPECT_EQ(examined(t, noun(scenery::vloer)), hatch);
+    EXPECT_EQ(examined(t, wordOfScenery(scenery::vloer)), hatch);
     EXPECT_EQ(t.state().exits[61][dir::in], 108);
 }
 
 TEST(Examine, BunkerAndSchilderReportTheirState) {
     TestGame t;
     t.at(44);
-    EXPECT_EQ(examined(t, noun(scenery::bunker)).back(),
+    EXPECT_EQ(examined(t, wordOfScenery(scenery::bunker)).back(),
               "Een stevige, verroeste deur sluit de bunker af.");
     t.state().exits[44][dir::in] = 65;
-    EXPECT_EQ(examined(t, noun(scenery::bunker)).back(), "Een vandaal heeft de deur opengebroken.");
+    EXPECT_EQ(examined(t, wordOfScenery(scenery::bunker)).back(),
+              "Een vandaal heeft de deur opengebroken.");
 
     t.at(91);
     const std::string painter = firstLine(examineTexts::persons[person::schilder]);
-    EXPECT_EQ(examined(t, who(person::schilder)),
+    EXPECT_EQ(examined(t, wordOfPerson(person::schilder)),
               (Rows{painter, "Hij lijdt blijkbaar aan gebrek aan inspiratie."}));
     t.state().persons[person::schilder].phase = 1;
-    EXPECT_EQ(examined(t, who(person::schilder)), Rows{painter});
+    EXPECT_EQ(examined(t, wordOfPerson(person::schilder)), Rows{painter});
 }
 
 TEST(Examine, SpionGivesNothingAway) {
     TestGame t;
     t.at(107);
-    EXPECT_TRUE(examined(t, who(person::spion)).empty());
+    EXPECT_TRUE(examined(t, wordOfPerson(person::spion)).empty());
     EXPECT_EQ(t.screen().cursorRow(), 1);
     EXPECT_EQ(t.screen().cursorColumn(), 1);
 }
@@ -316,9 +308,9 @@ TEST(Examine, ItemsAreExaminedAlikeCarriedOrLyingHere) {
         TestGame t;
         t.at(62);
         t.state().items[i].place = 62;
-        EXPECT_EQ(examined(t, thing(i)), written);
+        EXPECT_EQ(examined(t, wordOfItem(i)), written);
         t.carrying({i}).at(1);
-        EXPECT_EQ(examined(t, thing(i)), written);
+        EXPECT_EQ(examined(t, wordOfItem(i)), written);
     }
 }
 
@@ -332,86 +324,86 @@ TEST(Examine, EveryDescriptionHasItsLineCountAndFitsTheScreen) {
     };
     // clang-format off
     const Case cases[] = {
-        {noun(scenery::vuurtoren),       1,   2},
-        {noun(scenery::vuurtoren),       99,  2},
-        {noun(scenery::strand),          1,   1},
-        {noun(scenery::zand),            1,   1},
-        {noun(scenery::lucht),           1,   1},
-        {noun(scenery::grond),           1,   1},
-        {noun(scenery::bunker),          44,  2},  // and the door
-        {noun(scenery::tenten),          49,  2},
-        {noun(scenery::restaurant),      48,  1},
-        {noun(scenery::duinen),          1,   1},
-        {noun(scenery::hutje),           3,   2},
-        {noun(scenery::paaltje),         6,   1},
-        {noun(scenery::auto_),           6,   2},  // and the krik
-        {noun(scenery::kooi),            45,  2},  // and the veer
-        {noun(scenery::bureau),          88,  1},
-        {noun(scenery::steen),           46,  1},
-        {noun(scenery::kerk),            35,  3},
-        {noun(scenery::ganzen),          14,  5},  // 2, the count, 1, the gannet
-        {noun(scenery::boot),            75,  3},
-        {noun(scenery::barst),           1,   3},
-        {noun(scenery::molen),           25,  3},
-        {noun(scenery::muurschildering), 104, 3},
-        {noun(scenery::kastje),          106, 8},
-        {noun(scenery::bankje),          42,  3},
-        {noun(scenery::vloer),           61,  1},
-        {noun(scenery::lepelaar),        17,  2},
-        {noun(scenery::supermarkt),      22,  1},
-        {noun(scenery::slufter),         7,   3},
-        {noun(scenery::zompersmuseum),   47,  4},
-        {noun(scenery::kaasmaker),       64,  2},
-        {noun(scenery::bos),             27,  2},
+        {wordOfScenery(scenery::vuurtoren),       1,   2},
+        {wordOfScenery(scenery::vuurtoren),       99,  2},
+        {wordOfScenery(scenery::strand),          1,   1},
+        {wordOfScenery(scenery::zand),            1,   1},
+        {wordOfScenery(scenery::lucht),           1,   1},
+        {wordOfScenery(scenery::grond),           1,   1},
+        {wordOfScenery(scenery::bunker),          44,  2},  // and the door
+        {wordOfScenery(scenery::tenten),          49,  2},
+        {wordOfScenery(scenery::restaurant),      48,  1},
+        {wordOfScenery(scenery::duinen),          1,   1},
+        {wordOfScenery(scenery::hutje),           3,   2},
+        {wordOfScenery(scenery::paaltje),         6,   1},
+        {wordOfScenery(scenery::auto_),           6,   2},  // and the krik
+        {wordOfScenery(scenery::kooi),            45,  2},  // and the veer
+        {wordOfScenery(scenery::bureau),          88,  1},
+        {wordOfScenery(scenery::steen),           46,  1},
+        {wordOfScenery(scenery::kerk),            35,  3},
+        {wordOfScenery(scenery::ganzen),          14,  5},  // 2, the count, 1, the gannet
+        {wordOfScenery(scenery::boot),            75,  3},
+        {wordOfScenery(scenery::barst),           1,   3},
+        {wordOfScenery(scenery::molen),           25,  3},
+        {wordOfScenery(scenery::muurschildering), 104, 3},
+        {wordOfScenery(scenery::kastje),          106, 8},
+        {wordOfScenery(scenery::bankje),          42,  3},
+        {wordOfScenery(scenery::vloer),           61,  1},
+        {wordOfScenery(scenery::lepelaar),        17,  2},
+        {wordOfScenery(scenery::supermarkt),      22,  1},
+        {wordOfScenery(scenery::slufter),         7,   3},
+        {wordOfScenery(scenery::zompersmuseum),   47,  4},
+        {wordOfScenery(scenery::kaasmaker),       64,  2},
+        {wordOfScenery(scenery::bos),             27,  2},
 
-        {who(person::dezErova),      1, 5},
-        {who(person::strandvonder),  1, 3},
-        {who(person::tapper),        1, 1},
-        {who(person::boer),          1, 3},
-        {who(person::voruRezuz),     1, 4},
-        {who(person::kapitein),      1, 3},
-        {who(person::schrijver),     1, 2},
-        {who(person::rovureDuva),    1, 2},
-        {who(person::ratten),        1, 2},
-        {who(person::verkoper),      1, 3},
-        {who(person::marinier),      1, 2},
-        {who(person::dominee),       1, 1},
-        {who(person::zadiRadi),      1, 3},
-        {who(person::geest),         1, 3},
-        {who(person::janVanGent),    1, 2},
-        {who(person::schilder),      1, 2},  // and his want of inspiration
-        {who(person::smid),          1, 3},
-        {who(person::spion),         1, 0},
-        {who(person::cassier),       1, 1},
+        {wordOfPerson(person::dezErova),     1, 5},
+        {wordOfPerson(person::strandvonder), 1, 3},
+        {wordOfPerson(person::tapper),       1, 1},
+        {wordOfPerson(person::boer),         1, 3},
+        {wordOfPerson(person::voruRezuz),    1, 4},
+        {wordOfPerson(person::kapitein),     1, 3},
+        {wordOfPerson(person::schrijver),    1, 2},
+        {wordOfPerson(person::rovureDuva),   1, 2},
+        {wordOfPerson(person::ratten),       1, 2},
+        {wordOfPerson(person::verkoper),     1, 3},
+        {wordOfPerson(person::marinier),     1, 2},
+        {wordOfPerson(person::dominee),      1, 1},
+        {wordOfPerson(person::zadiRadi),     1, 3},
+        {wordOfPerson(person::geest),        1, 3},
+        {wordOfPerson(person::janVanGent),   1, 2},
+        {wordOfPerson(person::schilder),     1, 2},  // and his want of inspiration
+        {wordOfPerson(person::smid),         1, 3},
+        {wordOfPerson(person::spion),        1, 0},
+        {wordOfPerson(person::cassier),      1, 1},
 
-        {thing(item::plankje),         1, 1},
-        {thing(item::vlot),            1, 1},
-        {thing(item::laddertje),       1, 1},
-        {thing(item::biervat),         1, 1},
-        {thing(item::flesjeWijn),      1, 1},
-        {thing(item::brochure),        1, 1},
-        {thing(item::manifest),        1, 1},
-        {thing(item::breekijzer),      1, 1},
-        {thing(item::schroevedraaier), 1, 1},
-        {thing(item::schep),           1, 1},
-        {thing(item::touw),            1, 1},
-        {thing(item::kaasje),          1, 1},
-        {thing(item::plattegrond),     1, 4},
-        {thing(item::kaartje),         1, 1},
-        {thing(item::sleutel),         1, 2},
-        {thing(item::certificaat),     1, 1},
-        {thing(item::boek),            1, 1},
-        {thing(item::keycard),         1, 2},
-        {thing(item::krik),            1, 1},
-        {thing(item::veer),            1, 1},
-        {thing(item::crucifix),        1, 3},
-        {thing(item::brief),           1, 1},
-        {thing(item::hengel),          1, 3},
-        {thing(item::paling),          1, 1},
-        {thing(item::snoek),           1, 1},
-        {thing(item::haring),          1, 2},
-        {thing(item::ansichtkaart),    1, 4},
-        {thing(item::viltstift),       1, 1},
+        {wordOfItem(item::plankje),         1, 1},
+        {wordOfItem(item::vlot),            1, 1},
+        {wordOfItem(item::laddertje),       1, 1},
+        {wordOfItem(item::biervat),         1, 1},
+        {wordOfItem(item::flesjeWijn),      1, 1},
+        {wordOfItem(item::brochure),        1, 1},
+        {wordOfItem(item::manifest),        1, 1},
+        {wordOfItem(item::breekijzer),      1, 1},
+        {wordOfItem(item::schroevedraaier), 1, 1},
+        {wordOfItem(item::schep),           1, 1},
+        {wordOfItem(item::touw),            1, 1},
+        {wordOfItem(item::kaasje),          1, 1},
+        {wordOfItem(item::plattegrond),     1, 4},
+        {wordOfItem(item::kaartje),         1, 1},
+        {wordOfItem(item::sleutel),         1, 2},
+        {wordOfItem(item::certificaat),     1, 1},
+        {wordOfItem(item::boek),            1, 1},
+        {wordOfItem(item::keycard),         1, 2},
+        {wordOfItem(item::krik),            1, 1},
+        {wordOfItem(item::veer),            1, 1},
+        {wordOfItem(item::crucifix),        1, 3},
+        {wordOfItem(item::brief),           1, 1},
+        {wordOfItem(item::hengel),          1, 3},
+        {wordOfItem(item::paling),          1, 1},
+        {wordOfItem(item::snoek),           1, 1},
+        {wordOfItem(item::haring),          1, 2},
+        {wordOfItem(item::ansichtkaart),    1, 4},
+        {wordOfItem(item::viltstift),       1, 1},
     };
     // clang-format on
     ASSERT_EQ(std::size(cases), 31u + 19u + 28u);
@@ -422,7 +414,7 @@ TEST(Examine, EveryDescriptionHasItsLineCountAndFitsTheScreen) {
         if (c.word >= kFirstPersonWord && c.word <= kLastPersonWord) {
             t.state().persons[c.word - 57].room = static_cast<std::int16_t>(c.room);
         } else if (c.word <= kLastItemWord) {
-            t.carrying({c.word - 29});
+            t.carrying({itemOfWord(c.word)});
         }
         const Rows rows = examined(t, c.word);
         EXPECT_EQ(rows.size(), c.rows);

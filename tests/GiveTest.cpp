@@ -14,10 +14,6 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr int wordOf(int item) {
-    return item + 29;
-}
-
 // An empty room off the beach, where tests bring the people they need.
 constexpr int kMeetingRoom = 3;
 
@@ -38,7 +34,7 @@ void runGifts(const std::vector<Gift>& gifts) {
         t.at(kMeetingRoom).carrying({g.item});
         for (int p : g.present) t.state().persons[p].room = kMeetingRoom;
         const GameState before = t.state();
-        giveItem(t.game, wordOf(g.item));
+        giveItem(t.game, wordOfItem(g.item));
         EXPECT_EQ(t.output(), g.expected);
         EXPECT_EQ(stateChanges(before, t.state()), g.changes);
     }
@@ -53,7 +49,7 @@ TEST(Give, RefusesWhatIsNoCarriedItem) {
         {"no object", 0, "Dat kunt u niet weggeven."},
         {"a person", 60, "Dat kunt u niet weggeven."},
         {"a scenery noun", 77, "Dat kunt u niet weggeven."},
-        {"an item not carried", wordOf(item::biervat), "Dat heeft U niet."},
+        {"an item not carried", wordOfItem(item::biervat), "Dat heeft U niet."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -255,9 +251,9 @@ TEST(Give, AnEelThrownBackCanBeCaughtAgain) {
     TestGame t;
     t.at(9).carrying({item::paling, item::hengel});
     t.state().persons[person::janVanGent].room = 9;
-    giveItem(t.game, wordOf(item::paling));
+    giveItem(t.game, wordOfItem(item::paling));
     t.clearOutput();
-    useItem(t.game, wordOf(item::hengel));
+    useItem(t.game, wordOfItem(item::hengel));
     EXPECT_EQ(t.output().at(2), "U vangt een flinke paling !");
     EXPECT_EQ(t.state().items[item::paling].place, place::carried);
 }

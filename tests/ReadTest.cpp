@@ -15,10 +15,6 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr int thing(int i) {
-    return i + 29;
-}
-
 Rows readOut(TestGame& t, int word) {
     t.clearOutput();
     readItem(t.game, word);
@@ -42,8 +38,8 @@ TEST(Read, RefusesWhatIsNoItemOrNotAtHand) {
         {0,                      1,  "Daar is niets aan te lezen."},
         {61,                     59, "Daar is niets aan te lezen."},  // the boer, present
         {98,                     106, "Daar is niets aan te lezen."}, // the kastje, here
-        {thing(item::boek),      1,  "Dat heeft u niet."},            // out of play
-        {thing(item::brochure),  47, "Dat heeft u niet."},            // lies in the museum
+        {wordOfItem(item::boek),     1,  "Dat heeft u niet."},            // out of play
+        {wordOfItem(item::brochure), 47, "Dat heeft u niet."},            // lies in the museum
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -57,10 +53,10 @@ TEST(Read, RefusesWhatIsNoItemOrNotAtHand) {
 TEST(Read, ItemLyingHereIsReadLikeOneCarried) {
     TestGame t;
     t.at(62);  // the brochure lies in the museum
-    const Rows lying = readOut(t, thing(item::brochure));
+    const Rows lying = readOut(t, wordOfItem(item::brochure));
     EXPECT_EQ(lying.size(), 8u);
     t.carrying({item::brochure}).at(1);
-    EXPECT_EQ(readOut(t, thing(item::brochure)), lying);
+    EXPECT_EQ(readOut(t, wordOfItem(item::brochure)), lying);
 }
 
 TEST(Read, ToolsAndFishHaveNothingWrittenOnThem) {
@@ -69,7 +65,7 @@ TEST(Read, ToolsAndFishHaveNothingWrittenOnThem) {
         SCOPED_TRACE(itemWord(i));
         TestGame t;
         t.carrying({i});
-        EXPECT_EQ(readOut(t, thing(i)), Rows{"Er staat niets op."});
+        EXPECT_EQ(readOut(t, wordOfItem(i)), Rows{"Er staat niets op."});
     }
 }
 
@@ -110,7 +106,7 @@ TEST(Read, EveryWritingHasItsLineCountAndFitsTheScreen) {
         SCOPED_TRACE(itemWord(c.item));
         TestGame t;
         t.carrying({c.item});
-        const Rows rows = readOut(t, thing(c.item));
+        const Rows rows = readOut(t, wordOfItem(c.item));
         ASSERT_EQ(rows.size(), c.rows);
         std::vector<std::size_t> empty;
         for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -129,7 +125,7 @@ TEST(Read, LabelsAreQuoted) {
         SCOPED_TRACE(itemWord(i));
         TestGame t;
         t.carrying({i});
-        const Rows rows = readOut(t, thing(i));
+        const Rows rows = readOut(t, wordOfItem(i));
         ASSERT_EQ(rows.size(), 1u);
         ASSERT_GE(rows[0].size(), 2u);
         EXPECT_EQ(rows[0].front(), '\'');
@@ -150,7 +146,7 @@ TEST(Read, QuotesSpanTheRowsTheyBelongTo) {
         SCOPED_TRACE(itemWord(c.item));
         TestGame t;
         t.carrying({c.item});
-        const Rows rows = readOut(t, thing(c.item));
+        const Rows rows = readOut(t, wordOfItem(c.item));
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[c.opens].front(), '\'');
         EXPECT_EQ(rows[c.closes].back(), '\'');
@@ -163,7 +159,7 @@ TEST(Read, QuotesSpanTheRowsTheyBelongTo) {
 TEST(Read, LaddertjeShowsTheArrowsOfTheScreenCharacterSet) {
     TestGame t;
     t.carrying({item::laddertje});
-    readOut(t, thing(item::laddertje));
+    readOut(t, wordOfItem(item::laddertje));
     int up = 0, down = 0;
     for (int column = 1; column <= Screen::kColumns; ++column) {
         if (t.screen().charAt(1, column) == 24 && up == 0)
@@ -178,7 +174,7 @@ TEST(Read, LaddertjeShowsTheArrowsOfTheScreenCharacterSet) {
 TEST(Read, BookGivesTheCodeThatTheKeypadTakesInDecimal) {
     TestGame t;
     t.carrying({item::boek});
-    const Rows rows = readOut(t, thing(item::boek));
+    const Rows rows = readOut(t, wordOfItem(item::boek));
     ASSERT_EQ(rows.size(), 5u);
     const std::string& line = rows[3];
     ASSERT_GE(line.size(), 7u);

@@ -14,10 +14,6 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr int wordOf(int item) {
-    return item + 29;
-}
-
 struct Trade {
     const char* what;
     int room;
@@ -73,7 +69,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {item::touw},
                    50,
                    nullptr,
-                   wordOf(item::touw),
+                   wordOfItem(item::touw),
                    {"Dat heeft u al."},
                    {}},
                   {"carried, before the verkoper is marked",
@@ -81,7 +77,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {item::touw},
                    50,
                    nullptr,
-                   wordOf(item::touw),
+                   wordOfItem(item::touw),
                    {"Dat heeft u al."},
                    {}},
                   {"carried, before the cassier counts",
@@ -89,7 +85,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {item::hengel},
                    50,
                    nullptr,
-                   wordOf(item::hengel),
+                   wordOfItem(item::hengel),
                    {"Dat heeft u al."},
                    {}},
 
@@ -98,7 +94,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    50,
                    nullptr,
-                   wordOf(item::kaasje),
+                   wordOfItem(item::kaasje),
                    {"De man zegt: 'Dat verkopen we niet.'"},
                    {"person 10 phase 0 -> 1"}},
                   {"verkoper: too dear",
@@ -106,7 +102,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    10,
                    nullptr,
-                   wordOf(item::schep),
+                   wordOfItem(item::schep),
                    {poor},
                    {"person 10 phase 0 -> 1"}},
                   {"verkoper: money before stock",
@@ -114,7 +110,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    10,
                    spadeDroppedOnTheBeach,
-                   wordOf(item::schep),
+                   wordOfItem(item::schep),
                    {poor},
                    {"person 10 phase 0 -> 1"}},
                   {"verkoper: sold out",
@@ -122,7 +118,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    11,
                    spadeDroppedOnTheBeach,
-                   wordOf(item::schep),
+                   wordOfItem(item::schep),
                    {"De man zegt: 'Sorry, uitverkocht.'"},
                    {"person 10 phase 0 -> 1"}},
 
@@ -131,16 +127,16 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    50,
                    nullptr,
-                   wordOf(item::touw),
+                   wordOfItem(item::touw),
                    {"De kaasmaker zegt: 'Dat verkopen we niet, alleen maar kaas.'"},
                    {}},
-                  {"kaasmaker: too dear", 64, {}, 3, nullptr, wordOf(item::kaasje), {poor}, {}},
+                  {"kaasmaker: too dear", 64, {}, 3, nullptr, wordOfItem(item::kaasje), {poor}, {}},
                   {"kaasmaker: money before stock",
                    64,
                    {},
                    4,
                    cheeseInTheShopRoom,
-                   wordOf(item::kaasje),
+                   wordOfItem(item::kaasje),
                    {poor},
                    {}},
                   {"kaasmaker: sold out",
@@ -148,7 +144,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    5,
                    cheeseInTheShopRoom,
-                   wordOf(item::kaasje),
+                   wordOfItem(item::kaasje),
                    {"De man zegt: 'Sorry, uitverkocht. De koe is een beetje moe.'"},
                    {}},
 
@@ -157,7 +153,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    50,
                    nullptr,
-                   wordOf(item::hengel),
+                   wordOfItem(item::hengel),
                    {"De kapitein zegt: 'Dat verkopen we niet.'"},
                    {"person 6 phase 0 -> 1"}},
                   {"kapitein: too dear",
@@ -165,7 +161,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    4,
                    nullptr,
-                   wordOf(item::kaartje),
+                   wordOfItem(item::kaartje),
                    {poor},
                    {"person 6 phase 0 -> 1"}},
                   {"kapitein: money before stock",
@@ -173,7 +169,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    0,
                    ticketGone,
-                   wordOf(item::kaartje),
+                   wordOfItem(item::kaartje),
                    {poor},
                    {"person 6 phase 0 -> 1"}},
                   {"kapitein: fully booked",
@@ -181,7 +177,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    5,
                    ticketGone,
-                   wordOf(item::kaartje),
+                   wordOfItem(item::kaartje),
                    {"De kapitein haalt zijn schouders op en zegt;'Sorry, volgeboekt.'"},
                    {"person 6 phase 0 -> 1"}},
 
@@ -190,7 +186,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    50,
                    nullptr,
-                   wordOf(item::breekijzer),
+                   wordOfItem(item::breekijzer),
                    {"De cassier zegt: 'Dat verkopen we niet.'"},
                    {"person 19 phase 0 -> 1"}},
                   {"cassier: too dear",
@@ -198,7 +194,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    4,
                    nullptr,
-                   wordOf(item::hengel),
+                   wordOfItem(item::hengel),
                    {poor},
                    {"person 19 phase 0 -> 1"}},
                   {"cassier: money before stock",
@@ -206,7 +202,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    4,
                    rodLyingInTheShop,
-                   wordOf(item::hengel),
+                   wordOfItem(item::hengel),
                    {poor},
                    {"person 19 phase 0 -> 1"}},
                   {"cassier: sold out",
@@ -214,7 +210,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    5,
                    rodLyingInTheShop,
-                   wordOf(item::hengel),
+                   wordOfItem(item::hengel),
                    {"De cassier zegt: 'Sorry, uitverkocht.'"},
                    {"person 19 phase 0 -> 1"}},
                   {"cassier: no more after the rod",
@@ -222,7 +218,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    50,
                    rodSoldBefore,
-                   wordOf(item::hengel),
+                   wordOfItem(item::hengel),
                    {"De cassier weigert verder u iets te verkopen."},
                    {"person 19 phase 2 -> 3"}},
                   {"cassier: no more, whatever is asked",
@@ -230,7 +226,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    50,
                    rodSoldBefore,
-                   wordOf(item::touw),
+                   wordOfItem(item::touw),
                    {"De cassier weigert verder u iets te verkopen."},
                    {"person 19 phase 2 -> 3"}},
 
@@ -239,7 +235,7 @@ TEST(Buy, RefusalsInTheirOrder) {
                    {},
                    50,
                    nullptr,
-                   wordOf(item::touw),
+                   wordOfItem(item::touw),
                    {"Er is niemand hier die dat wil verkopen."},
                    {}},
               });
@@ -253,7 +249,7 @@ TEST(Buy, EachShopSellsWithItsWordsAndExactMoneyLeavesNothing) {
                    {},
                    7,
                    nullptr,
-                   wordOf(item::breekijzer),
+                   wordOfItem(item::breekijzer),
                    {"'Ah, een prima breekijzertje, meneertje.'",
                     "U geeft de man 7 gulden, en de man geeft het gereedschap."},
                    {"item 8 place 100 -> 0", "person 10 phase 0 -> 1", "money 7 -> 0"}},
@@ -262,7 +258,7 @@ TEST(Buy, EachShopSellsWithItsWordsAndExactMoneyLeavesNothing) {
                    {},
                    3,
                    nullptr,
-                   wordOf(item::schroevedraaier),
+                   wordOfItem(item::schroevedraaier),
                    {"'Met deze zal u nog veel dingen verdraaien, rekent u daar maar op.'",
                     "U geeft de man 3 gulden, en de man geeft het gereedschap."},
                    {"item 9 place 100 -> 0", "person 10 phase 0 -> 1", "money 3 -> 0"}},
@@ -271,7 +267,7 @@ TEST(Buy, EachShopSellsWithItsWordsAndExactMoneyLeavesNothing) {
                    {},
                    20,
                    nullptr,
-                   wordOf(item::schep),
+                   wordOfItem(item::schep),
                    {"'Gaat u een kuiltje graven, meneer Vorivude ?'",
                     "U geeft de man 11 gulden, en de man geeft het gereedschap."},
                    {"item 10 place 100 -> 0", "person 10 phase 0 -> 1", "money 20 -> 9"}},
@@ -280,7 +276,7 @@ TEST(Buy, EachShopSellsWithItsWordsAndExactMoneyLeavesNothing) {
                    {},
                    5,
                    nullptr,
-                   wordOf(item::touw),
+                   wordOfItem(item::touw),
                    {"'Echt polypropylenyloide-vezel, absoluut onverslijtbaar en onuitspreekbaar.'",
                     "U geeft de man 5 gulden, en de man geeft het gereedschap."},
                    {"item 11 place 100 -> 0", "person 10 phase 0 -> 1", "money 5 -> 0"}},
@@ -289,7 +285,7 @@ TEST(Buy, EachShopSellsWithItsWordsAndExactMoneyLeavesNothing) {
                    {},
                    5,
                    nullptr,
-                   wordOf(item::kaasje),
+                   wordOfItem(item::kaasje),
                    {"'Een kilo ? Een pond ? Juist, een onsje kaas dus.'",
                     "U geeft de man 5 gulden, en de man geeft een klomp kaas."},
                    {"item 12 place 100 -> 0", "money 5 -> 0"}},
@@ -298,7 +294,7 @@ TEST(Buy, EachShopSellsWithItsWordsAndExactMoneyLeavesNothing) {
                    {},
                    5,
                    nullptr,
-                   wordOf(item::kaartje),
+                   wordOfItem(item::kaartje),
                    {"'Een kaartje? Noa, het is dat je smoel me wel aanstaat.'",
                     "U geeft de kapitein 5 gulden, en de man geeft een klein kaartje."},
                    {"item 14 place 100 -> 0", "person 6 phase 0 -> 1", "money 5 -> 0"}},
@@ -307,7 +303,7 @@ TEST(Buy, EachShopSellsWithItsWordsAndExactMoneyLeavesNothing) {
                    {},
                    5,
                    nullptr,
-                   wordOf(item::hengel),
+                   wordOfItem(item::hengel),
                    concat(rowsOf(kCassierSellsRod),
                           {"U geeft de cassier 5 gulden, en de hengel is van u."}),
                    {"item 23 place 100 -> 0", "person 19 phase 0 -> 3", "money 5 -> 0"}},
@@ -320,18 +316,18 @@ TEST(Buy, CassierSellsTheRodOnceAndThenNothingMore) {
     t.at(89).withMoney(20);
     std::int16_t& counter = t.state().persons[person::cassier].phase;
 
-    buyItem(t.game, wordOf(item::touw));
+    buyItem(t.game, wordOfItem(item::touw));
     EXPECT_EQ(counter, 1);
     counter = 0;  // his turn
 
-    buyItem(t.game, wordOf(item::hengel));
+    buyItem(t.game, wordOfItem(item::hengel));
     EXPECT_EQ(counter, 3);
     EXPECT_EQ(t.state().money, 15);
     counter = 2;  // his turn
 
     t.state().items[item::hengel].place = place::outOfPlay;  // even with a rod back in stock
     t.clearOutput();
-    buyItem(t.game, wordOf(item::hengel));
+    buyItem(t.game, wordOfItem(item::hengel));
     EXPECT_EQ(t.output(), Rows{"De cassier weigert verder u iets te verkopen."});
     EXPECT_EQ(counter, 3);
     EXPECT_EQ(t.state().money, 15);
@@ -346,7 +342,7 @@ TEST(Sell, RefusalsInTheirOrder) {
                              {},
                              0,
                              nullptr,
-                             wordOf(item::vlot),
+                             wordOfItem(item::vlot),
                              {"Dat heeft u niet."},
                              {}},
                             {"not carried, before the tapper is marked",
@@ -354,7 +350,7 @@ TEST(Sell, RefusalsInTheirOrder) {
                              {},
                              0,
                              nullptr,
-                             wordOf(item::biervat),
+                             wordOfItem(item::biervat),
                              {"Dat heeft u niet."},
                              {}},
                             {"the boer wants no rope",
@@ -362,7 +358,7 @@ TEST(Sell, RefusalsInTheirOrder) {
                              {item::touw},
                              0,
                              nullptr,
-                             wordOf(item::touw),
+                             wordOfItem(item::touw),
                              {"De boer zegt nors: 'Geen belangstelling!'"},
                              {"person 4 phase 0 -> 1"}},
                             {"the boer wants no beer",
@@ -370,7 +366,7 @@ TEST(Sell, RefusalsInTheirOrder) {
                              {item::biervat},
                              0,
                              nullptr,
-                             wordOf(item::biervat),
+                             wordOfItem(item::biervat),
                              {"De boer zegt nors: 'Geen belangstelling!'"},
                              {"person 4 phase 0 -> 1"}},
                             {"the tapper wants no plank",
@@ -378,7 +374,7 @@ TEST(Sell, RefusalsInTheirOrder) {
                              {item::plankje},
                              0,
                              nullptr,
-                             wordOf(item::plankje),
+                             wordOfItem(item::plankje),
                              {"De tapper zegt: 'Wat mot ik daar nou mee?'"},
                              {"person 3 phase 0 -> 1"}},
                             {"nobody buys here",
@@ -386,7 +382,7 @@ TEST(Sell, RefusalsInTheirOrder) {
                              {item::vlot},
                              0,
                              nullptr,
-                             wordOf(item::vlot),
+                             wordOfItem(item::vlot),
                              {"Niemand hier wil dat kopen."},
                              {}},
                         });
@@ -463,7 +459,7 @@ TEST(Sell, PriceRoundsHalvesToEvenAndTheSecondDrawPicksTheSentence) {
         TestGame t;
         t.at(c.room).carrying({c.item}).withMoney(c.money).randomValues({c.r1, c.r2});
         const GameState before = t.state();
-        sellItem(t.game, wordOf(c.item));
+        sellItem(t.game, wordOfItem(c.item));
         EXPECT_EQ(t.output(), c.expected);
         const int trader = c.room == 59 ? person::boer : person::tapper;
         EXPECT_EQ(stateChanges(before, t.state()),
@@ -490,7 +486,7 @@ TEST(Sell, TheMoneyAddedIsThePricePrinted) {
             t.carrying({f.item});
             t.clearOutput();
             const int before = t.state().money;
-            sellItem(t.game, wordOf(f.item));
+            sellItem(t.game, wordOfItem(f.item));
             const std::string said = t.output().at(1);
             const auto digits = said.find_first_of("0123456789");
             ASSERT_NE(digits, std::string::npos) << said;
@@ -597,7 +593,7 @@ namespace {
 TEST(Trade, MoneyStopsAtItsLargestValueInsteadOfTurningNegative) {
     TestGame t;
     t.at(60).carrying({item::biervat}).withMoney(32760).randomValues({0.0, 0.9});
-    sellItem(t.game, item::biervat + 29);
+    sellItem(t.game, wordOfItem(item::biervat));
     EXPECT_EQ(t.state().money, 32767);
 }
 

@@ -15,10 +15,6 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr int wordOf(int item) {
-    return item + 29;
-}
-
 const std::string kEscape = "\x1b";
 // The title screens of the new game wait for keys of their own.
 const std::string kAfterEscape = "    ";
@@ -46,7 +42,7 @@ void runUseCases(const std::vector<UseCase>& cases) {
         if (c.scene)
             c.scene(t.state());
         const GameState before = t.state();
-        useItem(t.game, wordOf(c.item));
+        useItem(t.game, wordOfItem(c.item));
         EXPECT_EQ(t.output(), c.expected);
         EXPECT_EQ(stateChanges(before, t.state()), c.changes);
     }
@@ -61,8 +57,8 @@ TEST(Use, RefusesWhatIsNoCarriedItem) {
         {"no object", 0, "Dat kunt u niet gebruiken."},
         {"a person", 61, "Dat kunt u niet gebruiken."},
         {"a scenery noun", 106, "Dat kunt u niet gebruiken."},
-        {"an item out of play", wordOf(item::breekijzer), "Dat heeft U niet."},
-        {"an item lying here", wordOf(item::brochure), "Dat heeft U niet."},
+        {"an item out of play", wordOfItem(item::breekijzer), "Dat heeft U niet."},
+        {"an item lying here", wordOfItem(item::brochure), "Dat heeft U niet."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,7 +193,7 @@ TEST(Use, RopeLetsThePlayerDownIntoTheMaze) {
     TestGame t;
     t.at(65).carrying({item::touw});
     const GameState before = t.state();
-    useItem(t.game, wordOf(item::touw));
+    useItem(t.game, wordOfItem(item::touw));
     // The description of the room below follows.
     EXPECT_TRUE(startsWith(t.output(), rowsOf(kRopeDown)));
     EXPECT_EQ(stateChanges(before, t.state()),
@@ -211,7 +207,7 @@ TEST(Use, FeatherGetsThePlayerPastTheMarineOnlyOnZadiRadisErrand) {
         TestGame t;
         t.at(58).carrying({item::veer});
         const GameState before = t.state();
-        useItem(t.game, wordOf(item::veer));
+        useItem(t.game, wordOfItem(item::veer));
         EXPECT_EQ(
             t.output(),
             concat(tickle,
@@ -224,7 +220,7 @@ TEST(Use, FeatherGetsThePlayerPastTheMarineOnlyOnZadiRadisErrand) {
         t.at(58).carrying({item::veer});
         t.state().persons[person::zadiRadi].phase = 1;
         const GameState before = t.state();
-        useItem(t.game, wordOf(item::veer));
+        useItem(t.game, wordOfItem(item::veer));
         EXPECT_TRUE(startsWith(t.output(), concat(tickle, rowsOf(kMarinePushesThrough))));
         EXPECT_EQ(stateChanges(before, t.state()), Changes{"playerRoom 58 -> 84"});
     }
@@ -238,7 +234,7 @@ TEST(Use, ScrewdriverFindsTheBriefOnce) {
     const std::string close = "Daarna draait u de sloten weer vast.";
 
     GameState before = t.state();
-    useItem(t.game, wordOf(item::schroevedraaier));
+    useItem(t.game, wordOfItem(item::schroevedraaier));
     EXPECT_EQ(
         t.output(),
         (Rows{open, "In een van de laden vindt u een brief, die u wegneemt. (Dief !! Dief !!)",
@@ -248,7 +244,7 @@ TEST(Use, ScrewdriverFindsTheBriefOnce) {
     t.state().items[item::brief].place = 30;  // dropped somewhere: not in the desk either
     t.clearOutput();
     before = t.state();
-    useItem(t.game, wordOf(item::schroevedraaier));
+    useItem(t.game, wordOfItem(item::schroevedraaier));
     EXPECT_EQ(t.output(), (Rows{open, "U vindt niets van belang.", close}));
     EXPECT_TRUE(stateChanges(before, t.state()).empty());
 }
@@ -305,7 +301,7 @@ TEST(Use, FishingAtTheDitchCatchesEelPikeHerringThenNothing) {
         SCOPED_TRACE(c.line ? c.line : "nothing");
         t.clearOutput();
         const GameState before = t.state();
-        useItem(t.game, wordOf(item::hengel));
+        useItem(t.game, wordOfItem(item::hengel));
         EXPECT_EQ(t.output(),
                   c.line ? concat(concat(cast, {c.line}), reelIn) : concat(cast, reelIn));
         EXPECT_EQ(stateChanges(before, t.state()), c.changes);
@@ -313,12 +309,12 @@ TEST(Use, FishingAtTheDitchCatchesEelPikeHerringThenNothing) {
 
     // Eating the herring puts it back in the ditch.
     t.clearOutput();
-    useItem(t.game, wordOf(item::haring));
+    useItem(t.game, wordOfItem(item::haring));
     EXPECT_EQ(t.output(),
               Rows{"U eet de zoute haring met smaak op. Lekker, maar het brengt u niets verder."});
     EXPECT_EQ(t.state().items[item::haring].place, place::outOfPlay);
     t.clearOutput();
-    useItem(t.game, wordOf(item::hengel));
+    useItem(t.game, wordOfItem(item::hengel));
     EXPECT_EQ(t.output()[2], "U vangt een kleine haring ! (In een slootje ? Blijkbaar wel.)");
 }
 
@@ -326,7 +322,7 @@ TEST(Use, FishingAwayFromDitchAndBeachOnlyWorksTheRod) {
     TestGame t;
     t.at(3).carrying({item::hengel});
     const GameState before = t.state();
-    useItem(t.game, wordOf(item::hengel));
+    useItem(t.game, wordOfItem(item::hengel));
     EXPECT_EQ(t.output(), (Rows{"U schuift de hengel uit.", "U schuift de hengel weer in."}));
     EXPECT_TRUE(stateChanges(before, t.state()).empty());
 }
@@ -342,7 +338,7 @@ TEST(Use, FishingOnAnyBeachRoomIsFatalWhereverDezErovaIs) {
         t.at(room).carrying({item::hengel});
         t.state().persons[person::dezErova].room = room == 57 ? 1 : 57;
         const GameState before = t.state();
-        t.run([&] { useItem(t.game, wordOf(item::hengel)); });
+        t.run([&] { useItem(t.game, wordOfItem(item::hengel)); });
         EXPECT_TRUE(t.waitingForKey);
         EXPECT_EQ(t.output(),
                   concat(concat({"U schuift de hengel uit."}, rowsOf(kFishingOnTheBeach)),
@@ -356,7 +352,7 @@ TEST(Use, CrowbarInTheGeneralsOfficeIsFatalEvenWithTheDeskOpened) {
     t.at(88).carrying({item::breekijzer, item::brief});
     t.type("jn\n ");
     t.press(keys::up);
-    t.run([&] { useItem(t.game, wordOf(item::breekijzer)); });
+    t.run([&] { useItem(t.game, wordOfItem(item::breekijzer)); });
     EXPECT_TRUE(t.waitingForKey) << "only Escape goes on";
     EXPECT_EQ(t.output(), concat(rowsOf(kCrowbarArrest), kEscapePrompt));
     EXPECT_EQ(t.state().playerRoom, 88);
@@ -367,7 +363,7 @@ TEST(Use, DeathStartsAFreshWorld) {
     t.at(88).carrying({item::breekijzer, item::touw}).withMoney(12);
     t.state().exits[44][dir::in] = 65;
     t.type("x" + kEscape + kAfterEscape);
-    t.run([&] { useItem(t.game, wordOf(item::breekijzer)); });
+    t.run([&] { useItem(t.game, wordOfItem(item::breekijzer)); });
     EXPECT_FALSE(t.waitingForKey);
     EXPECT_TRUE(stateChanges(freshWorld(), t.state()).empty());
 }
@@ -391,7 +387,7 @@ TEST(Use, KeypadOpensTheHideOutForTheRightCode) {
         t.at(106).carrying({item::keycard});
         typeCode(t, typed);
         const GameState before = t.state();
-        useItem(t.game, wordOf(item::keycard));
+        useItem(t.game, wordOfItem(item::keycard));
         EXPECT_EQ(t.output(),
                   concat(kKeypadOpening, {">? " + typed.substr(0, typed.find_last_not_of(' ') + 1),
                                           "De stalen schuifdeur schuift open !!", kCardOut}));
@@ -399,7 +395,7 @@ TEST(Use, KeypadOpensTheHideOutForTheRightCode) {
 
         // Once open, the card goes in and out without a question.
         t.clearOutput();
-        useItem(t.game, wordOf(item::keycard));
+        useItem(t.game, wordOfItem(item::keycard));
         EXPECT_EQ(t.output(), (Rows{"U stopt de keycard in het gleufje in het kastje.", kCardOut}));
     }
 }
@@ -410,7 +406,7 @@ TEST(Use, KeypadKillsForAnyOtherCode) {
         TestGame t;
         t.at(106).carrying({item::keycard});
         typeCode(t, typed);
-        t.run([&] { useItem(t.game, wordOf(item::keycard)); });
+        t.run([&] { useItem(t.game, wordOfItem(item::keycard)); });
         EXPECT_TRUE(t.waitingForKey);
         const std::string echoed = typed.empty() ? ">?" : ">? " + typed;
         EXPECT_EQ(
@@ -427,7 +423,7 @@ TEST(Use, WrongCodeEndsTheUseAtTheDeath) {
     t.at(106).carrying({item::keycard});
     typeCode(t, "12345");
     t.type(kEscape + kAfterEscape);
-    t.run([&] { useItem(t.game, wordOf(item::keycard)); });
+    t.run([&] { useItem(t.game, wordOfItem(item::keycard)); });
     EXPECT_FALSE(t.waitingForKey);
     const Rows out = t.output();
     EXPECT_EQ(std::find(out.begin(), out.end(), kCardOut), out.end());
