@@ -9,11 +9,6 @@
 
 namespace {
 
-namespace room {
-constexpr int houtopslag = 59, tapperij = 60, ijzerhandel = 63, kaasmakerij = 64, bootHutje = 75,
-              supermarkt = 89;
-}  // namespace room
-
 // What a shop says when it cannot sell, and the sentence around the price it is paid.
 struct Shop {
     std::string_view notSold;
@@ -131,7 +126,7 @@ void buyItem(Game& game, int objectWord) {
             s.printLine("'Een kilo ? Een pond ? Juist, een onsje kaas dus.'");
             completeSale(game, wanted, kKaasmakerij);
             return;
-        case room::bootHutje:
+        case room::ticketHut:
             st.persons[person::kapitein].phase = 1;
             if (refusesSale(game, wanted, wanted == item::kaartje, kBootHutje))
                 return;

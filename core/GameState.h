@@ -48,6 +48,25 @@ struct GameState {
     std::int16_t longDescriptions = 0;  // 0 short after the first visit, -1 long always
 };
 
+// The rooms that the game's rules name, by number; every other room is only a
+// number in the data tables.
+namespace room {
+inline constexpr int byTheLighthouse = 1, reddingboot = 3, deCocksdorp = 6, slufterNorthBank = 7,
+                     slufter = 8, roggesloot = 9, slufterSouthBank = 11, slufterDijk = 12,
+                     polderDeEendracht = 14, deKoog = 22, woodsNorth = 27, kilstee = 28,
+                     bargen = 29, oosterend = 30, woodsMiddle = 33, deWaal = 35, zandkes = 37,
+                     woodsSouth = 39, denBurg = 40, bollenkamer = 44, eendekooi = 45, hogeBerg = 46,
+                     sintDonatus = 51, mokbaai = 58, houtopslag = 59, tapperij = 60,
+                     wardensHouse = 61, museum = 62, ijzerhandel = 63, kaasmakerij = 64,
+                     bunker = 65, maze = 66, ticketHut = 75, boatToVlieland = 76, boatToTexel = 77,
+                     vliehors = 78, lighthouse = 79, schrijversHouse = 80, rovureDuvasHouse = 81,
+                     secretRoom = 82, secondRoom = 83, barracksExit = 84, grave = 85, church = 86,
+                     zadiRadisHouse = 87, generalsOffice = 88, supermarkt = 89, playersHouse = 90,
+                     schildersHouse = 91, westPoint = 92, vliehorsNorthSea = 93, posthuis = 94,
+                     meeuwenduinen = 95, vuurduin = 99, smidse = 103, townHall = 104,
+                     westVlieland = 105, airlock = 106, hideOut = 107, cellar = 108;
+}  // namespace room
+
 // Directions, numbered as their words.
 namespace dir {
 inline constexpr int noord = 1, oost = 2, zuid = 3, west = 4, no = 5, zo = 6, zw = 7, nw = 8,

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kPlayersHouse = 90;
-
 // clang-format off
 constexpr std::string_view kArrives =
     "Opeens duikt hulpstrandvonder Voru Rezuz op. Hij neemt u van top tot teen op.";
@@ -45,7 +43,7 @@ void daduRudirWatch(Game& game) {
             ++carried;
 
     if (carried > 0) {
-        if (s.playerRoom == kPlayersHouse)
+        if (s.playerRoom == room::playersHouse)
             return;
         if (voru.room == s.playerRoom) {
             game.screen.printLine(kHasSeenYou);

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kHisHouse = 61;
-constexpr int kCellar = 108;
-
 // clang-format off
 constexpr std::array<std::string_view, 3> kTakesTheFinds = {
     "\"Wat ontzettend aardig van u om me dat te komen brengen!\" zegt de strandvonder.",
@@ -83,8 +80,8 @@ void wardenTurn(Game& game) {
     const GameState& s = game.state;
     if (s.persons[person::strandvonder].room != s.playerRoom)
         return;
-    if (s.playerRoom == kHisHouse)
+    if (s.playerRoom == room::wardensHouse)
         takeTheFinds(game);
-    if (s.playerRoom == kCellar)
+    if (s.playerRoom == room::cellar)
         rescue(game);
 }
