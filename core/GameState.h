@@ -23,6 +23,7 @@ inline constexpr int kScenery = 30;
 inline constexpr int kRooms = 108;
 inline constexpr int kDirections = 10;
 inline constexpr int kBeachRooms = 14;
+inline constexpr int kBeachFinds = 5;
 
 struct ItemEntry {
     std::int16_t place = 0;
@@ -81,7 +82,11 @@ inline constexpr int plankje = 1, vlot = 2, laddertje = 3, biervat = 4, flesjeWi
                      certificaat = 16, boek = 17, keycard = 18, krik = 19, veer = 20, crucifix = 21,
                      brief = 22, hengel = 23, paling = 24, snoek = 25, haring = 26,
                      ansichtkaart = 27, viltstift = 28;
-}
+
+// The beach finds, the items that the sea washes up.
+inline constexpr std::array<int, kBeachFinds> beachFinds = {plankje, vlot, laddertje, biervat,
+                                                            flesjeWijn};
+}  // namespace item
 
 // Persons by number; core/Vocabulary.h converts to and from their words.
 namespace person {

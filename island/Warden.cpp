@@ -38,15 +38,7 @@ constexpr std::string_view kDreamComeTrue = "Uw stoutste droom is uitgekomen: uw
 
 // In his house on the first day he relieves the player of every carried find.
 void takeTheFinds(Game& game) {
-    GameState& s = game.state;
-    int taken = 0;
-    for (int find = item::plankje; find <= item::flesjeWijn; ++find) {
-        if (s.items[find].place != place::carried)
-            continue;
-        s.items[find].place = place::outOfPlay;
-        ++taken;
-    }
-    if (taken > 0) {
+    if (takeCarriedFinds(game.state) > 0) {
         game.screen.printLines(kTakesTheFinds);
         return;
     }
