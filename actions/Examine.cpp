@@ -74,7 +74,7 @@ void discoverItem(Game& game, int item, std::int16_t room, std::string_view line
 // old gannet wanders in during the first count only.
 void countGeese(Game& game) {
     Screen& screen = game.screen;
-    screen.printLines(examineTexts::scenery[scenery::ganzen]);
+    screen.printLines(examineTexts::sceneryText(scenery::ganzen));
     for (int n = 1; n <= 10; ++n) {
         screen.printNumber(n);
         screen.print(". ");
@@ -93,7 +93,7 @@ void countGeese(Game& game) {
 // old map and asks for it to be marked (with the viltstift, by "gebruik").
 void examineWallPainting(Game& game) {
     Screen& screen = game.screen;
-    screen.printLines(examineTexts::scenery[scenery::muurschildering]);
+    screen.printLines(examineTexts::sceneryText(scenery::muurschildering));
     PersonEntry& ghost = game.state.persons[person::geest];
     if (ghost.room != game.state.playerRoom || ghost.phase != 1)
         return;
@@ -132,11 +132,11 @@ void examineScenery(Game& game, int noun) {
             if (state.playerRoom == room::vuurduin) {
                 screen.printLines(examineTexts::vuurtorenVlieland);
             } else {
-                screen.printLines(examineTexts::scenery[noun]);
+                screen.printLines(examineTexts::sceneryText(noun));
             }
             return;
         case scenery::bunker:
-            screen.printLines(examineTexts::scenery[noun]);
+            screen.printLines(examineTexts::sceneryText(noun));
             if (state.exits[room::bollenkamer][dir::in] != 0) {
                 screen.printLine("Een vandaal heeft de deur opengebroken.");
             } else {
@@ -144,12 +144,12 @@ void examineScenery(Game& game, int noun) {
             }
             return;
         case scenery::auto_:
-            screen.printLines(examineTexts::scenery[noun]);
+            screen.printLines(examineTexts::sceneryText(noun));
             discoverItem(game, item::krik, room::deCocksdorp,
                          "U vindt een krik in de auto! Dat is te beschouwen als zomperij.");
             return;
         case scenery::kooi:
-            screen.printLines(examineTexts::scenery[noun]);
+            screen.printLines(examineTexts::sceneryText(noun));
             discoverItem(game, item::veer, room::eendekooi,
                          "U ontdekt een veer. U neemt aan dat de eend hem niet meer nodig heeft.");
             return;
@@ -163,7 +163,7 @@ void examineScenery(Game& game, int noun) {
             examineFloor(game);
             return;
         default:
-            screen.printLines(examineTexts::scenery[noun]);
+            screen.printLines(examineTexts::sceneryText(noun));
             return;
     }
 }
@@ -174,7 +174,7 @@ void examinePerson(Game& game, int p) {
         game.screen.printLine("Die is hier niet.");
         return;
     }
-    game.screen.printLines(examineTexts::persons[p]);
+    game.screen.printLines(examineTexts::personText(p));
     if (p == person::schilder && who.phase == 0) {
         game.screen.printLine("Hij lijdt blijkbaar aan gebrek aan inspiratie.");
     }
@@ -186,7 +186,7 @@ void examineItem(Game& game, int i) {
         game.screen.printLine("Dat heeft u niet.");
         return;
     }
-    game.screen.printLines(examineTexts::items[i]);
+    game.screen.printLines(examineTexts::itemText(i));
 }
 
 }  // namespace

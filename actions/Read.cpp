@@ -20,7 +20,7 @@ void readItem(Game& game, int objectWord) {
         screen.printLine("Dat heeft u niet.");
         return;
     }
-    const TextLines text = readTexts::writings[item];
+    const TextLines text = readTexts::writing(item);
     if (text.empty()) {
         screen.printLine("Er staat niets op.");
         return;

@@ -69,37 +69,60 @@ TEST(Read, ToolsAndFishHaveNothingWrittenOnThem) {
     }
 }
 
-// Every writing: its number of rows, which of them are empty (only the
-// brochure's and the manifest's), and none 80 columns wide.
-TEST(Read, EveryWritingHasItsLineCountAndFitsTheScreen) {
+// Every writing: its first row, which ties the text to its item, its number
+// of rows, which of them are empty (only the brochure's and the manifest's),
+// and none 80 columns wide.
+TEST(Read, EveryWritingHasItsFirstLineAndLineCountAndFitsTheScreen) {
     struct Case {
         int item;
         std::size_t rows;
         std::vector<std::size_t> emptyRows;  // 1-based
+        const char* first;
     };
     // clang-format off
     const Case cases[] = {
-        {item::plankje,      1,  {}},
-        {item::vlot,         1,  {}},
-        {item::laddertje,    1,  {}},
-        {item::biervat,      1,  {}},
-        {item::flesjeWijn,   1,  {}},
-        {item::brochure,     8,  {7}},
-        {item::manifest,     17, {2, 10}},
-        {item::schep,        1,  {}},
-        {item::kaasje,       1,  {}},
-        {item::plattegrond,  1,  {}},
-        {item::kaartje,      2,  {}},
-        {item::certificaat,  2,  {}},
-        {item::boek,         5,  {}},
-        {item::keycard,      1,  {}},
-        {item::krik,         1,  {}},
-        {item::veer,         2,  {}},
-        {item::crucifix,     1,  {}},
-        {item::brief,        5,  {}},
-        {item::haring,       1,  {}},
-        {item::ansichtkaart, 1,  {}},
-        {item::viltstift,    1,  {}},
+        {item::plankje,      1,  {},
+         "Het is een plankje, maar geen leesplankje: aap, noot, mies staat er niet op."},
+        {item::vlot,         1,  {},
+         "'S.S. NOORDERLICHT'"},
+        {item::laddertje,    1,  {},
+         "'↑ Omhoog     ↓ Omlaag'"},
+        {item::biervat,      1,  {},
+         "'Zompersbier - Oogst 1952 - V.S.O.P. ****'"},
+        {item::flesjeWijn,   1,  {},
+         "'Cave des Pilleurs d'Épaves - Bordeaux - Appellation Contrôlée - 1983'"},
+        {item::brochure,     8,  {7},
+         "        REGELS VOOR ZOMPERS"},
+        {item::manifest,     17, {2, 10},
+         "*** OPROEP *** OPROEP *** OPROEP *** OPROEP *** OPROEP ***"},
+        {item::schep,        1,  {},
+         "'Goedgekeurd door de Nationale Bond van Doodgravers'"},
+        {item::kaasje,       1,  {},
+         "'Deze kaas is bereid uit de beste zeekoeienmelk'"},
+        {item::plattegrond,  1,  {},
+         "'WEG MET ZES-EN-EEN-KWART, DIE IS NIET GOED SNIK!'"},
+        {item::kaartje,      2,  {},
+         "'Veerdienst Texel-Vlieland"},
+        {item::certificaat,  2,  {},
+         "'Hierbij wordt aan de houder de P.C. Hoofdprijs toegekend'"},
+        {item::boek,         5,  {},
+         "Een boek over spionnen op Vlieland. Lang geleden zou er op dat eiland"},
+        {item::keycard,      1,  {},
+         "'(c) Krasnaja Elektronika - alle rechten voorbehouden'"},
+        {item::krik,         1,  {},
+         "'Maximale belasting 15 ton'"},
+        {item::veer,         2,  {},
+         "In piepkleine lettertjes staat er: 'KLM Luchtvracht - afdeling Eenden'."},
+        {item::crucifix,     1,  {},
+         "'Vervaardigd in Lourdes'"},
+        {item::brief,        5,  {},
+         "Aan de Generaal. De plaats van het paleolithische graf is nu"},
+        {item::haring,       1,  {},
+         "Op het vlaggetje aan de cocktailprikker staat: 'Hollandse Nieuwe is de beste!'"},
+        {item::ansichtkaart, 1,  {},
+         "'Groeten uit Gent'"},
+        {item::viltstift,    1,  {},
+         "'Bevat: xyleen, tolueen, aceton en ethylbenzeen'"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -108,6 +131,7 @@ TEST(Read, EveryWritingHasItsLineCountAndFitsTheScreen) {
         t.carrying({c.item});
         const Rows rows = readOut(t, wordOfItem(c.item));
         ASSERT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(rows[0], c.first);
         std::vector<std::size_t> empty;
         for (std::size_t r = 0; r < rows.size(); ++r) {
             if (rows[r].empty())
@@ -188,8 +212,9 @@ TEST(Read, BookGivesTheCodeThatTheKeypadTakesInDecimal) {
 }
 
 TEST(Read, EveryWritingIsInTheScreenCharacterSet) {
-    for (TextLines text : readTexts::writings) {
-        for (std::string_view line : text) EXPECT_EQ(cp437::toUtf8(cp437::fromUtf8(line)), line);
+    for (int i = 1; i <= kItems; ++i) {
+        for (std::string_view line : readTexts::writing(i))
+            EXPECT_EQ(cp437::toUtf8(cp437::fromUtf8(line)), line);
     }
 }
 
