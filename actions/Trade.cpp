@@ -39,13 +39,17 @@ constexpr Shop kSupermarkt = {
     "U geeft de cassier", "gulden, en de hengel is van u.",
 };
 
-// The ironmonger's word for each of his tools, breekijzer to touw.
-constexpr std::array<std::string_view, 4> kToolRemarks = {
-    "'Ah, een prima breekijzertje, meneertje.'",
-    "'Met deze zal u nog veel dingen verdraaien, rekent u daar maar op.'",
-    "'Gaat u een kuiltje graven, meneer Vorivude ?'",
-    "'Echt polypropylenyloide-vezel, absoluut onverslijtbaar en onuitspreekbaar.'",
+// The ironmonger's tools, each with his word for it.
+struct ToolRemark {
+    int tool;
+    std::string_view remark;
 };
+constexpr std::array<ToolRemark, 4> kToolRemarks = {{
+    {item::breekijzer,      "'Ah, een prima breekijzertje, meneertje.'"},
+    {item::schroevedraaier, "'Met deze zal u nog veel dingen verdraaien, rekent u daar maar op.'"},
+    {item::schep,           "'Gaat u een kuiltje graven, meneer Vorivude ?'"},
+    {item::touw,            "'Echt polypropylenyloide-vezel, absoluut onverslijtbaar en onuitspreekbaar.'"},
+}};
 // clang-format on
 
 // The checks of every shop, in order: its range, the money, then the stock (so a
@@ -113,10 +117,12 @@ void buyItem(Game& game, int objectWord) {
     switch (st.playerRoom) {
         case room::ijzerhandel: {
             st.persons[person::verkoper].phase = 1;
-            const bool tool = wanted >= item::breekijzer && wanted <= item::touw;
-            if (refusesSale(game, wanted, tool, kIjzerhandel))
+            const auto tool =
+                std::find_if(kToolRemarks.begin(), kToolRemarks.end(),
+                             [wanted](const ToolRemark& t) { return t.tool == wanted; });
+            if (refusesSale(game, wanted, tool != kToolRemarks.end(), kIjzerhandel))
                 return;
-            s.printLine(kToolRemarks[wanted - item::breekijzer]);
+            s.printLine(tool->remark);
             completeSale(game, wanted, kIjzerhandel);
             return;
         }
