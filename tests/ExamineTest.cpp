@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <set>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "actions/Actions.h"
 #include "actions/ExamineTexts.h"
 #include "core/Vocabulary.h"
 #include "platform/Cp437.h"
+#include "tests/ActionChecks.h"
 #include "tests/TestGame.h"
 
 namespace {
@@ -26,45 +25,23 @@ std::string firstLine(TextLines text) {
     return std::string(text.front());
 }
 
-// Screen columns of a row: one per code point.
-int width(const std::string& row) {
-    int columns = 0;
-    for (unsigned char c : row) columns += (c & 0xC0) != 0x80;
-    return columns;
-}
-
-static_assert(std::has_unique_object_representations_v<GameState>);
-bool sameState(const GameState& a, const GameState& b) {
-    return std::memcmp(&a, &b, sizeof(GameState)) == 0;
-}
-
 TEST(Examine, RefusesWhatCannotBeSeenHereAndChangesNothing) {
-    struct Case {
-        int word;
-        int room;
-        const char* reply;
-    };
+    const char* nothingToSee = "Daar is niets bijzonders aan te zien.";
+    const char* notHere = "Dat is hier niet.";
+    const char* notCarried = "Dat heeft u niet.";
     // clang-format off
-    const Case cases[] = {
-        {0,                              1,  "Daar is niets bijzonders aan te zien."},
-        {wordOfScenery(scenery::bunker), 1,  "Dat is hier niet."},
-        {wordOfScenery(scenery::kastje), 105, "Dat is hier niet."},
-        {wordOfScenery(scenery::hutje),  1,  "Er is hier geen hutje."},
-        {wordOfScenery(scenery::bos),    1,  "Er is hier geen bos."},
-        {wordOfPerson(person::boer),     1,  "Die is hier niet."},
-        {wordOfPerson(person::dezErova), 1,  "Die is hier niet."},   // he starts in room 2
-        {wordOfItem(item::krik),         6,  "Dat heeft u niet."},   // still out of play
-        {wordOfItem(item::brochure),     47, "Dat heeft u niet."},   // lies in the museum, 62
-    };
+    runActionCases(examine, {
+        {"no object",          {1},   0,                              {nothingToSee}, {}},
+        {"bunker",             {1},   wordOfScenery(scenery::bunker), {notHere}, {}},
+        {"kastje",             {105}, wordOfScenery(scenery::kastje), {notHere}, {}},
+        {"hutje",              {1},   wordOfScenery(scenery::hutje),  {"Er is hier geen hutje."}, {}},
+        {"bos",                {1},   wordOfScenery(scenery::bos),    {"Er is hier geen bos."}, {}},
+        {"boer",               {1},   wordOfPerson(person::boer),     {"Die is hier niet."}, {}},
+        {"Dez Erova, in 2",    {1},   wordOfPerson(person::dezErova), {"Die is hier niet."}, {}},
+        {"krik, out of play",  {6},   wordOfItem(item::krik),         {notCarried}, {}},
+        {"brochure, in 62",    {47},  wordOfItem(item::brochure),     {notCarried}, {}},
+    });
     // clang-format on
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.word);
-        TestGame t;
-        t.at(c.room);
-        const GameState before = t.state();
-        EXPECT_EQ(examined(t, c.word), Rows{c.reply});
-        EXPECT_TRUE(sameState(before, t.state()));
-    }
 }
 
 TEST(Examine, NounsWithoutAFixedRoomFollowTheirOwnRules) {
@@ -510,7 +487,7 @@ TEST(Examine, EveryDescriptionHasItsFirstLineAndLineCountAndFitsTheScreen) {
         }
         for (const std::string& row : rows) {
             EXPECT_FALSE(row.empty());
-            EXPECT_LT(width(row), 80) << row;
+            EXPECT_LT(cellsOf(row), 80) << row;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "actions/ReadTexts.h"
 #include "core/Vocabulary.h"
 #include "platform/Cp437.h"
+#include "tests/ActionChecks.h"
 #include "tests/TestGame.h"
 
 namespace {
@@ -21,33 +22,18 @@ Rows readOut(TestGame& t, int word) {
     return t.output();
 }
 
-int width(const std::string& row) {
-    int columns = 0;
-    for (unsigned char c : row) columns += (c & 0xC0) != 0x80;
-    return columns;
-}
-
 TEST(Read, RefusesWhatIsNoItemOrNotAtHand) {
-    struct Case {
-        int word;
-        int room;
-        const char* reply;
-    };
+    const char* nothing = "Daar is niets aan te lezen.";
+    const char* notCarried = "Dat heeft u niet.";
     // clang-format off
-    const Case cases[] = {
-        {0,                      1,  "Daar is niets aan te lezen."},
-        {61,                     59, "Daar is niets aan te lezen."},  // the boer, present
-        {98,                     106, "Daar is niets aan te lezen."}, // the kastje, here
-        {wordOfItem(item::boek),     1,  "Dat heeft u niet."},            // out of play
-        {wordOfItem(item::brochure), 47, "Dat heeft u niet."},            // lies in the museum
-    };
+    runActionCases(readItem, {
+        {"no object",               {1},   0,                          {nothing}, {}},
+        {"the boer, present",       {59},  61,                         {nothing}, {}},
+        {"the kastje, here",        {106}, 98,                         {nothing}, {}},
+        {"boek, out of play",       {1},   wordOfItem(item::boek),     {notCarried}, {}},
+        {"brochure, in the museum", {47},  wordOfItem(item::brochure), {notCarried}, {}},
+    });
     // clang-format on
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.word);
-        TestGame t;
-        t.at(c.room);
-        EXPECT_EQ(readOut(t, c.word), Rows{c.reply});
-    }
 }
 
 TEST(Read, ItemLyingHereIsReadLikeOneCarried) {
@@ -136,7 +122,7 @@ TEST(Read, EveryWritingHasItsFirstLineAndLineCountAndFitsTheScreen) {
         for (std::size_t r = 0; r < rows.size(); ++r) {
             if (rows[r].empty())
                 empty.push_back(r + 1);
-            EXPECT_LT(width(rows[r]), 80) << rows[r];
+            EXPECT_LT(cellsOf(rows[r]), 80) << rows[r];
         }
         EXPECT_EQ(empty, c.emptyRows);
     }

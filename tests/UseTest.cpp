@@ -25,50 +25,31 @@ GameState freshWorld() {
     return fresh;
 }
 
-struct UseCase {
-    const char* what;
-    int item;
-    int room;
-    void (*scene)(GameState&);  // more setting up, or nullptr
-    Rows expected;
-    Changes changes;
-};
-
-void runUseCases(const std::vector<UseCase>& cases) {
-    for (const UseCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestGame t;
-        t.at(c.room).carrying({c.item});
-        if (c.scene)
-            c.scene(t.state());
-        const GameState before = t.state();
-        useItem(t.game, wordOfItem(c.item));
-        EXPECT_EQ(t.output(), c.expected);
-        EXPECT_EQ(stateChanges(before, t.state()), c.changes);
-    }
+// Using `item` in `room`, after `scene` has set up more (or nullptr).
+ActionCase useCase(const char* what, int item, int room, void (*scene)(GameState&), Rows expected,
+                   Changes changes) {
+    return {what,
+            {room, {item}, 0, {}, scene},
+            wordOfItem(item),
+            std::move(expected),
+            std::move(changes)};
 }
 
 TEST(Use, RefusesWhatIsNoCarriedItem) {
-    struct Case {
-        const char* what;
-        int objectWord;
-        const char* expected;
-    } cases[] = {
-        {"no object", 0, "Dat kunt u niet gebruiken."},
-        {"a person", 61, "Dat kunt u niet gebruiken."},
-        {"a scenery noun", 106, "Dat kunt u niet gebruiken."},
-        {"an item out of play", wordOfItem(item::breekijzer), "Dat heeft U niet."},
-        {"an item lying here", wordOfItem(item::brochure), "Dat heeft U niet."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestGame t;
-        t.at(62);  // the brochure lies here
-        const GameState before = t.state();
-        useItem(t.game, c.objectWord);
-        EXPECT_EQ(t.output(), Rows{c.expected});
-        EXPECT_TRUE(stateChanges(before, t.state()).empty());
-    }
+    const Scene museum = {62};  // the brochure lies here
+    runActionCases(
+        useItem,
+        {
+            {"no object", museum, 0, {"Dat kunt u niet gebruiken."}, {}},
+            {"a person", museum, 61, {"Dat kunt u niet gebruiken."}, {}},
+            {"a scenery noun", museum, 106, {"Dat kunt u niet gebruiken."}, {}},
+            {"an item out of play",
+             museum,
+             wordOfItem(item::breekijzer),
+             {"Dat heeft U niet."},
+             {}},
+            {"an item lying here", museum, wordOfItem(item::brochure), {"Dat heeft U niet."}, {}},
+        });
 }
 
 TEST(Use, ItemsWithOneReplyChangeNothing) {
@@ -92,19 +73,16 @@ TEST(Use, ItemsWithOneReplyChangeNothing) {
     };
     const int papers[] = {item::brochure,    item::manifest, item::plattegrond, item::kaartje,
                           item::certificaat, item::boek,     item::brief,       item::ansichtkaart};
-    std::vector<UseCase> all;
+    std::vector<ActionCase> all;
     // In a room where several tools do work, to show these items do nothing there.
     for (const Case& c : cases)
-        all.push_back({itemWord(c.item).data(), c.item, 88, nullptr, {c.expected}, {}});
+        all.push_back(useCase(itemWord(c.item).data(), c.item, 88, nullptr, {c.expected}, {}));
     for (int paper : papers) {
-        all.push_back({itemWord(paper).data(),
-                       paper,
-                       88,
-                       nullptr,
-                       {"Papier is weliswaar machtig, maar u kunt er niets mee beginnen."},
-                       {}});
+        all.push_back(useCase(itemWord(paper).data(), paper, 88, nullptr,
+                              {"Papier is weliswaar machtig, maar u kunt er niets mee beginnen."},
+                              {}));
     }
-    runUseCases(all);
+    runActionCases(useItem, all);
 }
 
 void openAll(GameState& s) {
@@ -123,32 +101,19 @@ void briefCarriedAndAllOpen(GameState& s) {
 }
 
 TEST(Use, EachPassageOpensOnceAtItsPlace) {
-    runUseCases({
-        {"breekijzer at the Bollenkamer",
-         item::breekijzer,
-         44,
-         nullptr,
-         {"Met het breekijzer breekt u de oude deur open."},
-         {"exit 44 in 0 -> 65"}},
-        {"schep at the Zandkes",
-         item::schep,
-         37,
-         nullptr,
-         rowsOf(kSpadeFindsRoom),
-         {"exit 37 in 0 -> 82"}},
-        {"sleutel in the secret room",
-         item::sleutel,
-         82,
-         nullptr,
-         rowsOf(kKeyOpensDoor),
-         {"exit 82 in 0 -> 83"}},
-        {"krik on the Hoge Berg with the brief",
-         item::krik,
-         46,
-         briefCarried,
-         {"Met de krik licht u de steen omhoog, en ontdekt een opening."},
-         {"exit 46 in 0 -> 85"}},
-    });
+    runActionCases(
+        useItem,
+        {
+            useCase("breekijzer at the Bollenkamer", item::breekijzer, 44, nullptr,
+                    {"Met het breekijzer breekt u de oude deur open."}, {"exit 44 in 0 -> 65"}),
+            useCase("schep at the Zandkes", item::schep, 37, nullptr, rowsOf(kSpadeFindsRoom),
+                    {"exit 37 in 0 -> 82"}),
+            useCase("sleutel in the secret room", item::sleutel, 82, nullptr, rowsOf(kKeyOpensDoor),
+                    {"exit 82 in 0 -> 83"}),
+            useCase("krik on the Hoge Berg with the brief", item::krik, 46, briefCarried,
+                    {"Met de krik licht u de steen omhoog, en ontdekt een opening."},
+                    {"exit 46 in 0 -> 85"}),
+        });
 }
 
 TEST(Use, ToolsElsewhereOrOnceMoreGiveTheirOtherReply) {
@@ -156,37 +121,30 @@ TEST(Use, ToolsElsewhereOrOnceMoreGiveTheirOtherReply) {
     const char* spade = "U graaft een klein kuiltje, spuugt erin en gooit het weer dicht.";
     const char* key = "U peutert met de sleutel wat in uw oor. Uw brein wordt niet ontsloten.";
     const char* jack = "U tilt zich met de krik een stukje omhoog. Leuk hoor.";
-    runUseCases({
-        {"breekijzer elsewhere", item::breekijzer, 45, nullptr, {crowbar}, {}},
-        {"breekijzer on an open door", item::breekijzer, 44, openAll, {crowbar}, {}},
-        {"schep elsewhere", item::schep, 1, nullptr, {spade}, {}},
-        {"schep on a dug-up room", item::schep, 37, openAll, {spade}, {}},
-        {"sleutel elsewhere", item::sleutel, 83, nullptr, {key}, {}},
-        {"sleutel on an open door", item::sleutel, 82, openAll, {key}, {}},
-        {"krik without the brief", item::krik, 46, nullptr, {jack}, {}},
-        {"krik with the brief elsewhere", item::krik, 41, briefCarried, {jack}, {}},
-        {"krik on an open grave", item::krik, 46, briefCarriedAndAllOpen, {jack}, {}},
-        {"touw elsewhere", item::touw, 44, nullptr, rowsOf(kRopeLasso), {}},
-        {"touw in the bunker once down", item::touw, 65, openAll, rowsOf(kRopeLasso), {}},
-        {"schroevedraaier elsewhere",
-         item::schroevedraaier,
-         44,
-         nullptr,
-         {"U zoekt een schroef om te schroeven met de schroevedraaier maar vindt niets."},
-         {}},
-        {"keycard outside the airlock",
-         item::keycard,
-         105,
-         nullptr,
-         {"Daar kunt u hier niets mee."},
-         {}},
-        {"veer away from the marine",
-         item::veer,
-         57,
-         nullptr,
-         {"U probeert te vliegen. Het lukt niet. Dit is niet de film 'Dumbo'."},
-         {}},
-    });
+    runActionCases(
+        useItem,
+        {
+            useCase("breekijzer elsewhere", item::breekijzer, 45, nullptr, {crowbar}, {}),
+            useCase("breekijzer on an open door", item::breekijzer, 44, openAll, {crowbar}, {}),
+            useCase("schep elsewhere", item::schep, 1, nullptr, {spade}, {}),
+            useCase("schep on a dug-up room", item::schep, 37, openAll, {spade}, {}),
+            useCase("sleutel elsewhere", item::sleutel, 83, nullptr, {key}, {}),
+            useCase("sleutel on an open door", item::sleutel, 82, openAll, {key}, {}),
+            useCase("krik without the brief", item::krik, 46, nullptr, {jack}, {}),
+            useCase("krik with the brief elsewhere", item::krik, 41, briefCarried, {jack}, {}),
+            useCase("krik on an open grave", item::krik, 46, briefCarriedAndAllOpen, {jack}, {}),
+            useCase("touw elsewhere", item::touw, 44, nullptr, rowsOf(kRopeLasso), {}),
+            useCase("touw in the bunker once down", item::touw, 65, openAll, rowsOf(kRopeLasso),
+                    {}),
+            useCase(
+                "schroevedraaier elsewhere", item::schroevedraaier, 44, nullptr,
+                {"U zoekt een schroef om te schroeven met de schroevedraaier maar vindt niets."},
+                {}),
+            useCase("keycard outside the airlock", item::keycard, 105, nullptr,
+                    {"Daar kunt u hier niets mee."}, {}),
+            useCase("veer away from the marine", item::veer, 57, nullptr,
+                    {"U probeert te vliegen. Het lukt niet. Dit is niet de film 'Dumbo'."}, {}),
+        });
 }
 
 TEST(Use, RopeLetsThePlayerDownIntoTheMaze) {
@@ -197,7 +155,7 @@ TEST(Use, RopeLetsThePlayerDownIntoTheMaze) {
     // The description of the room below follows.
     EXPECT_TRUE(startsWith(t.output(), rowsOf(kRopeDown)));
     EXPECT_EQ(stateChanges(before, t.state()),
-              (Changes{"exit 65 in 0 -> 66", "playerRoom 65 -> 66"}));
+              (Changes{"exit 65 in 0 -> 66", "visited 66 0 -> 1", "playerRoom 65 -> 66"}));
 }
 
 TEST(Use, FeatherGetsThePlayerPastTheMarineOnlyOnZadiRadisErrand) {
@@ -222,7 +180,8 @@ TEST(Use, FeatherGetsThePlayerPastTheMarineOnlyOnZadiRadisErrand) {
         const GameState before = t.state();
         useItem(t.game, wordOfItem(item::veer));
         EXPECT_TRUE(startsWith(t.output(), concat(tickle, rowsOf(kMarinePushesThrough))));
-        EXPECT_EQ(stateChanges(before, t.state()), Changes{"playerRoom 58 -> 84"});
+        EXPECT_EQ(stateChanges(before, t.state()),
+                  (Changes{"visited 84 0 -> 1", "playerRoom 58 -> 84"}));
     }
 }
 
@@ -251,35 +210,27 @@ TEST(Use, ScrewdriverFindsTheBriefOnce) {
 
 TEST(Use, FeltTipPenSendsTheGhostAheadOnlyAfterTheMap) {
     const char* doodle = "U tekent met de viltstift een poppetje op uw hand.";
-    runUseCases({
-        {"painting not yet seen",
-         item::viltstift,
-         104,
-         [](GameState& s) {
-             s.persons[person::geest].room = 104;
-             s.persons[person::geest].phase = 1;
-         },
-         {doodle},
-         {}},
-        {"elsewhere with the ghost",
-         item::viltstift,
-         103,
-         [](GameState& s) {
-             s.persons[person::geest].room = 103;
-             s.persons[person::geest].phase = 2;
-         },
-         {doodle},
-         {}},
-        {"after the painting",
-         item::viltstift,
-         104,
-         [](GameState& s) {
-             s.persons[person::geest].room = 104;
-             s.persons[person::geest].phase = 2;
-         },
-         rowsOf(kGhostSentAhead),
-         {"person 14 room 104 -> 92", "person 14 phase 2 -> 3"}},
-    });
+    runActionCases(useItem, {
+                                useCase("painting not yet seen", item::viltstift, 104,
+                                        [](GameState& s) {
+                                            s.persons[person::geest].room = 104;
+                                            s.persons[person::geest].phase = 1;
+                                        },
+                                        {doodle}, {}),
+                                useCase("elsewhere with the ghost", item::viltstift, 103,
+                                        [](GameState& s) {
+                                            s.persons[person::geest].room = 103;
+                                            s.persons[person::geest].phase = 2;
+                                        },
+                                        {doodle}, {}),
+                                useCase("after the painting", item::viltstift, 104,
+                                        [](GameState& s) {
+                                            s.persons[person::geest].room = 104;
+                                            s.persons[person::geest].phase = 2;
+                                        },
+                                        rowsOf(kGhostSentAhead),
+                                        {"person 14 room 104 -> 92", "person 14 phase 2 -> 3"}),
+                            });
 }
 
 TEST(Use, FishingAtTheDitchCatchesEelPikeHerringThenNothing) {
@@ -365,7 +316,8 @@ TEST(Use, DeathStartsAFreshWorld) {
     t.type("x" + kEscape + kAfterEscape);
     t.run([&] { useItem(t.game, wordOfItem(item::breekijzer)); });
     EXPECT_FALSE(t.waitingForKey);
-    EXPECT_TRUE(stateChanges(freshWorld(), t.state()).empty());
+    // The new game has described its first room, as a start does.
+    EXPECT_EQ(stateChanges(freshWorld(), t.state()), Changes{"visited 1 0 -> 1"});
 }
 
 void typeCode(TestGame& t, const std::string& code) {
