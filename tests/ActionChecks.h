@@ -84,6 +84,14 @@ struct ActionCase {
     Changes changes;
 };
 
+// The rows that one call of a verb's handler prints on a clean page.
+inline std::vector<std::string> printedBy(TestGame& t, void (*handler)(Game&, int),
+                                          int objectWord) {
+    t.clearOutput();
+    handler(t.game, objectWord);
+    return t.output();
+}
+
 // Runs `handler` once for each case, each on a fresh game.
 inline void runActionCases(void (*handler)(Game&, int), const std::vector<ActionCase>& cases) {
     for (const ActionCase& c : cases) {

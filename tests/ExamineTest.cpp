@@ -16,9 +16,7 @@ namespace {
 using Rows = std::vector<std::string>;
 
 Rows examined(TestGame& t, int word) {
-    t.clearOutput();
-    examine(t.game, word);
-    return t.output();
+    return printedBy(t, examine, word);
 }
 
 std::string firstLine(TextLines text) {

@@ -255,14 +255,7 @@ TEST(GiveTexts, EveryLineFitsARow) {
         {"paling", kGannetRefusesPaling, 2}, {"snoek", kGannetRefusesSnoek, 2},
         {"haring", kGannetEatsHaring, 5},    {"Schilder", kSchilderStartsPainting, 5},
     };
-    for (const Text& text : texts) {
-        SCOPED_TRACE(text.name);
-        EXPECT_EQ(text.lines.size(), text.count);
-        for (std::string_view line : text.lines) {
-            EXPECT_GT(cellsOf(line), 0);
-            EXPECT_LT(cellsOf(line), 80) << line;
-        }
-    }
+    for (const Text& text : texts) expectLines(text.lines, text.count, text.name);
 }
 
 }  // namespace

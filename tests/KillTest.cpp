@@ -122,11 +122,7 @@ TEST(KillTurn, CountedAcrossALoadAndTheTurnRunsOnTheNewGame) {
 }
 
 TEST(KillTexts, SamuraiEndingFitsItsRows) {
-    EXPECT_EQ(kSamuraiEnding.size(), 2u);
-    for (std::string_view line : kSamuraiEnding) {
-        EXPECT_GT(cellsOf(line), 0);
-        EXPECT_LT(cellsOf(line), 80) << line;
-    }
+    expectLines(kSamuraiEnding, 2, "the samurai ending");
 }
 
 }  // namespace

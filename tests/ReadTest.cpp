@@ -17,9 +17,7 @@ namespace {
 using Rows = std::vector<std::string>;
 
 Rows readOut(TestGame& t, int word) {
-    t.clearOutput();
-    readItem(t.game, word);
-    return t.output();
+    return printedBy(t, readItem, word);
 }
 
 TEST(Read, RefusesWhatIsNoItemOrNotAtHand) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,4 +44,8 @@ inline void expectLines(const std::vector<std::string>& lines, std::size_t count
         EXPECT_LT(cellsOf(line), 80) << what << ": " << line;
         EXPECT_FALSE(line.empty()) << what;
     }
+}
+inline void expectLines(std::span<const std::string_view> lines, std::size_t count,
+                        const char* what) {
+    expectLines(std::vector<std::string>(lines.begin(), lines.end()), count, what);
 }

@@ -375,11 +375,7 @@ TEST(TradeTurn, ATraderIsSilentInTheTurnOfTheTrade) {
 }
 
 TEST(TradeTexts, CassiersReactionFitsItsRows) {
-    EXPECT_EQ(kCassierSellsRod.size(), 3u);
-    for (std::string_view line : kCassierSellsRod) {
-        EXPECT_GT(cellsOf(line), 0);
-        EXPECT_LT(cellsOf(line), 80) << line;
-    }
+    expectLines(kCassierSellsRod, 3, "the cassier's reaction");
 }
 
 }  // namespace

@@ -489,14 +489,7 @@ TEST(UseTexts, EveryLineFitsARow) {
         {"ghost", kGhostSentAhead, 3},    {"harpoons", kHarpoons, 1},
         {"beach", kFishingOnTheBeach, 4},
     };
-    for (const Text& text : texts) {
-        SCOPED_TRACE(text.name);
-        EXPECT_EQ(text.lines.size(), text.count);
-        for (std::string_view line : text.lines) {
-            EXPECT_GT(cellsOf(line), 0);
-            EXPECT_LT(cellsOf(line), 80) << line;
-        }
-    }
+    for (const Text& text : texts) expectLines(text.lines, text.count, text.name);
 }
 
 }  // namespace
