@@ -216,7 +216,7 @@ void useItem(Game& game, int objectWord) {
             }
             return;
         case item::veer:
-            if (here != room::mokbaai) {
+            if (here != room::mokbaaiSouth) {
                 s.printLine("U probeert te vliegen. Het lukt niet. Dit is niet de film 'Dumbo'.");
                 return;
             }

@@ -57,7 +57,7 @@ inline constexpr int byTheLighthouse = 1, reddingboot = 3, deCocksdorp = 6, sluf
                      polderDeEendracht = 14, deKoog = 22, woodsNorth = 27, kilstee = 28,
                      bargen = 29, oosterend = 30, woodsMiddle = 33, deWaal = 35, zandkes = 37,
                      woodsSouth = 39, denBurg = 40, bollenkamer = 44, eendekooi = 45, hogeBerg = 46,
-                     sintDonatus = 51, mokbaai = 58, houtopslag = 59, tapperij = 60,
+                     sintDonatus = 51, mokbaaiSouth = 58, houtopslag = 59, tapperij = 60,
                      wardensHouse = 61, museum = 62, ijzerhandel = 63, kaasmakerij = 64,
                      bunker = 65, maze = 66, ticketHut = 75, boatToVlieland = 76, boatToTexel = 77,
                      vliehors = 78, lighthouse = 79, schrijversHouse = 80, rovureDuvasHouse = 81,
