@@ -246,16 +246,14 @@ TEST(GiveTurn, ReceiversAfterTheirGiftInTheIslandsTurn) {
 }
 
 TEST(GiveTexts, EveryLineFitsARow) {
-    struct Text {
-        const char* name;
-        std::span<const std::string_view> lines;
-        std::size_t count;
-    } texts[] = {
-        {"Dez Erova", kDezReadsManifest, 3}, {"Schrijver", kSchrijverGetsPrize, 4},
-        {"paling", kGannetRefusesPaling, 2}, {"snoek", kGannetRefusesSnoek, 2},
-        {"haring", kGannetEatsHaring, 5},    {"Schilder", kSchilderStartsPainting, 5},
-    };
-    for (const Text& text : texts) expectLines(text.lines, text.count, text.name);
+    expectTexts({
+        {"Dez Erova", kDezReadsManifest, 3},
+        {"Schrijver", kSchrijverGetsPrize, 4},
+        {"paling", kGannetRefusesPaling, 2},
+        {"snoek", kGannetRefusesSnoek, 2},
+        {"haring", kGannetEatsHaring, 5},
+        {"Schilder", kSchilderStartsPainting, 5},
+    });
 }
 
 }  // namespace

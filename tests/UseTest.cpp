@@ -478,18 +478,17 @@ TEST(UseTurn, ADeathRestartsAndTheTurnGoesOnInTheNewGame) {
 }
 
 TEST(UseTexts, EveryLineFitsARow) {
-    struct Text {
-        const char* name;
-        std::span<const std::string_view> lines;
-        std::size_t count;
-    } texts[] = {
-        {"arrest", kCrowbarArrest, 3},    {"spade", kSpadeFindsRoom, 2},
-        {"rope down", kRopeDown, 3},      {"lasso", kRopeLasso, 2},
-        {"key", kKeyOpensDoor, 2},        {"marine", kMarinePushesThrough, 2},
-        {"ghost", kGhostSentAhead, 3},    {"harpoons", kHarpoons, 1},
+    expectTexts({
+        {"arrest", kCrowbarArrest, 3},
+        {"spade", kSpadeFindsRoom, 2},
+        {"rope down", kRopeDown, 3},
+        {"lasso", kRopeLasso, 2},
+        {"key", kKeyOpensDoor, 2},
+        {"marine", kMarinePushesThrough, 2},
+        {"ghost", kGhostSentAhead, 3},
+        {"harpoons", kHarpoons, 1},
         {"beach", kFishingOnTheBeach, 4},
-    };
-    for (const Text& text : texts) expectLines(text.lines, text.count, text.name);
+    });
 }
 
 }  // namespace
