@@ -25,11 +25,11 @@ TEST(Read, RefusesWhatIsNoItemOrNotAtHand) {
     const char* notCarried = "Dat heeft u niet.";
     // clang-format off
     runActionCases(readItem, {
-        {"no object",               {1},   0,                          {nothing}, {}},
-        {"the boer, present",       {59},  61,                         {nothing}, {}},
-        {"the kastje, here",        {106}, 98,                         {nothing}, {}},
-        {"boek, out of play",       {1},   wordOfItem(item::boek),     {notCarried}, {}},
-        {"brochure, in the museum", {47},  wordOfItem(item::brochure), {notCarried}, {}},
+        {"no object",               {1},   0,                              {nothing}, {}},
+        {"the boer, present",       {59},  wordOfPerson(person::boer),     {nothing}, {}},
+        {"the kastje, here",        {106}, wordOfScenery(scenery::kastje), {nothing}, {}},
+        {"boek, out of play",       {1},   wordOfItem(item::boek),         {notCarried}, {}},
+        {"brochure, in the museum", {47},  wordOfItem(item::brochure),     {notCarried}, {}},
     });
     // clang-format on
 }

@@ -47,8 +47,10 @@ TEST(Buy, RefusalsInTheirOrder) {
         buyItem,
         {
             trade("no object", 63, {}, 50, nullptr, 0, {"Dat kunt U niet kopen!"}, {}),
-            trade("a person", 89, {}, 50, nullptr, 76, {"Dat kunt U niet kopen!"}, {}),
-            trade("a scenery noun", 64, {}, 50, nullptr, 105, {"Dat kunt U niet kopen!"}, {}),
+            trade("a person", 89, {}, 50, nullptr, wordOfPerson(person::cassier),
+                  {"Dat kunt U niet kopen!"}, {}),
+            trade("a scenery noun", 64, {}, 50, nullptr, wordOfScenery(scenery::kaasmaker),
+                  {"Dat kunt U niet kopen!"}, {}),
             trade("carried, outside a shop", 1, {item::touw}, 50, nullptr, wordOfItem(item::touw),
                   {"Dat heeft u al."}, {}),
             trade("carried, before the verkoper is marked", 63, {item::touw}, 50, nullptr,
@@ -166,7 +168,8 @@ TEST(Sell, RefusalsInTheirOrder) {
         sellItem,
         {
             trade("no object", 59, {}, 0, nullptr, 0, {"Dat kunt U niet verkopen!"}, {}),
-            trade("a person", 60, {}, 0, nullptr, 60, {"Dat kunt U niet verkopen!"}, {}),
+            trade("a person", 60, {}, 0, nullptr, wordOfPerson(person::tapper),
+                  {"Dat kunt U niet verkopen!"}, {}),
             trade("not carried, before the boer is marked", 59, {}, 0, nullptr,
                   wordOfItem(item::vlot), {"Dat heeft u niet."}, {}),
             trade("not carried, before the tapper is marked", 60, {}, 0, nullptr,
