@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "actions/Actions.h"
@@ -10,22 +12,18 @@ namespace {
 
 constexpr std::string_view kNotHere = "Dat is hier niet.";
 
-// Where the discoveries land: the rooms of the car, the duck decoy and the geese.
-constexpr std::int16_t kCarRoom = 6;
-constexpr std::int16_t kDecoyRoom = 45;
-constexpr std::int16_t kGeeseRoom = 14;
-// The old beach warden's house, whose floor hides the way down to the cellar.
-constexpr int kWardenHouse = 61;
-constexpr std::int16_t kCellar = 108;
-constexpr int kBunkerField = 44;
+bool isOneOf(int here, std::initializer_list<int> rooms) {
+    return std::find(rooms.begin(), rooms.end(), here) != rooms.end();
+}
 
 // The beach rooms of Texel, the Vliehors where the boat lands and Vlieland's west shore.
 bool onBeachPlace(const GameState& state) {
-    const int room = state.playerRoom;
-    if (room == 78 || (room >= 92 && room <= 95))
+    const int here = state.playerRoom;
+    if (isOneOf(here, {room::vliehors, room::westPoint, room::vliehorsNorthSea, room::posthuis,
+                       room::meeuwenduinen}))
         return true;
     for (int k = 1; k <= kBeachRooms; ++k) {
-        if (state.beachRooms[k] == room)
+        if (state.beachRooms[k] == here)
             return true;
     }
     return false;
@@ -35,23 +33,29 @@ bool onBeachPlace(const GameState& state) {
 // A noun bound to one room says so by its scenery entry; the nouns without one
 // have their own places.
 std::string_view sceneryRefusal(const GameState& state, int noun) {
-    const int room = state.playerRoom;
+    const int here = state.playerRoom;
     const int home = state.scenery[noun];
-    if (home != 0 && home != room)
+    if (home != 0 && home != here)
         return kNotHere;
     switch (noun) {
         case scenery::vuurtoren:
-            return room == 1 || room == 99 ? "" : kNotHere;
+            return isOneOf(here, {room::byTheLighthouse, room::vuurduin}) ? "" : kNotHere;
         case scenery::strand:
         case scenery::zand:
         case scenery::duinen:
             return onBeachPlace(state) ? "" : kNotHere;
         case scenery::hutje:
-            return room == 3 || room == 75 ? "" : "Er is hier geen hutje.";
+            return isOneOf(here, {room::reddingboot, room::ticketHut}) ? ""
+                                                                       : "Er is hier geen hutje.";
         case scenery::slufter:
-            return room == 7 || room == 8 || room == 11 || room == 12 ? "" : kNotHere;
+            return isOneOf(here, {room::slufterNorthBank, room::slufter, room::slufterSouthBank,
+                                  room::slufterDijk})
+                       ? ""
+                       : kNotHere;
         case scenery::bos:
-            return room == 27 || room == 33 || room == 39 ? "" : "Er is hier geen bos.";
+            return isOneOf(here, {room::woodsNorth, room::woodsMiddle, room::woodsSouth})
+                       ? ""
+                       : "Er is hier geen bos.";
         default:
             return "";
     }
@@ -70,7 +74,7 @@ void discoverItem(Game& game, int item, std::int16_t room, std::string_view line
 // old gannet wanders in during the first count only.
 void countGeese(Game& game) {
     Screen& screen = game.screen;
-    screen.printLines(examineTexts::scenery[scenery::ganzen]);
+    screen.printLines(examineTexts::sceneryText(scenery::ganzen));
     for (int n = 1; n <= 10; ++n) {
         screen.printNumber(n);
         screen.print(". ");
@@ -81,7 +85,7 @@ void countGeese(Game& game) {
     PersonEntry& gannet = game.state.persons[person::janVanGent];
     if (gannet.room == place::outOfPlay) {
         screen.printLine("Terwijl u telt komt er een oude Jan-van-Gent aanlopen.");
-        gannet.room = kGeeseRoom;
+        gannet.room = room::polderDeEendracht;
     }
 }
 
@@ -89,7 +93,7 @@ void countGeese(Game& game) {
 // old map and asks for it to be marked (with the viltstift, by "gebruik").
 void examineWallPainting(Game& game) {
     Screen& screen = game.screen;
-    screen.printLines(examineTexts::scenery[scenery::muurschildering]);
+    screen.printLines(examineTexts::sceneryText(scenery::muurschildering));
     PersonEntry& ghost = game.state.persons[person::geest];
     if (ghost.room != game.state.playerRoom || ghost.phase != 1)
         return;
@@ -110,7 +114,7 @@ void examineFloor(Game& game) {
     }
     screen.printLine("U ontdekt een luik in de vloer ! (Hoe kan u dat nou vroeger ontgaan zijn?)");
     screen.printLine("U opent het luik gauw en ontdekt een trap naar beneden.");
-    game.state.exits[kWardenHouse][dir::in] = kCellar;
+    game.state.exits[room::wardensHouse][dir::in] = room::cellar;
 }
 
 void examineScenery(Game& game, int noun) {
@@ -125,28 +129,28 @@ void examineScenery(Game& game, int noun) {
     }
     switch (noun) {
         case scenery::vuurtoren:
-            if (state.playerRoom == 99) {
+            if (state.playerRoom == room::vuurduin) {
                 screen.printLines(examineTexts::vuurtorenVlieland);
             } else {
-                screen.printLines(examineTexts::scenery[noun]);
+                screen.printLines(examineTexts::sceneryText(noun));
             }
             return;
         case scenery::bunker:
-            screen.printLines(examineTexts::scenery[noun]);
-            if (state.exits[kBunkerField][dir::in] != 0) {
+            screen.printLines(examineTexts::sceneryText(noun));
+            if (state.exits[room::bollenkamer][dir::in] != 0) {
                 screen.printLine("Een vandaal heeft de deur opengebroken.");
             } else {
                 screen.printLine("Een stevige, verroeste deur sluit de bunker af.");
             }
             return;
         case scenery::auto_:
-            screen.printLines(examineTexts::scenery[noun]);
-            discoverItem(game, item::krik, kCarRoom,
+            screen.printLines(examineTexts::sceneryText(noun));
+            discoverItem(game, item::krik, room::deCocksdorp,
                          "U vindt een krik in de auto! Dat is te beschouwen als zomperij.");
             return;
         case scenery::kooi:
-            screen.printLines(examineTexts::scenery[noun]);
-            discoverItem(game, item::veer, kDecoyRoom,
+            screen.printLines(examineTexts::sceneryText(noun));
+            discoverItem(game, item::veer, room::eendekooi,
                          "U ontdekt een veer. U neemt aan dat de eend hem niet meer nodig heeft.");
             return;
         case scenery::ganzen:
@@ -159,7 +163,7 @@ void examineScenery(Game& game, int noun) {
             examineFloor(game);
             return;
         default:
-            screen.printLines(examineTexts::scenery[noun]);
+            screen.printLines(examineTexts::sceneryText(noun));
             return;
     }
 }
@@ -170,7 +174,7 @@ void examinePerson(Game& game, int p) {
         game.screen.printLine("Die is hier niet.");
         return;
     }
-    game.screen.printLines(examineTexts::persons[p]);
+    game.screen.printLines(examineTexts::personText(p));
     if (p == person::schilder && who.phase == 0) {
         game.screen.printLine("Hij lijdt blijkbaar aan gebrek aan inspiratie.");
     }
@@ -182,7 +186,7 @@ void examineItem(Game& game, int i) {
         game.screen.printLine("Dat heeft u niet.");
         return;
     }
-    game.screen.printLines(examineTexts::items[i]);
+    game.screen.printLines(examineTexts::itemText(i));
 }
 
 }  // namespace
@@ -191,12 +195,12 @@ void examineItem(Game& game, int i) {
 // see. Looking closely finds the krik, the veer and the gannet, stirs the
 // ghost at the wall painting and, after the spy's flight, opens the cellar.
 void examine(Game& game, int objectWord) {
-    if (objectWord >= kFirstSceneryWord && objectWord <= kLastSceneryWord) {
-        examineScenery(game, objectWord - 76);
-    } else if (objectWord >= kFirstPersonWord && objectWord <= kLastPersonWord) {
-        examinePerson(game, objectWord - 57);
-    } else if (objectWord >= kFirstItemWord && objectWord <= kLastItemWord) {
-        examineItem(game, objectWord - 29);
+    if (isSceneryWord(objectWord)) {
+        examineScenery(game, sceneryOfWord(objectWord));
+    } else if (isPersonWord(objectWord)) {
+        examinePerson(game, personOfWord(objectWord));
+    } else if (isItemWord(objectWord)) {
+        examineItem(game, itemOfWord(objectWord));
     } else {
         game.screen.printLine("Daar is niets bijzonders aan te zien.");
     }

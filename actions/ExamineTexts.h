@@ -11,18 +11,18 @@
 // actions/Examine.cpp, next to their conditions.
 namespace examineTexts {
 
-// By noun number. The vuurtoren's entry is the Texel lighthouse; the geese's
+// By noun number. The vuurtoren's text is the Texel lighthouse; the geese's
 // is what comes before the count; the vloer has none.
-extern const std::array<TextLines, kScenery + 1> scenery;
+TextLines sceneryText(int noun);
 extern const std::array<std::string_view, 2> vuurtorenVlieland;
 extern const std::array<std::string_view, 1> geeseAfterCount;
 // The ghost's reaction to the wall painting.
 extern const std::array<std::string_view, 4> ghostAtWallPainting;
 
 // By person number; the spion's is empty, he gives nothing away.
-extern const std::array<TextLines, kPersons + 1> persons;
+TextLines personText(int person);
 
 // By item number.
-extern const std::array<TextLines, kItems + 1> items;
+TextLines itemText(int item);
 
 }  // namespace examineTexts

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr std::int16_t kHome = 90;            // the player's own house: the postcard arrives here
-constexpr std::int16_t kSchildersHouse = 91;  // where the felt-tip pen falls
-
 // The persons who may take a gift, in the order they are looked for. The ghost
 // only comments (before this search) and the spy never answers.
 // clang-format off
@@ -52,7 +49,7 @@ void gannetTastes(Game& game, int fish) {
         case item::haring:
             game.screen.printLines(kGannetEatsHaring);
             st.items[item::haring].place = place::outOfPlay;
-            st.items[item::ansichtkaart].place = kHome;
+            st.items[item::ansichtkaart].place = room::playersHouse;
             st.persons[person::janVanGent].room = place::gone;
             return;
         default:
@@ -145,7 +142,7 @@ void react(Game& game, int who, int gift) {
             if (gift == item::ansichtkaart) {
                 game.screen.printLines(kSchilderStartsPainting);
                 st.items[item::ansichtkaart].place = place::outOfPlay;
-                st.items[item::viltstift].place = kSchildersHouse;
+                st.items[item::viltstift].place = room::schildersHouse;
                 st.persons[person::schilder].phase = 1;
             } else {
                 s.printLine("De schilder zegt:'Ach nee, laat maar...........'");
@@ -168,11 +165,11 @@ void react(Game& game, int who, int gift) {
 void giveItem(Game& game, int objectWord) {
     Screen& s = game.screen;
     GameState& st = game.state;
-    if (objectWord < kFirstItemWord || objectWord > kLastItemWord) {
+    if (!isItemWord(objectWord)) {
         s.printLine("Dat kunt u niet weggeven.");
         return;
     }
-    const int gift = objectWord - 29;
+    const int gift = itemOfWord(objectWord);
     if (st.items[gift].place != place::carried) {
         s.printLine("Dat heeft U niet.");
         return;

@@ -10,17 +10,17 @@
 // grave, the hide-out's code, the writer's prize).
 void readItem(Game& game, int objectWord) {
     Screen& screen = game.screen;
-    if (objectWord < kFirstItemWord || objectWord > kLastItemWord) {
+    if (!isItemWord(objectWord)) {
         screen.printLine("Daar is niets aan te lezen.");
         return;
     }
-    const int item = objectWord - 29;
+    const int item = itemOfWord(objectWord);
     const std::int16_t where = game.state.items[item].place;
     if (where != place::carried && where != game.state.playerRoom) {
         screen.printLine("Dat heeft u niet.");
         return;
     }
-    const TextLines text = readTexts::writings[item];
+    const TextLines text = readTexts::writing(item);
     if (text.empty()) {
         screen.printLine("Er staat niets op.");
         return;

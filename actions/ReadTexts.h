@@ -9,6 +9,6 @@
 // nothing is written.
 namespace readTexts {
 
-extern const std::array<TextLines, kItems + 1> writings;
+TextLines writing(int item);
 
 }  // namespace readTexts

@@ -1,14 +1,6 @@
 #include "actions/Actions.h"
 #include "core/Vocabulary.h"
 
-namespace {
-
-bool isItemWord(int objectWord) {
-    return objectWord >= kFirstItemWord && objectWord <= kLastItemWord;
-}
-
-}  // namespace
-
 // "pak": an item lying in the player's room becomes carried. Persons, scenery
 // and a missing object are refused alike.
 void takeItem(Game& game, int objectWord) {
@@ -17,7 +9,7 @@ void takeItem(Game& game, int objectWord) {
         s.printLine("Dat kunt U niet pakken!");
         return;
     }
-    const int item = objectWord - 29;
+    const int item = itemOfWord(objectWord);
     ItemEntry& entry = game.state.items[item];
     if (entry.place == place::carried) {
         s.printLine("Dat heeft u al.");
@@ -40,7 +32,7 @@ void dropItem(Game& game, int objectWord) {
         s.printLine("Dat gaat niet.");
         return;
     }
-    const int item = objectWord - 29;
+    const int item = itemOfWord(objectWord);
     ItemEntry& entry = game.state.items[item];
     if (entry.place != place::carried) {
         s.printLine("Dat heeft U niet");

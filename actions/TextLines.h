@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -7,3 +9,28 @@
 
 // A narrative text as its lines; an empty line is a real empty line.
 using TextLines = std::span<const std::string_view>;
+
+// One row of a text table: the number of the item, person or scenery noun it
+// describes, and its lines, padded with empty ones to the table's width. Only
+// the padding after the last line is dropped; an empty line inside stays.
+template <std::size_t MaxLines>
+struct KeyedText {
+    int key = 0;
+    std::array<std::string_view, MaxLines> lines{};
+
+    constexpr TextLines text() const {
+        std::size_t n = MaxLines;
+        while (n > 0 && lines[n - 1].empty()) --n;
+        return {lines.data(), n};
+    }
+};
+
+// Whether row k of a table describes thing k, so that the table is looked up by number.
+template <std::size_t MaxLines, std::size_t Rows>
+constexpr bool keyedInOrder(const std::array<KeyedText<MaxLines>, Rows>& table) {
+    for (std::size_t k = 0; k < Rows; ++k) {
+        if (table[k].key != static_cast<int>(k))
+            return false;
+    }
+    return true;
+}

@@ -9,11 +9,6 @@
 
 namespace {
 
-namespace room {
-constexpr int houtopslag = 59, tapperij = 60, ijzerhandel = 63, kaasmakerij = 64, bootHutje = 75,
-              supermarkt = 89;
-}  // namespace room
-
 // What a shop says when it cannot sell, and the sentence around the price it is paid.
 struct Shop {
     std::string_view notSold;
@@ -44,13 +39,17 @@ constexpr Shop kSupermarkt = {
     "U geeft de cassier", "gulden, en de hengel is van u.",
 };
 
-// The ironmonger's word for each of his tools, breekijzer to touw.
-constexpr std::array<std::string_view, 4> kToolRemarks = {
-    "'Ah, een prima breekijzertje, meneertje.'",
-    "'Met deze zal u nog veel dingen verdraaien, rekent u daar maar op.'",
-    "'Gaat u een kuiltje graven, meneer Vorivude ?'",
-    "'Echt polypropylenyloide-vezel, absoluut onverslijtbaar en onuitspreekbaar.'",
+// The ironmonger's tools, each with his word for it.
+struct ToolRemark {
+    int tool;
+    std::string_view remark;
 };
+constexpr std::array<ToolRemark, 4> kToolRemarks = {{
+    {item::breekijzer,      "'Ah, een prima breekijzertje, meneertje.'"},
+    {item::schroevedraaier, "'Met deze zal u nog veel dingen verdraaien, rekent u daar maar op.'"},
+    {item::schep,           "'Gaat u een kuiltje graven, meneer Vorivude ?'"},
+    {item::touw,            "'Echt polypropylenyloide-vezel, absoluut onverslijtbaar en onuitspreekbaar.'"},
+}};
 // clang-format on
 
 // The checks of every shop, in order: its range, the money, then the stock (so a
@@ -106,11 +105,11 @@ void sayPrice(Game& game, std::string_view before, int price, std::string_view a
 void buyItem(Game& game, int objectWord) {
     Screen& s = game.screen;
     GameState& st = game.state;
-    if (objectWord < kFirstItemWord || objectWord > kLastItemWord) {
+    if (!isItemWord(objectWord)) {
         s.printLine("Dat kunt U niet kopen!");
         return;
     }
-    const int wanted = objectWord - 29;
+    const int wanted = itemOfWord(objectWord);
     if (st.items[wanted].place == place::carried) {
         s.printLine("Dat heeft u al.");
         return;
@@ -118,10 +117,12 @@ void buyItem(Game& game, int objectWord) {
     switch (st.playerRoom) {
         case room::ijzerhandel: {
             st.persons[person::verkoper].phase = 1;
-            const bool tool = wanted >= item::breekijzer && wanted <= item::touw;
-            if (refusesSale(game, wanted, tool, kIjzerhandel))
+            const auto tool =
+                std::find_if(kToolRemarks.begin(), kToolRemarks.end(),
+                             [wanted](const ToolRemark& t) { return t.tool == wanted; });
+            if (refusesSale(game, wanted, tool != kToolRemarks.end(), kIjzerhandel))
                 return;
-            s.printLine(kToolRemarks[wanted - item::breekijzer]);
+            s.printLine(tool->remark);
             completeSale(game, wanted, kIjzerhandel);
             return;
         }
@@ -131,7 +132,7 @@ void buyItem(Game& game, int objectWord) {
             s.printLine("'Een kilo ? Een pond ? Juist, een onsje kaas dus.'");
             completeSale(game, wanted, kKaasmakerij);
             return;
-        case room::bootHutje:
+        case room::ticketHut:
             st.persons[person::kapitein].phase = 1;
             if (refusesSale(game, wanted, wanted == item::kaartje, kBootHutje))
                 return;
@@ -164,11 +165,11 @@ void buyItem(Game& game, int objectWord) {
 void sellItem(Game& game, int objectWord) {
     Screen& s = game.screen;
     GameState& st = game.state;
-    if (objectWord < kFirstItemWord || objectWord > kLastItemWord) {
+    if (!isItemWord(objectWord)) {
         s.printLine("Dat kunt U niet verkopen!");
         return;
     }
-    const int sold = objectWord - 29;
+    const int sold = itemOfWord(objectWord);
     if (st.items[sold].place != place::carried) {
         s.printLine("Dat heeft u niet.");
         return;

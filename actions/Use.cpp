@@ -12,13 +12,6 @@
 
 namespace {
 
-namespace room {
-constexpr int roggesloot = 9, zandkes = 37, bollenkamer = 44, hogeBerg = 46, mokbaai = 58,
-              bunker = 65, maze = 66, secretRoom = 82, secondRoom = 83, barracksExit = 84,
-              grave = 85, generalsOffice = 88, ghostMeeting = 92, townHall = 104, airlock = 106,
-              hideOut = 107;
-}  // namespace room
-
 std::int16_t& inExit(Game& game, int room) {
     return game.state.exits[room][dir::in];
 }
@@ -110,11 +103,11 @@ void fish(Game& game) {
 void useItem(Game& game, int objectWord) {
     Screen& s = game.screen;
     GameState& st = game.state;
-    if (objectWord < kFirstItemWord || objectWord > kLastItemWord) {
+    if (!isItemWord(objectWord)) {
         s.printLine("Dat kunt u niet gebruiken.");
         return;
     }
-    const int used = objectWord - 29;
+    const int used = itemOfWord(objectWord);
     if (st.items[used].place != place::carried) {
         s.printLine("Dat heeft U niet.");
         return;
@@ -223,7 +216,7 @@ void useItem(Game& game, int objectWord) {
             }
             return;
         case item::veer:
-            if (here != room::mokbaai) {
+            if (here != room::mokbaaiSouth) {
                 s.printLine("U probeert te vliegen. Het lukt niet. Dit is niet de film 'Dumbo'.");
                 return;
             }
@@ -255,7 +248,7 @@ void useItem(Game& game, int objectWord) {
             if (here == room::townHall && st.persons[person::geest].phase == 2) {
                 st.persons[person::geest].phase = 3;
                 game.screen.printLines(kGhostSentAhead);
-                st.persons[person::geest].room = room::ghostMeeting;
+                st.persons[person::geest].room = room::westPoint;
             } else {
                 s.printLine("U tekent met de viltstift een poppetje op uw hand.");
             }

@@ -23,6 +23,7 @@ inline constexpr int kScenery = 30;
 inline constexpr int kRooms = 108;
 inline constexpr int kDirections = 10;
 inline constexpr int kBeachRooms = 14;
+inline constexpr int kBeachFinds = 5;
 
 struct ItemEntry {
     std::int16_t place = 0;
@@ -48,13 +49,32 @@ struct GameState {
     std::int16_t longDescriptions = 0;  // 0 short after the first visit, -1 long always
 };
 
+// The rooms that the game's rules name, by number; every other room is only a
+// number in the data tables.
+namespace room {
+inline constexpr int byTheLighthouse = 1, reddingboot = 3, deCocksdorp = 6, slufterNorthBank = 7,
+                     slufter = 8, roggesloot = 9, slufterSouthBank = 11, slufterDijk = 12,
+                     polderDeEendracht = 14, deKoog = 22, woodsNorth = 27, kilstee = 28,
+                     bargen = 29, oosterend = 30, woodsMiddle = 33, deWaal = 35, zandkes = 37,
+                     woodsSouth = 39, denBurg = 40, bollenkamer = 44, eendekooi = 45, hogeBerg = 46,
+                     sintDonatus = 51, mokbaaiSouth = 58, houtopslag = 59, tapperij = 60,
+                     wardensHouse = 61, museum = 62, ijzerhandel = 63, kaasmakerij = 64,
+                     bunker = 65, maze = 66, ticketHut = 75, boatToVlieland = 76, boatToTexel = 77,
+                     vliehors = 78, lighthouse = 79, schrijversHouse = 80, rovureDuvasHouse = 81,
+                     secretRoom = 82, secondRoom = 83, barracksExit = 84, grave = 85, church = 86,
+                     zadiRadisHouse = 87, generalsOffice = 88, supermarkt = 89, playersHouse = 90,
+                     schildersHouse = 91, westPoint = 92, vliehorsNorthSea = 93, posthuis = 94,
+                     meeuwenduinen = 95, vuurduin = 99, smidse = 103, townHall = 104,
+                     westVlieland = 105, airlock = 106, hideOut = 107, cellar = 108;
+}  // namespace room
+
 // Directions, numbered as their words.
 namespace dir {
 inline constexpr int noord = 1, oost = 2, zuid = 3, west = 4, no = 5, zo = 6, zw = 7, nw = 8,
                      in = 9, uit = 10;
 }
 
-// Items by number (word = item + 29).
+// Items by number; core/Vocabulary.h converts to and from their words.
 namespace item {
 inline constexpr int plankje = 1, vlot = 2, laddertje = 3, biervat = 4, flesjeWijn = 5,
                      brochure = 6, manifest = 7, breekijzer = 8, schroevedraaier = 9, schep = 10,
@@ -62,9 +82,13 @@ inline constexpr int plankje = 1, vlot = 2, laddertje = 3, biervat = 4, flesjeWi
                      certificaat = 16, boek = 17, keycard = 18, krik = 19, veer = 20, crucifix = 21,
                      brief = 22, hengel = 23, paling = 24, snoek = 25, haring = 26,
                      ansichtkaart = 27, viltstift = 28;
-}
 
-// Persons by number (word = person + 57).
+// The beach finds, the items that the sea washes up.
+inline constexpr std::array<int, kBeachFinds> beachFinds = {plankje, vlot, laddertje, biervat,
+                                                            flesjeWijn};
+}  // namespace item
+
+// Persons by number; core/Vocabulary.h converts to and from their words.
 namespace person {
 inline constexpr int dezErova = 1, strandvonder = 2, tapper = 3, boer = 4, voruRezuz = 5,
                      kapitein = 6, schrijver = 7, rovureDuva = 8, ratten = 9, verkoper = 10,
@@ -72,7 +96,7 @@ inline constexpr int dezErova = 1, strandvonder = 2, tapper = 3, boer = 4, voruR
                      schilder = 16, smid = 17, spion = 18, cassier = 19;
 }
 
-// Scenery nouns by number (word = noun + 76).
+// Scenery nouns by number; core/Vocabulary.h converts to and from their words.
 namespace scenery {
 inline constexpr int vuurtoren = 1, strand = 2, zand = 3, lucht = 4, grond = 5, bunker = 6,
                      tenten = 7, restaurant = 8, duinen = 9, hutje = 10, paaltje = 11, auto_ = 12,

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/GameState.h"
+
 // The 106 words of the game, by word index: 1..10 directions, 11..29 verbs,
 // 30..57 items (item = word - 29), 58..76 persons (person = word - 57),
 // 77..106 scenery nouns (noun = word - 76). Stored as printed.
@@ -46,12 +48,44 @@ inline constexpr std::array<std::int16_t, kCommandWords + 1> actionOfWord = {
 };
 // clang-format on
 
+// Word index <-> item, person and scenery number.
+constexpr bool isItemWord(int word) {
+    return word >= kFirstItemWord && word <= kLastItemWord;
+}
+constexpr bool isPersonWord(int word) {
+    return word >= kFirstPersonWord && word <= kLastPersonWord;
+}
+constexpr bool isSceneryWord(int word) {
+    return word >= kFirstSceneryWord && word <= kLastSceneryWord;
+}
+constexpr int itemOfWord(int word) {
+    return word - kFirstItemWord + 1;
+}
+constexpr int personOfWord(int word) {
+    return word - kFirstPersonWord + 1;
+}
+constexpr int sceneryOfWord(int word) {
+    return word - kFirstSceneryWord + 1;
+}
+constexpr int wordOfItem(int item) {
+    return item + kFirstItemWord - 1;
+}
+constexpr int wordOfPerson(int person) {
+    return person + kFirstPersonWord - 1;
+}
+constexpr int wordOfScenery(int noun) {
+    return noun + kFirstSceneryWord - 1;
+}
+static_assert(wordOfItem(kItems) == kLastItemWord && wordOfPerson(kPersons) == kLastPersonWord &&
+              wordOfScenery(kScenery) == kLastSceneryWord && kLastSceneryWord == kWords);
+
+// The words as printed.
 constexpr std::string_view itemWord(int item) {
-    return vocabulary[item + 29];
+    return vocabulary[wordOfItem(item)];
 }
 constexpr std::string_view personWord(int person) {
-    return vocabulary[person + 57];
+    return vocabulary[wordOfPerson(person)];
 }
 constexpr std::string_view sceneryWord(int noun) {
-    return vocabulary[noun + 76];
+    return vocabulary[wordOfScenery(noun)];
 }

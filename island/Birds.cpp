@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr std::int16_t kLastOpenAirRoom = 58;
+// Rooms 1..58 are Texel's open land; the south shore of the Mokbaai is the last of them.
+constexpr int kLastOpenAirRoom = room::mokbaaiSouth;
 // A bird shows when a fresh draw is above this, about once in fifty turns each.
 constexpr float kSightingThreshold = 0.98f;
 

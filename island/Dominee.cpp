@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr std::int16_t kChurch = 86;
 constexpr std::int16_t kAway = 0;  // in the back room, in no room at all
 
 // clang-format off
@@ -38,7 +37,7 @@ constexpr std::array<std::string_view, 16> kVisit = {
 // to the player. Describing De Waal starts the visit over.
 void domineeTurn(Game& game) {
     GameState& state = game.state;
-    if (state.playerRoom != kChurch)
+    if (state.playerRoom != room::church)
         return;
     PersonEntry& dominee = state.persons[person::dominee];
     const int step = dominee.phase;
@@ -54,7 +53,7 @@ void domineeTurn(Game& game) {
             dominee.phase = 10;
             break;
         case 14:
-            dominee.room = kChurch;
+            dominee.room = room::church;
             dominee.phase = crucifix == place::outOfPlay ? 15 : 1;
             break;
         case 15:

@@ -7,10 +7,6 @@
 namespace {
 
 constexpr int kMoneyToEndTheDay = 50;
-constexpr int kCellar = 108;
-constexpr int kMuseum = 62;
-constexpr int kLighthouse = 79;
-constexpr int kPlayersHouse = 90;
 
 struct Opening {
     int room;
@@ -20,13 +16,13 @@ struct Opening {
 // clang-format off
 // The shops and houses that open the next morning: their "in" exits.
 constexpr std::array<Opening, 7> kOpenings = {{
-    {40, 63},   // Den Burg       -> Slagers ijzerhandel
-    {51, 64},   // Sint Donatus   -> the cheese dairy
-    {39, 80},   // the wood       -> the Schrijver's house
-    {28, 81},   // Kilstee        -> Rovure Duva's house
-    {30, 87},   // Oosterend      -> Zadi Radi's house
-    {22, 89},   // de Koog        -> the supermarket
-    {29, 103},  // Bargen         -> the smithy
+    {room::denBurg,     room::ijzerhandel},
+    {room::sintDonatus, room::kaasmakerij},
+    {room::woodsSouth,  room::schrijversHouse},
+    {room::kilstee,     room::rovureDuvasHouse},
+    {room::oosterend,   room::zadiRadisHouse},
+    {room::deKoog,      room::supermarkt},
+    {room::bargen,      room::smidse},
 }};
 
 constexpr std::string_view kSeparator =
@@ -49,16 +45,16 @@ void endOfDay(Game& game) {
     GameState& s = game.state;
     if (s.money < kMoneyToEndTheDay)
         return;
-    if (s.persons[person::strandvonder].room == kCellar)
+    if (s.persons[person::strandvonder].room == room::cellar)
         return;
 
-    s.persons[person::strandvonder].room = kCellar;
-    s.persons[person::voruRezuz].room = 1;
-    s.items[item::manifest].place = kMuseum;
-    s.items[item::sleutel].place = kLighthouse;
+    s.persons[person::strandvonder].room = room::cellar;
+    s.persons[person::voruRezuz].room = room::byTheLighthouse;
+    s.items[item::manifest].place = room::museum;
+    s.items[item::sleutel].place = room::lighthouse;
     for (const auto& opening : kOpenings)
         s.exits[opening.room][dir::in] = static_cast<std::int16_t>(opening.in);
-    s.playerRoom = kPlayersHouse;
+    s.playerRoom = room::playersHouse;
 
     game.screen.printLine(kSeparator);
     game.screen.printLines(kNight);

@@ -4,12 +4,6 @@
 
 namespace {
 
-constexpr std::int16_t kGrave = 85;
-constexpr std::int16_t kHogeBerg = 46;
-constexpr std::int16_t kTownHall = 104;
-constexpr std::int16_t kWestVlieland = 105;
-constexpr std::int16_t kWestPoint = 92;
-
 constexpr std::string_view kThrownOut = "Een bovenaardse kracht smijt u het graf weer uit.";
 constexpr std::string_view kAppears = "Er verschijnt een geest!!";
 constexpr std::string_view kFollows = "De geest volgt u op de voet.";
@@ -58,7 +52,7 @@ constexpr std::array<std::string_view, 8> kReunion = {
 void wakeUp(Game& game, PersonEntry& ghost, bool crucifixCarried) {
     if (!crucifixCarried) {
         game.screen.printLine(kThrownOut);
-        game.state.playerRoom = kHogeBerg;
+        game.state.playerRoom = room::hogeBerg;
         look(game);
         return;
     }
@@ -74,7 +68,7 @@ void keepCompany(Game& game, PersonEntry& ghost, bool crucifixCarried) {
     if (!crucifixCarried) {
         game.screen.printLine(kGoesToSleep);
         ghost.phase = 0;
-        ghost.room = kGrave;
+        ghost.room = room::grave;
         return;
     }
     if (ghost.room != state.playerRoom) {
@@ -84,7 +78,7 @@ void keepCompany(Game& game, PersonEntry& ghost, bool crucifixCarried) {
     }
     if (ghost.phase == 1) {
         makeRemark(game, kFollowing);
-    } else if (state.playerRoom == kTownHall) {
+    } else if (state.playerRoom == room::townHall) {
         game.screen.printLine(kWaits);
     } else {
         makeRemark(game, kLongingForSjuul);
@@ -97,7 +91,7 @@ void reunite(Game& game, PersonEntry& ghost) {
     if (ghost.room != game.state.playerRoom)
         return;
     game.screen.printLines(kReunion);
-    game.state.exits[kWestPoint][dir::west] = kWestVlieland;
+    game.state.exits[room::westPoint][dir::west] = room::westVlieland;
     ghost.room = place::gone;
 }
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kRatsRoom = 83;
-
 // clang-format off
 constexpr std::array<std::string_view, 3> kEaten = {
     "Honderdvijftig ratten vallen u aan! En u dacht nog wel dat dit een vredig",
@@ -27,7 +25,7 @@ constexpr std::array<std::string_view, 2> kFallOnTheCheese = {
 // visit or several; their phase counts how far they have got.
 void ratsTurn(Game& game) {
     GameState& s = game.state;
-    if (s.playerRoom != kRatsRoom)
+    if (s.playerRoom != room::secondRoom)
         return;
     if (s.items[item::kaasje].place != place::carried) {
         game.screen.printLines(kEaten);

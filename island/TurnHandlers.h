@@ -2,6 +2,23 @@
 
 #include "core/Game.h"
 
+// How many beach finds the player carries.
+inline int carriedFinds(const GameState& state) {
+    int carried = 0;
+    for (int find : item::beachFinds) carried += state.items[find].place == place::carried;
+    return carried;
+}
+
+// Puts every beach find the player carries out of play; returns how many there were.
+inline int takeCarriedFinds(GameState& state) {
+    const int taken = carriedFinds(state);
+    for (int find : item::beachFinds) {
+        if (state.items[find].place == place::carried)
+            state.items[find].place = place::outOfPlay;
+    }
+    return taken;
+}
+
 // The per-turn handlers, in the order of the turn sequence.
 void zazZozazWalk(Game& game);    //  1 Dez Erova walks the beach
 void washUp(Game& game);          //  2 the sea washes up a find

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kPlayersHouse = 90;
-
 // clang-format off
 constexpr std::string_view kArrives =
     "Opeens duikt hulpstrandvonder Voru Rezuz op. Hij neemt u van top tot teen op.";
@@ -39,13 +37,8 @@ void daduRudirWatch(Game& game) {
     if (voru.room == place::outOfPlay)
         return;
 
-    int carried = 0;
-    for (int find = item::plankje; find <= item::flesjeWijn; ++find)
-        if (s.items[find].place == place::carried)
-            ++carried;
-
-    if (carried > 0) {
-        if (s.playerRoom == kPlayersHouse)
+    if (carriedFinds(s) > 0) {
+        if (s.playerRoom == room::playersHouse)
             return;
         if (voru.room == s.playerRoom) {
             game.screen.printLine(kHasSeenYou);
@@ -55,9 +48,7 @@ void daduRudirWatch(Game& game) {
         }
         game.screen.printLines(kSpeech);
         game.screen.printLine(kTakesTheHaul);
-        for (int find = item::plankje; find <= item::flesjeWijn; ++find)
-            if (s.items[find].place == place::carried)
-                s.items[find].place = place::outOfPlay;
+        takeCarriedFinds(s);
         return;
     }
     if (voru.room == s.playerRoom)

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kHisHouse = 61;
-constexpr int kCellar = 108;
-
 // clang-format off
 constexpr std::array<std::string_view, 3> kTakesTheFinds = {
     "\"Wat ontzettend aardig van u om me dat te komen brengen!\" zegt de strandvonder.",
@@ -41,15 +38,7 @@ constexpr std::string_view kDreamComeTrue = "Uw stoutste droom is uitgekomen: uw
 
 // In his house on the first day he relieves the player of every carried find.
 void takeTheFinds(Game& game) {
-    GameState& s = game.state;
-    int taken = 0;
-    for (int find = item::plankje; find <= item::flesjeWijn; ++find) {
-        if (s.items[find].place != place::carried)
-            continue;
-        s.items[find].place = place::outOfPlay;
-        ++taken;
-    }
-    if (taken > 0) {
+    if (takeCarriedFinds(game.state) > 0) {
         game.screen.printLines(kTakesTheFinds);
         return;
     }
@@ -83,8 +72,8 @@ void wardenTurn(Game& game) {
     const GameState& s = game.state;
     if (s.persons[person::strandvonder].room != s.playerRoom)
         return;
-    if (s.playerRoom == kHisHouse)
+    if (s.playerRoom == room::wardensHouse)
         takeTheFinds(game);
-    if (s.playerRoom == kCellar)
+    if (s.playerRoom == room::cellar)
         rescue(game);
 }

@@ -6,7 +6,7 @@
 // So the fewer finds in play, the likelier a wash-up.
 void washUp(Game& game) {
     GameState& s = game.state;
-    const int find = game.uniformInt(5);
+    const int find = item::beachFinds[game.uniformInt(kBeachFinds) - 1];
     if (s.items[find].place != place::outOfPlay)
         return;
 

@@ -40,7 +40,7 @@ void zazZozazWalk(Game& game) {
     const bool seen = dez.room == s.playerRoom;
     if (seen)
         game.screen.print("Dez Erova komt aanlopen, kijkt even rond, ");
-    for (int find = item::plankje; find <= item::flesjeWijn; ++find) {
+    for (int find : item::beachFinds) {
         if (s.items[find].place != dez.room)
             continue;
         if (seen) {

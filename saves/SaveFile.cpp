@@ -3,7 +3,7 @@
 namespace {
 
 bool isRoom(std::int16_t v) {
-    return v >= 1 && v <= kRooms && v != 100 && v != 101;
+    return v >= 1 && v <= kRooms && v != place::outOfPlay && v != place::gone;
 }
 bool isExit(std::int16_t v) {
     return v == 0 || isRoom(v);

@@ -14,9 +14,6 @@ using Rows = std::vector<std::string>;
 
 namespace {
 
-int wordOf(int item) {
-    return item + 29;
-}
 std::string str(std::string_view text) {
     return std::string(text);
 }
@@ -100,7 +97,7 @@ TEST(Describe, ItemsAreListedInItemOrderWhateverTheOrderOfDropping) {
         t.state().visited[24] = 1;
         for (int i : c.droppedInThisOrder) {
             t.carrying({i});
-            dropItem(t.game, wordOf(i));
+            dropItem(t.game, wordOfItem(i));
         }
         t.clearOutput();
         describeRoom(t.game);

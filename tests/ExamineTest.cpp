@@ -1,93 +1,59 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <set>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "actions/Actions.h"
 #include "actions/ExamineTexts.h"
 #include "core/Vocabulary.h"
 #include "platform/Cp437.h"
+#include "tests/ActionChecks.h"
 #include "tests/TestGame.h"
 
 namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr int noun(int s) {
-    return s + 76;
-}
-constexpr int who(int p) {
-    return p + 57;
-}
-constexpr int thing(int i) {
-    return i + 29;
-}
-
 Rows examined(TestGame& t, int word) {
-    t.clearOutput();
-    examine(t.game, word);
-    return t.output();
+    return printedBy(t, examine, word);
 }
 
 std::string firstLine(TextLines text) {
     return std::string(text.front());
 }
 
-// Screen columns of a row: one per code point.
-int width(const std::string& row) {
-    int columns = 0;
-    for (unsigned char c : row) columns += (c & 0xC0) != 0x80;
-    return columns;
-}
-
-static_assert(std::has_unique_object_representations_v<GameState>);
-bool sameState(const GameState& a, const GameState& b) {
-    return std::memcmp(&a, &b, sizeof(GameState)) == 0;
-}
-
 TEST(Examine, RefusesWhatCannotBeSeenHereAndChangesNothing) {
-    struct Case {
-        int word;
-        int room;
-        const char* reply;
-    };
+    const char* nothingToSee = "Daar is niets bijzonders aan te zien.";
+    const char* notHere = "Dat is hier niet.";
+    const char* notCarried = "Dat heeft u niet.";
     // clang-format off
-    const Case cases[] = {
-        {0,                              1,  "Daar is niets bijzonders aan te zien."},
-        {noun(scenery::bunker),          1,  "Dat is hier niet."},
-        {noun(scenery::kastje),          105, "Dat is hier niet."},
-        {noun(scenery::hutje),           1,  "Er is hier geen hutje."},
-        {noun(scenery::bos),             1,  "Er is hier geen bos."},
-        {who(person::boer),              1,  "Die is hier niet."},
-        {who(person::dezErova),          1,  "Die is hier niet."},   // he starts in room 2
-        {thing(item::krik),              6,  "Dat heeft u niet."},   // still out of play
-        {thing(item::brochure),          47, "Dat heeft u niet."},   // lies in the museum, 62
-    };
+    runActionCases(examine, {
+        {"no object",          {1},   0,                              {nothingToSee}, {}},
+        {"bunker",             {1},   wordOfScenery(scenery::bunker), {notHere}, {}},
+        {"kastje",             {105}, wordOfScenery(scenery::kastje), {notHere}, {}},
+        {"hutje",              {1},   wordOfScenery(scenery::hutje),  {"Er is hier geen hutje."}, {}},
+        {"bos",                {1},   wordOfScenery(scenery::bos),    {"Er is hier geen bos."}, {}},
+        {"boer",               {1},   wordOfPerson(person::boer),     {"Die is hier niet."}, {}},
+        {"Dez Erova, in 2",    {1},   wordOfPerson(person::dezErova), {"Die is hier niet."}, {}},
+        {"krik, out of play",  {6},   wordOfItem(item::krik),         {notCarried}, {}},
+        {"brochure, in 62",    {47},  wordOfItem(item::brochure),     {notCarried}, {}},
+    });
     // clang-format on
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.word);
-        TestGame t;
-        t.at(c.room);
-        const GameState before = t.state();
-        EXPECT_EQ(examined(t, c.word), Rows{c.reply});
-        EXPECT_TRUE(sameState(before, t.state()));
-    }
 }
 
 TEST(Examine, NounsWithoutAFixedRoomFollowTheirOwnRules) {
     const std::string notHere = "Dat is hier niet.";
-    const std::string texelLighthouse = firstLine(examineTexts::scenery[scenery::vuurtoren]);
+    const std::string texelLighthouse = firstLine(examineTexts::sceneryText(scenery::vuurtoren));
     const std::string vlielandLighthouse = firstLine(examineTexts::vuurtorenVlieland);
-    const std::string beach = firstLine(examineTexts::scenery[scenery::strand]);
-    const std::string sand = firstLine(examineTexts::scenery[scenery::zand]);
-    const std::string dunes = firstLine(examineTexts::scenery[scenery::duinen]);
-    const std::string air = firstLine(examineTexts::scenery[scenery::lucht]);
-    const std::string ground = firstLine(examineTexts::scenery[scenery::grond]);
-    const std::string hut = firstLine(examineTexts::scenery[scenery::hutje]);
-    const std::string wood = firstLine(examineTexts::scenery[scenery::bos]);
-    const std::string slufter = firstLine(examineTexts::scenery[scenery::slufter]);
+    const std::string beach = firstLine(examineTexts::sceneryText(scenery::strand));
+    const std::string sand = firstLine(examineTexts::sceneryText(scenery::zand));
+    const std::string dunes = firstLine(examineTexts::sceneryText(scenery::duinen));
+    const std::string air = firstLine(examineTexts::sceneryText(scenery::lucht));
+    const std::string ground = firstLine(examineTexts::sceneryText(scenery::grond));
+    const std::string hut = firstLine(examineTexts::sceneryText(scenery::hutje));
+    const std::string wood = firstLine(examineTexts::sceneryText(scenery::bos));
+    const std::string slufter = firstLine(examineTexts::sceneryText(scenery::slufter));
     struct Case {
         int noun;
         int room;
@@ -133,7 +99,7 @@ TEST(Examine, NounsWithoutAFixedRoomFollowTheirOwnRules) {
         SCOPED_TRACE(std::string(sceneryWord(c.noun)) + " in " + std::to_string(c.room));
         TestGame t;
         t.at(c.room);
-        const Rows rows = examined(t, noun(c.noun));
+        const Rows rows = examined(t, wordOfScenery(c.noun));
         ASSERT_FALSE(rows.empty());
         EXPECT_EQ(rows[0], c.first);
     }
@@ -144,18 +110,18 @@ TEST(Examine, SlufterRefusalComesAfterAnEmptyLine) {
         SCOPED_TRACE(room);
         TestGame t;
         t.at(room);
-        EXPECT_EQ(examined(t, noun(scenery::slufter)), (Rows{"", "Dat is hier niet."}));
+        EXPECT_EQ(examined(t, wordOfScenery(scenery::slufter)), (Rows{"", "Dat is hier niet."}));
     }
 }
 
 TEST(Examine, BootIsWhereItsCrossingLeftIt) {
     TestGame t;
     t.at(78);
-    EXPECT_EQ(examined(t, noun(scenery::boot)), Rows{"Dat is hier niet."});
+    EXPECT_EQ(examined(t, wordOfScenery(scenery::boot)), Rows{"Dat is hier niet."});
     t.state().scenery[scenery::boot] = 78;
-    EXPECT_EQ(examined(t, noun(scenery::boot)).size(), 3u);
+    EXPECT_EQ(examined(t, wordOfScenery(scenery::boot)).size(), 3u);
     t.at(75);
-    EXPECT_EQ(examined(t, noun(scenery::boot)), Rows{"Dat is hier niet."});
+    EXPECT_EQ(examined(t, wordOfScenery(scenery::boot)), Rows{"Dat is hier niet."});
 }
 
 TEST(Examine, CarAndDecoyGiveUpTheirFindOnlyOnce) {
@@ -175,15 +141,15 @@ TEST(Examine, CarAndDecoyGiveUpTheirFindOnlyOnce) {
         SCOPED_TRACE(sceneryWord(c.noun));
         TestGame t;
         t.at(c.room);
-        const std::string description = firstLine(examineTexts::scenery[c.noun]);
-        EXPECT_EQ(examined(t, noun(c.noun)), (Rows{description, c.discovery}));
+        const std::string description = firstLine(examineTexts::sceneryText(c.noun));
+        EXPECT_EQ(examined(t, wordOfScenery(c.noun)), (Rows{description, c.discovery}));
         EXPECT_EQ(t.state().items[c.item].place, c.room);
 
         // Neither where it lies nor once it is taken away is it found again.
-        EXPECT_EQ(examined(t, noun(c.noun)), Rows{description});
+        EXPECT_EQ(examined(t, wordOfScenery(c.noun)), Rows{description});
         EXPECT_EQ(t.state().items[c.item].place, c.room);
         t.carrying({c.item});
-        EXPECT_EQ(examined(t, noun(c.noun)), Rows{description});
+        EXPECT_EQ(examined(t, wordOfScenery(c.noun)), Rows{description});
         EXPECT_EQ(t.state().items[c.item].place, place::carried);
     }
 }
@@ -195,7 +161,7 @@ TEST(Examine, CountingTheGeeseTakesTenSecondsAndBringsTheGannetOnce) {
     t.at(14);
 
     double start = t.frontend.now();
-    Rows rows = examined(t, noun(scenery::ganzen));
+    Rows rows = examined(t, wordOfScenery(scenery::ganzen));
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[2], numbers);
     EXPECT_EQ(rows[3], examineTexts::geeseAfterCount[0]);
@@ -206,7 +172,7 @@ TEST(Examine, CountingTheGeeseTakesTenSecondsAndBringsTheGannetOnce) {
     // The count is made in full again, without a second gannet.
     t.state().persons[person::janVanGent].room = place::gone;
     start = t.frontend.now();
-    rows = examined(t, noun(scenery::ganzen));
+    rows = examined(t, wordOfScenery(scenery::ganzen));
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[2], numbers);
     EXPECT_DOUBLE_EQ(t.frontend.now() - start, 10.0);
@@ -218,7 +184,7 @@ TEST(Examine, AKeyCutsTheGeeseCountShortAndStaysToBeRead) {
     t.at(14);
     t.type("x");
     const double start = t.frontend.now();
-    const Rows rows = examined(t, noun(scenery::ganzen));
+    const Rows rows = examined(t, wordOfScenery(scenery::ganzen));
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[2], " 1 .  2 .  3 .  4 .  5 .  6 .  7 .  8 .  9 .  10 .");
     EXPECT_DOUBLE_EQ(t.frontend.now(), start);
@@ -253,9 +219,9 @@ TEST(Examine, WallPaintingStirsAFollowingGhostAtPhaseOne) {
             t.carrying({item::viltstift});
         t.state().persons[person::geest].room = static_cast<std::int16_t>(c.ghostRoom);
         t.state().persons[person::geest].phase = static_cast<std::int16_t>(c.phase);
-        const Rows rows = examined(t, noun(scenery::muurschildering));
+        const Rows rows = examined(t, wordOfScenery(scenery::muurschildering));
         ASSERT_EQ(rows.size(), c.rows);
-        EXPECT_EQ(rows[0], examineTexts::scenery[scenery::muurschildering][0]);
+        EXPECT_EQ(rows[0], examineTexts::sceneryText(scenery::muurschildering)[0]);
         if (c.rows > 3) {
             EXPECT_EQ(rows[3], examineTexts::ghostAtWallPainting[0]);
         }
@@ -267,7 +233,8 @@ TEST(Examine, WallPaintingStirsAFollowingGhostAtPhaseOne) {
 TEST(Examine, FloorShowsTheHatchOnlyAfterTheSpyHasFled) {
     TestGame t;
     t.at(61);
-    EXPECT_EQ(examined(t, noun(scenery::vloer)), Rows{"Het lijkt een gewone vloer te zijn."});
+    EXPECT_EQ(examined(t, wordOfScenery(scenery::vloer)),
+              Rows{"Het lijkt een gewone vloer te zijn."});
     EXPECT_EQ(t.state().exits[61][dir::in], 0);
 
     const Rows hatch = {
@@ -275,35 +242,36 @@ TEST(Examine, FloorShowsTheHatchOnlyAfterTheSpyHasFled) {
         "U opent het luik gauw en ontdekt een trap naar beneden.",
     };
     t.state().persons[person::spion].phase = 1;
-    EXPECT_EQ(examined(t, noun(scenery::vloer)), hatch);
+    EXPECT_EQ(examined(t, wordOfScenery(scenery::vloer)), hatch);
     EXPECT_EQ(t.state().exits[61][dir::in], 108);
 
     // Reported and opened at every look.
     t.state().exits[61][dir::in] = 0;
-    EXPECT_EQ(examined(t, noun(scenery::vloer)), hatch);
+    EXPECT_EQ(examined(t, wordOfScenery(scenery::vloer)), hatch);
     EXPECT_EQ(t.state().exits[61][dir::in], 108);
 }
 
 TEST(Examine, BunkerAndSchilderReportTheirState) {
     TestGame t;
     t.at(44);
-    EXPECT_EQ(examined(t, noun(scenery::bunker)).back(),
+    EXPECT_EQ(examined(t, wordOfScenery(scenery::bunker)).back(),
               "Een stevige, verroeste deur sluit de bunker af.");
     t.state().exits[44][dir::in] = 65;
-    EXPECT_EQ(examined(t, noun(scenery::bunker)).back(), "Een vandaal heeft de deur opengebroken.");
+    EXPECT_EQ(examined(t, wordOfScenery(scenery::bunker)).back(),
+              "Een vandaal heeft de deur opengebroken.");
 
     t.at(91);
-    const std::string painter = firstLine(examineTexts::persons[person::schilder]);
-    EXPECT_EQ(examined(t, who(person::schilder)),
+    const std::string painter = firstLine(examineTexts::personText(person::schilder));
+    EXPECT_EQ(examined(t, wordOfPerson(person::schilder)),
               (Rows{painter, "Hij lijdt blijkbaar aan gebrek aan inspiratie."}));
     t.state().persons[person::schilder].phase = 1;
-    EXPECT_EQ(examined(t, who(person::schilder)), Rows{painter});
+    EXPECT_EQ(examined(t, wordOfPerson(person::schilder)), Rows{painter});
 }
 
 TEST(Examine, SpionGivesNothingAway) {
     TestGame t;
     t.at(107);
-    EXPECT_TRUE(examined(t, who(person::spion)).empty());
+    EXPECT_TRUE(examined(t, wordOfPerson(person::spion)).empty());
     EXPECT_EQ(t.screen().cursorRow(), 1);
     EXPECT_EQ(t.screen().cursorColumn(), 1);
 }
@@ -316,119 +284,208 @@ TEST(Examine, ItemsAreExaminedAlikeCarriedOrLyingHere) {
         TestGame t;
         t.at(62);
         t.state().items[i].place = 62;
-        EXPECT_EQ(examined(t, thing(i)), written);
+        EXPECT_EQ(examined(t, wordOfItem(i)), written);
         t.carrying({i}).at(1);
-        EXPECT_EQ(examined(t, thing(i)), written);
+        EXPECT_EQ(examined(t, wordOfItem(i)), written);
     }
 }
 
-// Every description, in a situation that shows it: its number of rows (the
-// fixed lines that come with it included), none empty, none 80 columns wide.
-TEST(Examine, EveryDescriptionHasItsLineCountAndFitsTheScreen) {
+// Every description, in a situation that shows it: its first row, which ties
+// the text to its thing, its number of rows (the fixed lines that come with it
+// included), none empty, none 80 columns wide.
+TEST(Examine, EveryDescriptionHasItsFirstLineAndLineCountAndFitsTheScreen) {
     struct Case {
         int word;
         int room;
         std::size_t rows;
+        const char* first;  // nullptr where nothing is shown
     };
     // clang-format off
     const Case cases[] = {
-        {noun(scenery::vuurtoren),       1,   2},
-        {noun(scenery::vuurtoren),       99,  2},
-        {noun(scenery::strand),          1,   1},
-        {noun(scenery::zand),            1,   1},
-        {noun(scenery::lucht),           1,   1},
-        {noun(scenery::grond),           1,   1},
-        {noun(scenery::bunker),          44,  2},  // and the door
-        {noun(scenery::tenten),          49,  2},
-        {noun(scenery::restaurant),      48,  1},
-        {noun(scenery::duinen),          1,   1},
-        {noun(scenery::hutje),           3,   2},
-        {noun(scenery::paaltje),         6,   1},
-        {noun(scenery::auto_),           6,   2},  // and the krik
-        {noun(scenery::kooi),            45,  2},  // and the veer
-        {noun(scenery::bureau),          88,  1},
-        {noun(scenery::steen),           46,  1},
-        {noun(scenery::kerk),            35,  3},
-        {noun(scenery::ganzen),          14,  5},  // 2, the count, 1, the gannet
-        {noun(scenery::boot),            75,  3},
-        {noun(scenery::barst),           1,   3},
-        {noun(scenery::molen),           25,  3},
-        {noun(scenery::muurschildering), 104, 3},
-        {noun(scenery::kastje),          106, 8},
-        {noun(scenery::bankje),          42,  3},
-        {noun(scenery::vloer),           61,  1},
-        {noun(scenery::lepelaar),        17,  2},
-        {noun(scenery::supermarkt),      22,  1},
-        {noun(scenery::slufter),         7,   3},
-        {noun(scenery::zompersmuseum),   47,  4},
-        {noun(scenery::kaasmaker),       64,  2},
-        {noun(scenery::bos),             27,  2},
+        {wordOfScenery(scenery::vuurtoren),    1,   2,
+         "De vuurtoren is erg hoog. Het uitzicht vanaf de top moet schitterend zijn."},
+        {wordOfScenery(scenery::vuurtoren),    99,  2,
+         "Dit vuurtorentje is de moeite van het bekijken nauwelijks waard."},
+        {wordOfScenery(scenery::strand),       1,   1,
+         "Het strand ligt onder het zand, dus veel ziet u er niet van."},
+        {wordOfScenery(scenery::zand),         1,   1,
+         "Het zand ligt op het strand, waar het hoort. Ordelijk spul, zand."},
+        {wordOfScenery(scenery::lucht),        1,   1,
+         "De lucht is er om in te ademen, en dat weet u als geen ander."},
+        {wordOfScenery(scenery::grond),        1,   1,
+         "De grond ligt onder uw voeten, en dat doet hij al heel lang."},
+        {wordOfScenery(scenery::bunker),       44,  2,  // and the door
+         "De bunker ziet er voor zijn 45 jaar nog best goed uit."},
+        {wordOfScenery(scenery::tenten),       49,  2,
+         "De tenten zijn omgewaaid, maar hun eigenaars willen ze toch nog graag terug."},
+        {wordOfScenery(scenery::restaurant),   48,  1,
+         "Op de deur hangt een bordje: 'Gesloten wegens zandsuppletie op het strand'."},
+        {wordOfScenery(scenery::duinen),       1,   1,
+         "De duinen zijn duinkleurig en duinvormig. Meer valt er niet over te zeggen."},
+        {wordOfScenery(scenery::hutje),        3,   2,
+         "Het hutje verdient die naam nauwelijks; het is meer een schuurtje met ambitie."},
+        {wordOfScenery(scenery::paaltje),      6,   1,
+         "Gemene paaltjes zijn dat. De auto is er lelijk door toegetakeld."},
+        {wordOfScenery(scenery::auto_),        6,   2,  // and the krik
+         "Het paaltje heeft de auto van voor tot achter opengereten."},
+        {wordOfScenery(scenery::kooi),         45,  2,  // and the veer
+         "In deze eendenkooi werden vroeger eenden gevangen."},
+        {wordOfScenery(scenery::bureau),       88,  1,
+         "Een stevig bureau met stevige laden, die stevig dicht zitten."},
+        {wordOfScenery(scenery::steen),        46,  1,
+         "Dit is de grootste steen van het eiland. Optillen zit er niet in."},
+        {wordOfScenery(scenery::kerk),         35,  3,
+         "Een oude katholieke kerk. U komt er niet meer, sinds de dominee u bij uw"},
+        {wordOfScenery(scenery::ganzen),       14,  5,  // 2, the count, 1, the gannet
+         "Het zijn inderdaad ganzen, en heel veel ook."},
+        {wordOfScenery(scenery::boot),         75,  3,
+         "De boot heeft duidelijk betere tijden gekend."},
+        {wordOfScenery(scenery::barst),        1,   3,
+         "Iemand heeft de barsten dichtgesmeerd met een soort gips."},
+        {wordOfScenery(scenery::molen),        25,  3,
+         "De molen is in reparatie. Een aannemer heeft er vijf wieken aan gezet,"},
+        {wordOfScenery(scenery::muurschildering), 104, 3,
+         "De muurschildering is een kopie van een oude kaart van het eiland."},
+        {wordOfScenery(scenery::kastje),       106, 8,
+         "Het kastje lijkt het slot van de stalen schuif te zijn. Er zit een smalle"},
+        {wordOfScenery(scenery::bankje),       42,  3,
+         "Het bankje van de oude vissers. Het vissersgilde heeft zompers verboden"},
+        {wordOfScenery(scenery::vloer),        61,  1,
+         "Het lijkt een gewone vloer te zijn."},
+        {wordOfScenery(scenery::lepelaar),     17,  2,
+         "De laatste lepelaar van het eiland; de andere zijn allemaal vertrokken."},
+        {wordOfScenery(scenery::supermarkt),   22,  1,
+         "De supermarkt is alleen op zondag gesloten. Typisch."},
+        {wordOfScenery(scenery::slufter),      7,   3,
+         "De slufter is een brede geul die door het gelijknamige natuurgebied"},
+        {wordOfScenery(scenery::zompersmuseum), 47,  4,
+         "Een armoedig gebouwtje, en toch het hoofdkwartier van het belangrijkste"},
+        {wordOfScenery(scenery::kaasmaker),    64,  2,
+         "Een zwijgzame man. Waarschijnlijk omdat praten door een gasmasker"},
+        {wordOfScenery(scenery::bos),          27,  2,
+         "Het bos bestaat voornamelijk uit bomen, met hier en daar een struik."},
 
-        {who(person::dezErova),      1, 5},
-        {who(person::strandvonder),  1, 3},
-        {who(person::tapper),        1, 1},
-        {who(person::boer),          1, 3},
-        {who(person::voruRezuz),     1, 4},
-        {who(person::kapitein),      1, 3},
-        {who(person::schrijver),     1, 2},
-        {who(person::rovureDuva),    1, 2},
-        {who(person::ratten),        1, 2},
-        {who(person::verkoper),      1, 3},
-        {who(person::marinier),      1, 2},
-        {who(person::dominee),       1, 1},
-        {who(person::zadiRadi),      1, 3},
-        {who(person::geest),         1, 3},
-        {who(person::janVanGent),    1, 2},
-        {who(person::schilder),      1, 2},  // and his want of inspiration
-        {who(person::smid),          1, 3},
-        {who(person::spion),         1, 0},
-        {who(person::cassier),       1, 1},
+        {wordOfPerson(person::dezErova),       1,   5,
+         "Dez Erova is een zomper, en een goeie ook (beter dan u, in elk geval)."},
+        {wordOfPerson(person::strandvonder),   1,   3,
+         "Een strandvonder die er helemaal niet uitziet als een strandvonder."},
+        {wordOfPerson(person::tapper),         1,   1,
+         "De tapper heeft in zijn leven te veel gedronken: hij is dik en rood."},
+        {wordOfPerson(person::boer),           1,   3,
+         "Een gierige, hebberige boer. Hij bromt in plat dialect:"},
+        {wordOfPerson(person::voruRezuz),      1,   4,
+         "Een heel lange man, zo'n twee meter vijftig: de adjunct-strandvonder."},
+        {wordOfPerson(person::kapitein),       1,   3,
+         "Een kleine, door de zon verbrande man."},
+        {wordOfPerson(person::schrijver),      1,   2,
+         "Een verbitterde man. Voor zijn meesterwerken 'De Avonden aan Zee' en"},
+        {wordOfPerson(person::rovureDuva),     1,   2,
+         "Een nog slechtere zomper dan u. Hij neemt vooral waardeloze dingen mee"},
+        {wordOfPerson(person::ratten),         1,   2,
+         "De ratten hebben een opmerkelijke tekening:"},
+        {wordOfPerson(person::verkoper),       1,   3,
+         "Hij ziet er helemaal niet uit als een slager, en dat klopt: hij handelt"},
+        {wordOfPerson(person::marinier),       1,   2,
+         "De marinier is nog maar een kind. U voelt een sterke neiging om hem te"},
+        {wordOfPerson(person::dominee),        1,   1,
+         "Een heel vriendelijke, maar ietwat vermoeiende man."},
+        {wordOfPerson(person::zadiRadi),       1,   3,
+         "Zadi Radi is de laatste hippie die ooit het beroemde Circus Boltini bezocht."},
+        {wordOfPerson(person::geest),          1,   3,
+         "Het is de Geest van Geurt, de mythische zomper die in oude tijden de"},
+        {wordOfPerson(person::janVanGent),     1,   2,
+         "De Jan-van-Gent is grijs bij de slapen en erg mager."},
+        {wordOfPerson(person::schilder),       1,   2,  // and his want of inspiration
+         "Een lange, zwaarmoedige man met een snor en een sikje."},
+        {wordOfPerson(person::smid),           1,   3,
+         "Een zwaargebouwde man."},
+        {wordOfPerson(person::spion),          1,   0,
+         nullptr},
+        {wordOfPerson(person::cassier),        1,   1,
+         "De cassier is tevens de eigenaar van deze winkel."},
 
-        {thing(item::plankje),         1, 1},
-        {thing(item::vlot),            1, 1},
-        {thing(item::laddertje),       1, 1},
-        {thing(item::biervat),         1, 1},
-        {thing(item::flesjeWijn),      1, 1},
-        {thing(item::brochure),        1, 1},
-        {thing(item::manifest),        1, 1},
-        {thing(item::breekijzer),      1, 1},
-        {thing(item::schroevedraaier), 1, 1},
-        {thing(item::schep),           1, 1},
-        {thing(item::touw),            1, 1},
-        {thing(item::kaasje),          1, 1},
-        {thing(item::plattegrond),     1, 4},
-        {thing(item::kaartje),         1, 1},
-        {thing(item::sleutel),         1, 2},
-        {thing(item::certificaat),     1, 1},
-        {thing(item::boek),            1, 1},
-        {thing(item::keycard),         1, 2},
-        {thing(item::krik),            1, 1},
-        {thing(item::veer),            1, 1},
-        {thing(item::crucifix),        1, 3},
-        {thing(item::brief),           1, 1},
-        {thing(item::hengel),          1, 3},
-        {thing(item::paling),          1, 1},
-        {thing(item::snoek),           1, 1},
-        {thing(item::haring),          1, 2},
-        {thing(item::ansichtkaart),    1, 4},
-        {thing(item::viltstift),       1, 1},
+        {wordOfItem(item::plankje),            1,   1,
+         "'n Plenkie, zeggen ze hier in het dialect. Nee, serieus: een houten plank."},
+        {wordOfItem(item::vlot),               1,   1,
+         "Het vlot is niet meer te gebruiken, hooguit nog als brandhout."},
+        {wordOfItem(item::laddertje),          1,   1,
+         "Er ontbreken een paar sporten. Dit laddertje is niet meer te gebruiken."},
+        {wordOfItem(item::biervat),            1,   1,
+         "Het vat lijkt nog vol te zitten. Jammer dat u niet van bier houdt."},
+        {wordOfItem(item::flesjeWijn),         1,   1,
+         "Een heel klein flesje, en een kurkentrekker heeft u toch al niet."},
+        {wordOfItem(item::brochure),           1,   1,
+         "Er staat iets op geschreven ! Misschien kunt u het wel lezen."},
+        {wordOfItem(item::manifest),           1,   1,
+         "Er staat iets op geschreven ! Misschien kunt u het wel lezen."},
+        {wordOfItem(item::breekijzer),         1,   1,
+         "Het ziet er stevig uit. U bent toch niet van plan om in te breken?"},
+        {wordOfItem(item::schroevedraaier),    1,   1,
+         "Een schroevedraaier van chroomvanadiumstaal: een staaltje vakmanschap."},
+        {wordOfItem(item::schep),              1,   1,
+         "Een prima schep. U kunt er uitstekend mee graven."},
+        {wordOfItem(item::touw),               1,   1,
+         "Het touw is sterk genoeg om uw gewicht te dragen."},
+        {wordOfItem(item::kaasje),             1,   1,
+         "Het kaasje ziet er walgelijk uit, en het ruikt nog erger."},
+        {wordOfItem(item::plattegrond),        1,   4,
+         "Een militaire plattegrond van Vlieland uit 1941."},
+        {wordOfItem(item::kaartje),            1,   1,
+         "Er staat iets op geschreven ! Misschien kunt u het wel lezen."},
+        {wordOfItem(item::sleutel),            1,   2,
+         "Deze sleutel is niet van u; eigenlijk moet u hem naar de politie brengen."},
+        {wordOfItem(item::certificaat),        1,   1,
+         "Er staat iets op geschreven ! Misschien kunt u het wel lezen."},
+        {wordOfItem(item::boek),               1,   1,
+         "Er staat iets op geschreven ! Misschien kunt u het wel lezen."},
+        {wordOfItem(item::keycard),            1,   2,
+         "Een moderne plastic kaart voor elektronische sloten."},
+        {wordOfItem(item::krik),               1,   1,
+         "Een prachtige krik. Had u maar een auto."},
+        {wordOfItem(item::veer),               1,   1,
+         "Een eendenveer. Heeft u er echt nog nooit een gezien?"},
+        {wordOfItem(item::crucifix),           1,   3,
+         "Een klassiek gouden crucifix, bezet met diamanten en robijnen."},
+        {wordOfItem(item::brief),              1,   1,
+         "Er staat iets op geschreven ! Misschien kunt u het wel lezen."},
+        {wordOfItem(item::hengel),             1,   3,
+         "Een hengel van polycarbon, omwonden met catgut."},
+        {wordOfItem(item::paling),             1,   1,
+         "De paling is glibberig. U herinnert zich ineens dat u niet van vis houdt."},
+        {wordOfItem(item::snoek),              1,   1,
+         "De snoek kijkt vervaarlijk en laat zich echt niet opeten."},
+        {wordOfItem(item::haring),             1,   2,
+         "Een haring met augurk en uitjes op een kartonnen bordje."},
+        {wordOfItem(item::ansichtkaart),       1,   4,
+         "De post op het eiland is opvallend snel."},
+        {wordOfItem(item::viltstift),          1,   1,
+         "Een uitstekende paarse viltstift."},
+
     };
     // clang-format on
+    std::set<int> words;
+    for (const Case& c : cases) words.insert(c.word);
+    ASSERT_EQ(words.size(), std::size_t{kWords - kCommandWords}) << "each thing has its row";
     ASSERT_EQ(std::size(cases), 31u + 19u + 28u);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(vocabulary[c.word]) + " in " + std::to_string(c.room));
         TestGame t;
         t.at(c.room);
-        if (c.word >= kFirstPersonWord && c.word <= kLastPersonWord) {
-            t.state().persons[c.word - 57].room = static_cast<std::int16_t>(c.room);
-        } else if (c.word <= kLastItemWord) {
-            t.carrying({c.word - 29});
+        if (isPersonWord(c.word)) {
+            t.state().persons[personOfWord(c.word)].room = static_cast<std::int16_t>(c.room);
+        } else if (isItemWord(c.word)) {
+            t.carrying({itemOfWord(c.word)});
         }
         const Rows rows = examined(t, c.word);
         EXPECT_EQ(rows.size(), c.rows);
+        if (c.first == nullptr) {
+            EXPECT_TRUE(rows.empty());
+        } else if (!rows.empty()) {
+            EXPECT_EQ(rows[0], c.first);
+        }
         for (const std::string& row : rows) {
             EXPECT_FALSE(row.empty());
-            EXPECT_LT(width(row), 80) << row;
+            EXPECT_LT(cellsOf(row), 80) << row;
         }
     }
 }
@@ -440,9 +497,9 @@ TEST(Examine, EveryTextIsInTheScreenCharacterSet) {
     check(examineTexts::vuurtorenVlieland);
     check(examineTexts::geeseAfterCount);
     check(examineTexts::ghostAtWallPainting);
-    for (TextLines text : examineTexts::scenery) check(text);
-    for (TextLines text : examineTexts::persons) check(text);
-    for (TextLines text : examineTexts::items) check(text);
+    for (int s = 1; s <= kScenery; ++s) check(examineTexts::sceneryText(s));
+    for (int p = 1; p <= kPersons; ++p) check(examineTexts::personText(p));
+    for (int i = 1; i <= kItems; ++i) check(examineTexts::itemText(i));
 }
 
 }  // namespace

@@ -14,250 +14,166 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr int wordOf(int item) {
-    return item + 29;
-}
-
 // An empty room off the beach, where tests bring the people they need.
 constexpr int kMeetingRoom = 3;
 
 const std::string kGhostLine = "De geest trekt zich niets van uw aanbod aan.";
 
-struct Gift {
-    const char* what;
-    std::vector<int> present;  // persons brought to the meeting room
-    int item;
-    Rows expected;
-    Changes changes;
-};
-
-void runGifts(const std::vector<Gift>& gifts) {
-    for (const Gift& g : gifts) {
-        SCOPED_TRACE(g.what);
-        TestGame t;
-        t.at(kMeetingRoom).carrying({g.item});
-        for (int p : g.present) t.state().persons[p].room = kMeetingRoom;
-        const GameState before = t.state();
-        giveItem(t.game, wordOf(g.item));
-        EXPECT_EQ(t.output(), g.expected);
-        EXPECT_EQ(stateChanges(before, t.state()), g.changes);
-    }
+// A gift of `item` in the meeting room, with the persons `present` there.
+ActionCase gift(const char* what, std::vector<int> present, int item, Rows expected,
+                Changes changes) {
+    return {what,
+            {kMeetingRoom, {item}, 0, std::move(present)},
+            wordOfItem(item),
+            std::move(expected),
+            std::move(changes)};
 }
 
 TEST(Give, RefusesWhatIsNoCarriedItem) {
-    struct Case {
-        const char* what;
-        int objectWord;
-        const char* expected;
-    } cases[] = {
-        {"no object", 0, "Dat kunt u niet weggeven."},
-        {"a person", 60, "Dat kunt u niet weggeven."},
-        {"a scenery noun", 77, "Dat kunt u niet weggeven."},
-        {"an item not carried", wordOf(item::biervat), "Dat heeft U niet."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestGame t;
-        t.at(60);  // the tapper, who would take the barrel
-        t.state().persons[person::geest].room = 60;
-        const GameState before = t.state();
-        giveItem(t.game, c.objectWord);
-        EXPECT_EQ(t.output(), Rows{c.expected});
-        EXPECT_TRUE(stateChanges(before, t.state()).empty());
-    }
+    // With the tapper, who would take the barrel, and the ghost, who comments on any gift.
+    const Scene tapperAndGhost = {60, {}, 0, {person::geest}};
+    runActionCases(giveItem,
+                   {
+                       {"no object", tapperAndGhost, 0, {"Dat kunt u niet weggeven."}, {}},
+                       {"a person",
+                        tapperAndGhost,
+                        wordOfPerson(person::tapper),
+                        {"Dat kunt u niet weggeven."},
+                        {}},
+                       {"a scenery noun",
+                        tapperAndGhost,
+                        wordOfScenery(scenery::vuurtoren),
+                        {"Dat kunt u niet weggeven."},
+                        {}},
+                       {"an item not carried",
+                        tapperAndGhost,
+                        wordOfItem(item::biervat),
+                        {"Dat heeft U niet."},
+                        {}},
+                   });
 }
 
 // Every receiver turns down the rod; the traders, the Schrijver and the gannet
 // are marked as having dealt with the player all the same.
 TEST(Give, EveryReceiverRefusesInHisOwnWords) {
     const int rod = item::hengel;
-    runGifts({
-        {"nobody", {}, rod, {"Niemand hier wil dat hebben."}, {}},
-        {"only the spy", {person::spion}, rod, {"Niemand hier wil dat hebben."}, {}},
-        {"only the ghost", {person::geest}, rod, {kGhostLine}, {}},
-        {"Dez Erova", {person::dezErova}, rod, {"Dez Erova heeft niets van u nodig."}, {}},
-        {"strandvonder",
-         {person::strandvonder},
-         rod,
-         {"De strandvonder slaat vriendelijk uw aanbod af."},
-         {}},
-        {"tapper",
-         {person::tapper},
-         rod,
-         {"De tapper schijnt er geen belangstelling voor te hebben."},
-         {"person 3 phase 0 -> 1"}},
-        {"boer",
-         {person::boer},
-         rod,
-         {"De boer schijnt er geen belangstelling voor te hebben."},
-         {"person 4 phase 0 -> 1"}},
-        {"Voru Rezuz",
-         {person::voruRezuz},
-         rod,
-         {"Voru Rezuz maakt u grommend duideljk dat hij zich niet laat omkopen."},
-         {}},
-        {"kapitein",
-         {person::kapitein},
-         rod,
-         {"De kapitein weigert stug uw gulle aanbod."},
-         {"person 6 phase 0 -> 1"}},
-        {"Schrijver",
-         {person::schrijver},
-         rod,
-         {"De Schrijver kijkt niet eens naar wat u hem aanbiedt."},
-         {"person 7 phase 0 -> 1"}},
-        {"Rovure Duva",
-         {person::rovureDuva},
-         rod,
-         {"Vuvaro denkt dat hij dat ook aan het strand kan vinden."},
-         {}},
-        {"ratten, even for the cheese",
-         {person::ratten},
-         item::kaasje,
-         {"De ratten hebben alleen belangstelling voor de kaas."},
-         {}},
-        {"verkoper",
-         {person::verkoper},
-         rod,
-         {"De verkoper zegt 'Nee, nee, dat kan ik echt niet aannemen."},
-         {}},
-        {"marinier", {person::marinier}, rod, {"De marinier zal zich niet laten omkopen."}, {}},
-        {"dominee",
-         {person::dominee},
-         rod,
-         {"De dominee zegt 'Mijn zoon, ik ben reeds genoeg gezegend met aardse goederen.'"},
-         {}},
-        {"Zadi Radi",
-         {person::zadiRadi},
-         rod,
-         {"Zavo heeft daar blijkbaar geen belangstelling voor."},
-         {}},
-        {"Jan-van-Gent",
-         {person::janVanGent},
-         rod,
-         {"De Jan-van-Gent heeft geen belangstelling."},
-         {"person 15 phase 0 -> 1"}},
-        {"Schilder",
-         {person::schilder},
-         rod,
-         {"De schilder zegt:'Ach nee, laat maar...........'"},
-         {}},
-        {"smid", {person::smid}, rod, {"De smid raakt hierdoor nog meer in de war."}, {}},
-        {"cassier",
-         {person::cassier},
-         rod,
-         {"De cassier heeft daar geen belangstelling voor."},
-         {}},
-    });
+    runActionCases(
+        giveItem,
+        {
+            gift("nobody", {}, rod, {"Niemand hier wil dat hebben."}, {}),
+            gift("only the spy", {person::spion}, rod, {"Niemand hier wil dat hebben."}, {}),
+            gift("only the ghost", {person::geest}, rod, {kGhostLine}, {}),
+            gift("Dez Erova", {person::dezErova}, rod, {"Dez Erova heeft niets van u nodig."}, {}),
+            gift("strandvonder", {person::strandvonder}, rod,
+                 {"De strandvonder slaat vriendelijk uw aanbod af."}, {}),
+            gift("tapper", {person::tapper}, rod,
+                 {"De tapper schijnt er geen belangstelling voor te hebben."},
+                 {"person 3 phase 0 -> 1"}),
+            gift("boer", {person::boer}, rod,
+                 {"De boer schijnt er geen belangstelling voor te hebben."},
+                 {"person 4 phase 0 -> 1"}),
+            gift("Voru Rezuz", {person::voruRezuz}, rod,
+                 {"Voru Rezuz maakt u grommend duideljk dat hij zich niet laat omkopen."}, {}),
+            gift("kapitein", {person::kapitein}, rod, {"De kapitein weigert stug uw gulle aanbod."},
+                 {"person 6 phase 0 -> 1"}),
+            gift("Schrijver", {person::schrijver}, rod,
+                 {"De Schrijver kijkt niet eens naar wat u hem aanbiedt."},
+                 {"person 7 phase 0 -> 1"}),
+            gift("Rovure Duva", {person::rovureDuva}, rod,
+                 {"Vuvaro denkt dat hij dat ook aan het strand kan vinden."}, {}),
+            gift("ratten, even for the cheese", {person::ratten}, item::kaasje,
+                 {"De ratten hebben alleen belangstelling voor de kaas."}, {}),
+            gift("verkoper", {person::verkoper}, rod,
+                 {"De verkoper zegt 'Nee, nee, dat kan ik echt niet aannemen."}, {}),
+            gift("marinier", {person::marinier}, rod, {"De marinier zal zich niet laten omkopen."},
+                 {}),
+            gift("dominee", {person::dominee}, rod,
+                 {"De dominee zegt 'Mijn zoon, ik ben reeds genoeg gezegend met aardse goederen.'"},
+                 {}),
+            gift("Zadi Radi", {person::zadiRadi}, rod,
+                 {"Zavo heeft daar blijkbaar geen belangstelling voor."}, {}),
+            gift("Jan-van-Gent", {person::janVanGent}, rod,
+                 {"De Jan-van-Gent heeft geen belangstelling."}, {"person 15 phase 0 -> 1"}),
+            gift("Schilder", {person::schilder}, rod,
+                 {"De schilder zegt:'Ach nee, laat maar...........'"}, {}),
+            gift("smid", {person::smid}, rod, {"De smid raakt hierdoor nog meer in de war."}, {}),
+            gift("cassier", {person::cassier}, rod,
+                 {"De cassier heeft daar geen belangstelling voor."}, {}),
+        });
 }
 
 TEST(Give, OnlyTheFirstPersonInTheFixedOrderAnswers) {
     const int rod = item::hengel;
-    runGifts({
-        {"Dez Erova before Voru Rezuz",
-         {person::voruRezuz, person::dezErova},
-         rod,
-         {"Dez Erova heeft niets van u nodig."},
-         {}},
-        {"ratten before the Schilder",
-         {person::schilder, person::ratten},
-         rod,
-         {"De ratten hebben alleen belangstelling voor de kaas."},
-         {}},
-        {"Zadi Radi before the Jan-van-Gent",
-         {person::janVanGent, person::zadiRadi},
-         rod,
-         {"Zavo heeft daar blijkbaar geen belangstelling voor."},
-         {}},
-        {"the spy is passed over",
-         {person::spion, person::cassier},
-         rod,
-         {"De cassier heeft daar geen belangstelling voor."},
-         {}},
-        {"the ghost speaks first, then the first person",
-         {person::geest, person::smid, person::boer},
-         rod,
-         {kGhostLine, "De boer schijnt er geen belangstelling voor te hebben."},
-         {"person 4 phase 0 -> 1"}},
-    });
+    runActionCases(
+        giveItem,
+        {
+            gift("Dez Erova before Voru Rezuz", {person::voruRezuz, person::dezErova}, rod,
+                 {"Dez Erova heeft niets van u nodig."}, {}),
+            gift("ratten before the Schilder", {person::schilder, person::ratten}, rod,
+                 {"De ratten hebben alleen belangstelling voor de kaas."}, {}),
+            gift("Zadi Radi before the Jan-van-Gent", {person::janVanGent, person::zadiRadi}, rod,
+                 {"Zavo heeft daar blijkbaar geen belangstelling voor."}, {}),
+            gift("the spy is passed over", {person::spion, person::cassier}, rod,
+                 {"De cassier heeft daar geen belangstelling voor."}, {}),
+            gift("the ghost speaks first, then the first person",
+                 {person::geest, person::smid, person::boer}, rod,
+                 {kGhostLine, "De boer schijnt er geen belangstelling voor te hebben."},
+                 {"person 4 phase 0 -> 1"}),
+        });
 }
 
 TEST(Give, AcceptedGifts) {
     const char* boerThanks =
         "De boer kijkt blij dat hij dat zomaar gratis krijgt en bedankt u vriendelijk.";
     const char* tapperThanks = "'Zo, dat is aardig. Dank u wel.'";
-    runGifts({
-        {"biervat to the tapper",
-         {person::tapper},
-         item::biervat,
-         {"U geeft het biervat aan de tapper.", tapperThanks},
-         {"item 4 place 0 -> 100", "person 3 phase 0 -> 1"}},
-        {"flesje wijn to the tapper",
-         {person::tapper},
-         item::flesjeWijn,
-         {"U geeft het flesje wijn aan de tapper.", tapperThanks},
-         {"item 5 place 0 -> 100", "person 3 phase 0 -> 1"}},
-        {"plankje to the boer",
-         {person::boer},
-         item::plankje,
-         {"U geeft het plankje aan de boer.", boerThanks},
-         {"item 1 place 0 -> 100", "person 4 phase 0 -> 1"}},
-        {"vlot to the boer",
-         {person::boer},
-         item::vlot,
-         {"U geeft het vlot aan de boer.", boerThanks},
-         {"item 2 place 0 -> 100", "person 4 phase 0 -> 1"}},
-        {"laddertje to the boer",
-         {person::boer},
-         item::laddertje,
-         {"U geeft het laddertje aan de boer.", boerThanks},
-         {"item 3 place 0 -> 100", "person 4 phase 0 -> 1"}},
-        {"kaartje back to the kapitein",
-         {person::kapitein},
-         item::kaartje,
-         {"De kapitein neemt uw kaartje voor de boot terug maar geeft geen geld terug."},
-         {"item 14 place 0 -> 100", "person 6 phase 0 -> 1"}},
-        {"certificaat to the Schrijver",
-         {person::schrijver},
-         item::certificaat,
-         rowsOf(kSchrijverGetsPrize),
-         {"item 16 place 0 -> 101", "item 17 place 100 -> 0", "person 7 phase 0 -> 1"}},
-        {"manifest shown to Dez Erova, after the ghost",
-         {person::dezErova, person::geest},
-         item::manifest,
-         concat({kGhostLine}, rowsOf(kDezReadsManifest)),
-         {}},
-        {"paling to the Jan-van-Gent",
-         {person::janVanGent},
-         item::paling,
-         rowsOf(kGannetRefusesPaling),
-         {"item 24 place 0 -> 100", "person 15 phase 0 -> 1"}},
-        {"snoek to the Jan-van-Gent",
-         {person::janVanGent},
-         item::snoek,
-         rowsOf(kGannetRefusesSnoek),
-         {"item 25 place 0 -> 100", "person 15 phase 0 -> 1"}},
-        {"haring to the Jan-van-Gent",
-         {person::janVanGent},
-         item::haring,
-         rowsOf(kGannetEatsHaring),
-         {"item 26 place 0 -> 100", "item 27 place 100 -> 90", "person 15 room 3 -> 101",
-          "person 15 phase 0 -> 1"}},
-        {"ansichtkaart to the Schilder",
-         {person::schilder},
-         item::ansichtkaart,
-         rowsOf(kSchilderStartsPainting),
-         {"item 27 place 0 -> 100", "item 28 place 100 -> 91", "person 16 phase 0 -> 1"}},
-    });
+    runActionCases(
+        giveItem,
+        {
+            gift("biervat to the tapper", {person::tapper}, item::biervat,
+                 {"U geeft het biervat aan de tapper.", tapperThanks},
+                 {"item 4 place 0 -> 100", "person 3 phase 0 -> 1"}),
+            gift("flesje wijn to the tapper", {person::tapper}, item::flesjeWijn,
+                 {"U geeft het flesje wijn aan de tapper.", tapperThanks},
+                 {"item 5 place 0 -> 100", "person 3 phase 0 -> 1"}),
+            gift("plankje to the boer", {person::boer}, item::plankje,
+                 {"U geeft het plankje aan de boer.", boerThanks},
+                 {"item 1 place 0 -> 100", "person 4 phase 0 -> 1"}),
+            gift("vlot to the boer", {person::boer}, item::vlot,
+                 {"U geeft het vlot aan de boer.", boerThanks},
+                 {"item 2 place 0 -> 100", "person 4 phase 0 -> 1"}),
+            gift("laddertje to the boer", {person::boer}, item::laddertje,
+                 {"U geeft het laddertje aan de boer.", boerThanks},
+                 {"item 3 place 0 -> 100", "person 4 phase 0 -> 1"}),
+            gift("kaartje back to the kapitein", {person::kapitein}, item::kaartje,
+                 {"De kapitein neemt uw kaartje voor de boot terug maar geeft geen geld terug."},
+                 {"item 14 place 0 -> 100", "person 6 phase 0 -> 1"}),
+            gift("certificaat to the Schrijver", {person::schrijver}, item::certificaat,
+                 rowsOf(kSchrijverGetsPrize),
+                 {"item 16 place 0 -> 101", "item 17 place 100 -> 0", "person 7 phase 0 -> 1"}),
+            gift("manifest shown to Dez Erova, after the ghost", {person::dezErova, person::geest},
+                 item::manifest, concat({kGhostLine}, rowsOf(kDezReadsManifest)), {}),
+            gift("paling to the Jan-van-Gent", {person::janVanGent}, item::paling,
+                 rowsOf(kGannetRefusesPaling),
+                 {"item 24 place 0 -> 100", "person 15 phase 0 -> 1"}),
+            gift("snoek to the Jan-van-Gent", {person::janVanGent}, item::snoek,
+                 rowsOf(kGannetRefusesSnoek), {"item 25 place 0 -> 100", "person 15 phase 0 -> 1"}),
+            gift("haring to the Jan-van-Gent", {person::janVanGent}, item::haring,
+                 rowsOf(kGannetEatsHaring),
+                 {"item 26 place 0 -> 100", "item 27 place 100 -> 90", "person 15 room 3 -> 101",
+                  "person 15 phase 0 -> 1"}),
+            gift("ansichtkaart to the Schilder", {person::schilder}, item::ansichtkaart,
+                 rowsOf(kSchilderStartsPainting),
+                 {"item 27 place 0 -> 100", "item 28 place 100 -> 91", "person 16 phase 0 -> 1"}),
+        });
 }
 
 TEST(Give, AnEelThrownBackCanBeCaughtAgain) {
     TestGame t;
     t.at(9).carrying({item::paling, item::hengel});
     t.state().persons[person::janVanGent].room = 9;
-    giveItem(t.game, wordOf(item::paling));
+    giveItem(t.game, wordOfItem(item::paling));
     t.clearOutput();
-    useItem(t.game, wordOf(item::hengel));
+    useItem(t.game, wordOfItem(item::hengel));
     EXPECT_EQ(t.output().at(2), "U vangt een flinke paling !");
     EXPECT_EQ(t.state().items[item::paling].place, place::carried);
 }
@@ -338,23 +254,14 @@ TEST(GiveTurn, ReceiversAfterTheirGiftInTheIslandsTurn) {
 }
 
 TEST(GiveTexts, EveryLineFitsARow) {
-    struct Text {
-        const char* name;
-        std::span<const std::string_view> lines;
-        std::size_t count;
-    } texts[] = {
-        {"Dez Erova", kDezReadsManifest, 3}, {"Schrijver", kSchrijverGetsPrize, 4},
-        {"paling", kGannetRefusesPaling, 2}, {"snoek", kGannetRefusesSnoek, 2},
-        {"haring", kGannetEatsHaring, 5},    {"Schilder", kSchilderStartsPainting, 5},
-    };
-    for (const Text& text : texts) {
-        SCOPED_TRACE(text.name);
-        EXPECT_EQ(text.lines.size(), text.count);
-        for (std::string_view line : text.lines) {
-            EXPECT_GT(cellsOf(line), 0);
-            EXPECT_LT(cellsOf(line), 80) << line;
-        }
-    }
+    expectTexts({
+        {"Dez Erova", kDezReadsManifest, 3},
+        {"Schrijver", kSchrijverGetsPrize, 4},
+        {"paling", kGannetRefusesPaling, 2},
+        {"snoek", kGannetRefusesSnoek, 2},
+        {"haring", kGannetEatsHaring, 5},
+        {"Schilder", kSchilderStartsPainting, 5},
+    });
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST(Kill, FourthStartsAFreshGameAndTheCountAgain) {
     t.run([&] { refuseKill(t.game); });
     EXPECT_FALSE(t.waitingForKey);
     EXPECT_EQ(t.game.killCount, 0);
-    EXPECT_TRUE(stateChanges(freshWorld(), t.state()).empty());
+    // The new game has described its first room, as a start does.
+    EXPECT_EQ(stateChanges(freshWorld(), t.state()), Changes{"visited 1 0 -> 1"});
 
     t.clearOutput();
     refuseKill(t.game);
@@ -121,11 +122,7 @@ TEST(KillTurn, CountedAcrossALoadAndTheTurnRunsOnTheNewGame) {
 }
 
 TEST(KillTexts, SamuraiEndingFitsItsRows) {
-    EXPECT_EQ(kSamuraiEnding.size(), 2u);
-    for (std::string_view line : kSamuraiEnding) {
-        EXPECT_GT(cellsOf(line), 0);
-        EXPECT_LT(cellsOf(line), 80) << line;
-    }
+    expectLines(kSamuraiEnding, 2, "the samurai ending");
 }
 
 }  // namespace

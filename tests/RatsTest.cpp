@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int kRatsRoom = 83;
-constexpr int kDoorway = 82;
-
 std::vector<std::string> ratsTurnOutput(TestGame& t) {
     t.clearOutput();
     t.run([&] { ratsTurn(t.game); });
@@ -20,13 +17,13 @@ std::vector<std::string> ratsTurnOutput(TestGame& t) {
 
 TEST(Rats, TheCheeseLastsFourTurnsInTheRoomOverSeveralVisits) {
     TestGame t;
-    t.at(kRatsRoom).carrying({item::kaasje});
+    t.at(room::secondRoom).carrying({item::kaasje});
     const auto attack = ratsTurnOutput(t);
     expectLines(attack, 2, "the rats fall on the cheese");
     EXPECT_EQ(t.state().persons[person::ratten].phase, 1);
 
     // Away from the room nothing happens and the rats' progress waits.
-    t.at(kDoorway);
+    t.at(room::secretRoom);
     EXPECT_TRUE(ratsTurnOutput(t).empty());
     EXPECT_EQ(t.state().persons[person::ratten].phase, 1);
 
@@ -35,10 +32,10 @@ TEST(Rats, TheCheeseLastsFourTurnsInTheRoomOverSeveralVisits) {
         const char* line;
         int phaseAfter;
     } turns[] = {
-        {kRatsRoom, "Honderdvijftig ratten knabbelen verder aan de kaas.", 2},
-        {kDoorway, nullptr, 2},
-        {kRatsRoom, "De ratten beginnen aan het laatste stukje kaas.", 3},
-        {kRatsRoom, "De ratten eten het laatste stukje van de kaas op !!", 0},
+        {room::secondRoom, "Honderdvijftig ratten knabbelen verder aan de kaas.", 2},
+        {room::secretRoom, nullptr, 2},
+        {room::secondRoom, "De ratten beginnen aan het laatste stukje kaas.", 3},
+        {room::secondRoom, "De ratten eten het laatste stukje van de kaas op !!", 0},
     };
     for (const auto& turn : turns) {
         t.at(turn.room);
@@ -62,12 +59,12 @@ TEST(Rats, EatThePlayerWithoutTheCheese) {
         int phase;
     } cases[] = {
         {"no cheese at all, or eaten up", place::outOfPlay, 0},
-        {"the cheese lying in the room", kRatsRoom, 0},
-        {"the cheese put down halfway through", kDoorway, 2},
+        {"the cheese lying in the room", room::secondRoom, 0},
+        {"the cheese put down halfway through", room::secretRoom, 2},
     };
     for (const auto& c : cases) {
         TestGame t;
-        t.at(kRatsRoom);
+        t.at(room::secondRoom);
         t.state().items[item::kaasje].place = static_cast<std::int16_t>(c.cheese);
         t.state().persons[person::ratten].phase = static_cast<std::int16_t>(c.phase);
         const auto out = ratsTurnOutput(t);
@@ -79,7 +76,7 @@ TEST(Rats, EatThePlayerWithoutTheCheese) {
 }
 
 TEST(Rats, LeaveOtherRoomsAlone) {
-    for (int room : {kDoorway, 1, 90}) {
+    for (int room : {room::secretRoom, 1, 90}) {
         TestGame t;
         t.at(room);
         EXPECT_TRUE(ratsTurnOutput(t).empty()) << room;
@@ -92,11 +89,11 @@ TEST(Rats, LeaveOtherRoomsAlone) {
 // rest of that turn runs on the new game, where the ghost sleeps in his grave.
 TEST(Rats, AKillRestartsTheGameAndTheRestOfTheTurnRunsOnTheNewOne) {
     auto scene = [](TestGame& t) {
-        t.at(kDoorway).withMoney(9).carrying({item::crucifix});
-        t.state().exits[kDoorway][dir::in] = kRatsRoom;
-        t.state().persons[person::geest].room = kDoorway;
+        t.at(room::secretRoom).withMoney(9).carrying({item::crucifix});
+        t.state().exits[room::secretRoom][dir::in] = room::secondRoom;
+        t.state().persons[person::geest].room = room::secretRoom;
         t.state().persons[person::geest].phase = 1;
-        t.state().items[item::kaasje].place = kDoorway;  // put down halfway through
+        t.state().items[item::kaasje].place = room::secretRoom;  // put down halfway through
         t.state().persons[person::ratten].phase = 2;
         t.type("in\n");
         t.press(Key::character('x'));  // only Escape goes on
@@ -122,7 +119,7 @@ TEST(Rats, AKillRestartsTheGameAndTheRestOfTheTurnRunsOnTheNewOne) {
     const GameState& s = reborn.state();
     EXPECT_EQ(s.playerRoom, 1);
     EXPECT_EQ(s.money, 0);
-    EXPECT_EQ(s.exits[kDoorway][dir::in], 0);
+    EXPECT_EQ(s.exits[room::secretRoom][dir::in], 0);
     EXPECT_EQ(s.persons[person::geest].room, fresh.persons[person::geest].room);
     EXPECT_EQ(s.persons[person::geest].phase, 0);
     EXPECT_EQ(s.items[item::crucifix].place, fresh.items[item::crucifix].place);

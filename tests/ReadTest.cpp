@@ -9,58 +9,38 @@
 #include "actions/ReadTexts.h"
 #include "core/Vocabulary.h"
 #include "platform/Cp437.h"
+#include "tests/ActionChecks.h"
 #include "tests/TestGame.h"
 
 namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr int thing(int i) {
-    return i + 29;
-}
-
 Rows readOut(TestGame& t, int word) {
-    t.clearOutput();
-    readItem(t.game, word);
-    return t.output();
-}
-
-int width(const std::string& row) {
-    int columns = 0;
-    for (unsigned char c : row) columns += (c & 0xC0) != 0x80;
-    return columns;
+    return printedBy(t, readItem, word);
 }
 
 TEST(Read, RefusesWhatIsNoItemOrNotAtHand) {
-    struct Case {
-        int word;
-        int room;
-        const char* reply;
-    };
+    const char* nothing = "Daar is niets aan te lezen.";
+    const char* notCarried = "Dat heeft u niet.";
     // clang-format off
-    const Case cases[] = {
-        {0,                      1,  "Daar is niets aan te lezen."},
-        {61,                     59, "Daar is niets aan te lezen."},  // the boer, present
-        {98,                     106, "Daar is niets aan te lezen."}, // the kastje, here
-        {thing(item::boek),      1,  "Dat heeft u niet."},            // out of play
-        {thing(item::brochure),  47, "Dat heeft u niet."},            // lies in the museum
-    };
+    runActionCases(readItem, {
+        {"no object",               {1},   0,                              {nothing}, {}},
+        {"the boer, present",       {59},  wordOfPerson(person::boer),     {nothing}, {}},
+        {"the kastje, here",        {106}, wordOfScenery(scenery::kastje), {nothing}, {}},
+        {"boek, out of play",       {1},   wordOfItem(item::boek),         {notCarried}, {}},
+        {"brochure, in the museum", {47},  wordOfItem(item::brochure),     {notCarried}, {}},
+    });
     // clang-format on
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.word);
-        TestGame t;
-        t.at(c.room);
-        EXPECT_EQ(readOut(t, c.word), Rows{c.reply});
-    }
 }
 
 TEST(Read, ItemLyingHereIsReadLikeOneCarried) {
     TestGame t;
     t.at(62);  // the brochure lies in the museum
-    const Rows lying = readOut(t, thing(item::brochure));
+    const Rows lying = readOut(t, wordOfItem(item::brochure));
     EXPECT_EQ(lying.size(), 8u);
     t.carrying({item::brochure}).at(1);
-    EXPECT_EQ(readOut(t, thing(item::brochure)), lying);
+    EXPECT_EQ(readOut(t, wordOfItem(item::brochure)), lying);
 }
 
 TEST(Read, ToolsAndFishHaveNothingWrittenOnThem) {
@@ -69,54 +49,78 @@ TEST(Read, ToolsAndFishHaveNothingWrittenOnThem) {
         SCOPED_TRACE(itemWord(i));
         TestGame t;
         t.carrying({i});
-        EXPECT_EQ(readOut(t, thing(i)), Rows{"Er staat niets op."});
+        EXPECT_EQ(readOut(t, wordOfItem(i)), Rows{"Er staat niets op."});
     }
 }
 
-// Every writing: its number of rows, which of them are empty (only the
-// brochure's and the manifest's), and none 80 columns wide.
-TEST(Read, EveryWritingHasItsLineCountAndFitsTheScreen) {
+// Every writing: its first row, which ties the text to its item, its number
+// of rows, which of them are empty (only the brochure's and the manifest's),
+// and none 80 columns wide.
+TEST(Read, EveryWritingHasItsFirstLineAndLineCountAndFitsTheScreen) {
     struct Case {
         int item;
         std::size_t rows;
         std::vector<std::size_t> emptyRows;  // 1-based
+        const char* first;
     };
     // clang-format off
     const Case cases[] = {
-        {item::plankje,      1,  {}},
-        {item::vlot,         1,  {}},
-        {item::laddertje,    1,  {}},
-        {item::biervat,      1,  {}},
-        {item::flesjeWijn,   1,  {}},
-        {item::brochure,     8,  {7}},
-        {item::manifest,     17, {2, 10}},
-        {item::schep,        1,  {}},
-        {item::kaasje,       1,  {}},
-        {item::plattegrond,  1,  {}},
-        {item::kaartje,      2,  {}},
-        {item::certificaat,  2,  {}},
-        {item::boek,         5,  {}},
-        {item::keycard,      1,  {}},
-        {item::krik,         1,  {}},
-        {item::veer,         2,  {}},
-        {item::crucifix,     1,  {}},
-        {item::brief,        5,  {}},
-        {item::haring,       1,  {}},
-        {item::ansichtkaart, 1,  {}},
-        {item::viltstift,    1,  {}},
+        {item::plankje,      1,  {},
+         "Het is een plankje, maar geen leesplankje: aap, noot, mies staat er niet op."},
+        {item::vlot,         1,  {},
+         "'S.S. NOORDERLICHT'"},
+        {item::laddertje,    1,  {},
+         "'↑ Omhoog     ↓ Omlaag'"},
+        {item::biervat,      1,  {},
+         "'Zompersbier - Oogst 1952 - V.S.O.P. ****'"},
+        {item::flesjeWijn,   1,  {},
+         "'Cave des Pilleurs d'Épaves - Bordeaux - Appellation Contrôlée - 1983'"},
+        {item::brochure,     8,  {7},
+         "        REGELS VOOR ZOMPERS"},
+        {item::manifest,     17, {2, 10},
+         "*** OPROEP *** OPROEP *** OPROEP *** OPROEP *** OPROEP ***"},
+        {item::schep,        1,  {},
+         "'Goedgekeurd door de Nationale Bond van Doodgravers'"},
+        {item::kaasje,       1,  {},
+         "'Deze kaas is bereid uit de beste zeekoeienmelk'"},
+        {item::plattegrond,  1,  {},
+         "'WEG MET ZES-EN-EEN-KWART, DIE IS NIET GOED SNIK!'"},
+        {item::kaartje,      2,  {},
+         "'Veerdienst Texel-Vlieland"},
+        {item::certificaat,  2,  {},
+         "'Hierbij wordt aan de houder de P.C. Hoofdprijs toegekend'"},
+        {item::boek,         5,  {},
+         "Een boek over spionnen op Vlieland. Lang geleden zou er op dat eiland"},
+        {item::keycard,      1,  {},
+         "'(c) Krasnaja Elektronika - alle rechten voorbehouden'"},
+        {item::krik,         1,  {},
+         "'Maximale belasting 15 ton'"},
+        {item::veer,         2,  {},
+         "In piepkleine lettertjes staat er: 'KLM Luchtvracht - afdeling Eenden'."},
+        {item::crucifix,     1,  {},
+         "'Vervaardigd in Lourdes'"},
+        {item::brief,        5,  {},
+         "Aan de Generaal. De plaats van het paleolithische graf is nu"},
+        {item::haring,       1,  {},
+         "Op het vlaggetje aan de cocktailprikker staat: 'Hollandse Nieuwe is de beste!'"},
+        {item::ansichtkaart, 1,  {},
+         "'Groeten uit Gent'"},
+        {item::viltstift,    1,  {},
+         "'Bevat: xyleen, tolueen, aceton en ethylbenzeen'"},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(itemWord(c.item));
         TestGame t;
         t.carrying({c.item});
-        const Rows rows = readOut(t, thing(c.item));
+        const Rows rows = readOut(t, wordOfItem(c.item));
         ASSERT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(rows[0], c.first);
         std::vector<std::size_t> empty;
         for (std::size_t r = 0; r < rows.size(); ++r) {
             if (rows[r].empty())
                 empty.push_back(r + 1);
-            EXPECT_LT(width(rows[r]), 80) << rows[r];
+            EXPECT_LT(cellsOf(rows[r]), 80) << rows[r];
         }
         EXPECT_EQ(empty, c.emptyRows);
     }
@@ -129,7 +133,7 @@ TEST(Read, LabelsAreQuoted) {
         SCOPED_TRACE(itemWord(i));
         TestGame t;
         t.carrying({i});
-        const Rows rows = readOut(t, thing(i));
+        const Rows rows = readOut(t, wordOfItem(i));
         ASSERT_EQ(rows.size(), 1u);
         ASSERT_GE(rows[0].size(), 2u);
         EXPECT_EQ(rows[0].front(), '\'');
@@ -150,7 +154,7 @@ TEST(Read, QuotesSpanTheRowsTheyBelongTo) {
         SCOPED_TRACE(itemWord(c.item));
         TestGame t;
         t.carrying({c.item});
-        const Rows rows = readOut(t, thing(c.item));
+        const Rows rows = readOut(t, wordOfItem(c.item));
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[c.opens].front(), '\'');
         EXPECT_EQ(rows[c.closes].back(), '\'');
@@ -163,7 +167,7 @@ TEST(Read, QuotesSpanTheRowsTheyBelongTo) {
 TEST(Read, LaddertjeShowsTheArrowsOfTheScreenCharacterSet) {
     TestGame t;
     t.carrying({item::laddertje});
-    readOut(t, thing(item::laddertje));
+    readOut(t, wordOfItem(item::laddertje));
     int up = 0, down = 0;
     for (int column = 1; column <= Screen::kColumns; ++column) {
         if (t.screen().charAt(1, column) == 24 && up == 0)
@@ -178,7 +182,7 @@ TEST(Read, LaddertjeShowsTheArrowsOfTheScreenCharacterSet) {
 TEST(Read, BookGivesTheCodeThatTheKeypadTakesInDecimal) {
     TestGame t;
     t.carrying({item::boek});
-    const Rows rows = readOut(t, thing(item::boek));
+    const Rows rows = readOut(t, wordOfItem(item::boek));
     ASSERT_EQ(rows.size(), 5u);
     const std::string& line = rows[3];
     ASSERT_GE(line.size(), 7u);
@@ -192,8 +196,9 @@ TEST(Read, BookGivesTheCodeThatTheKeypadTakesInDecimal) {
 }
 
 TEST(Read, EveryWritingIsInTheScreenCharacterSet) {
-    for (TextLines text : readTexts::writings) {
-        for (std::string_view line : text) EXPECT_EQ(cp437::toUtf8(cp437::fromUtf8(line)), line);
+    for (int i = 1; i <= kItems; ++i) {
+        for (std::string_view line : readTexts::writing(i))
+            EXPECT_EQ(cp437::toUtf8(cp437::fromUtf8(line)), line);
     }
 }
 

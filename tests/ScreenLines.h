@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,4 +45,18 @@ inline void expectLines(const std::vector<std::string>& lines, std::size_t count
         EXPECT_LT(cellsOf(line), 80) << what << ": " << line;
         EXPECT_FALSE(line.empty()) << what;
     }
+}
+inline void expectLines(std::span<const std::string_view> lines, std::size_t count,
+                        const char* what) {
+    expectLines(std::vector<std::string>(lines.begin(), lines.end()), count, what);
+}
+
+// A narrative text with the number of lines it must have, for expectTexts.
+struct CountedText {
+    const char* name;
+    std::span<const std::string_view> lines;
+    std::size_t count;
+};
+inline void expectTexts(std::initializer_list<CountedText> texts) {
+    for (const CountedText& text : texts) expectLines(text.lines, text.count, text.name);
 }

@@ -6,13 +6,9 @@
 
 #include "TestGame.h"
 #include "platform/Cp437.h"
+#include "tests/ScreenLines.h"
 
 namespace {
-
-// Screen columns taken by a UTF-8 text: one cell per code point.
-int width(const std::string& utf8) {
-    return static_cast<int>(cp437::fromUtf8(utf8).size());
-}
 
 std::string repeat(std::string_view piece, int times) {
     std::string out;
@@ -69,7 +65,7 @@ TEST(TitleScreen, RowsAreEightyCellsWithTheFrameAndTextsInPlace) {
     AtTitlePrompt title;
     const TestGame& t = title.t;
     ASSERT_TRUE(t.waitingForKey);
-    for (int r = 1; r <= 23; ++r) EXPECT_EQ(width(t.row(r)), 80) << "row " << r;
+    for (int r = 1; r <= 23; ++r) EXPECT_EQ(cellsOf(t.row(r)), 80) << "row " << r;
 
     const std::string rule = repeat("═", 78);
     struct Exact {
@@ -264,7 +260,7 @@ TEST(Introduction, RowsOnAClearedScreenEndingAtRow18Column1) {
     EXPECT_EQ(t.row(3), "U bent Doda Duzorize, zomper.");
     for (int r = 4; r <= 15; ++r) {
         EXPECT_FALSE(t.row(r).empty()) << "row " << r;
-        EXPECT_LT(width(t.row(r)), 80) << "row " << r;
+        EXPECT_LT(cellsOf(t.row(r)), 80) << "row " << r;
     }
     EXPECT_EQ(t.row(16), "");
     EXPECT_EQ(t.row(17), "");

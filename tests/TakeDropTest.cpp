@@ -5,56 +5,47 @@
 
 #include "actions/Actions.h"
 #include "core/Vocabulary.h"
+#include "tests/ActionChecks.h"
 #include "tests/TestGame.h"
 
 using Rows = std::vector<std::string>;
 
 namespace {
 
-constexpr int kPlankje = 30, kFlesjeWijn = 34, kHengel = 52, kViltstift = 57;
-constexpr int kBoer = 61, kStrand = 78, kBos = 106, kDezErova = 58;
+constexpr int kPlankje = wordOfItem(item::plankje), kFlesjeWijn = wordOfItem(item::flesjeWijn),
+              kHengel = wordOfItem(item::hengel), kViltstift = wordOfItem(item::viltstift);
+constexpr int kBoer = wordOfPerson(person::boer), kStrand = wordOfScenery(scenery::strand),
+              kBos = wordOfScenery(scenery::bos), kDezErova = wordOfPerson(person::dezErova);
+
+// The flesje wijn lying next door to room 24, the viltstift lying in it.
+void findsAroundRoom24(GameState& s) {
+    s.items[item::flesjeWijn].place = 23;
+    s.items[item::viltstift].place = 24;
+}
 
 }  // namespace
 
 TEST(TakeDrop, RefusalsChangeNothing) {
-    struct Case {
-        const char* name;
-        bool take;
-        int objectWord;
-        const char* line;
-    };
-    const Case cases[] = {
-        {"pak without object", true, 0, "Dat kunt U niet pakken!"},
-        {"pak a person", true, kBoer, "Dat kunt U niet pakken!"},
-        {"pak scenery", true, kStrand, "Dat kunt U niet pakken!"},
-        {"pak the last scenery noun", true, kBos, "Dat kunt U niet pakken!"},
-        {"pak the first person", true, kDezErova, "Dat kunt U niet pakken!"},
-        {"pak what is carried", true, kPlankje, "Dat heeft u al."},
-        {"pak what lies elsewhere", true, kFlesjeWijn, "Dat ligt hier niet."},
-        {"pak what is out of play", true, kHengel, "Dat ligt hier niet."},
-        {"leg without object", false, 0, "Dat gaat niet."},
-        {"leg a person", false, kBoer, "Dat gaat niet."},
-        {"leg scenery", false, kStrand, "Dat gaat niet."},
-        {"leg what lies here", false, kViltstift, "Dat heeft U niet"},
-        {"leg what is out of play", false, kHengel, "Dat heeft U niet"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TestGame t;
-        t.at(24).carrying({item::plankje}).withMoney(4);
-        t.state().items[item::flesjeWijn].place = 23;
-        t.state().items[item::viltstift].place = 24;
-        const GameState before = t.state();
-        t.clearOutput();
-        if (c.take)
-            takeItem(t.game, c.objectWord);
-        else
-            dropItem(t.game, c.objectWord);
-        EXPECT_EQ(t.output(), Rows{c.line});
-        for (int i = 1; i <= kItems; ++i)
-            EXPECT_EQ(t.state().items[i].place, before.items[i].place);
-        EXPECT_EQ(t.state().money, 4);
-    }
+    const Scene scene = {24, {item::plankje}, 4, {}, findsAroundRoom24};
+    runActionCases(takeItem,
+                   {
+                       {"pak without object", scene, 0, {"Dat kunt U niet pakken!"}, {}},
+                       {"pak a person", scene, kBoer, {"Dat kunt U niet pakken!"}, {}},
+                       {"pak scenery", scene, kStrand, {"Dat kunt U niet pakken!"}, {}},
+                       {"pak the last scenery noun", scene, kBos, {"Dat kunt U niet pakken!"}, {}},
+                       {"pak the first person", scene, kDezErova, {"Dat kunt U niet pakken!"}, {}},
+                       {"pak what is carried", scene, kPlankje, {"Dat heeft u al."}, {}},
+                       {"pak what lies elsewhere", scene, kFlesjeWijn, {"Dat ligt hier niet."}, {}},
+                       {"pak what is out of play", scene, kHengel, {"Dat ligt hier niet."}, {}},
+                   });
+    runActionCases(dropItem,
+                   {
+                       {"leg without object", scene, 0, {"Dat gaat niet."}, {}},
+                       {"leg a person", scene, kBoer, {"Dat gaat niet."}, {}},
+                       {"leg scenery", scene, kStrand, {"Dat gaat niet."}, {}},
+                       {"leg what lies here", scene, kViltstift, {"Dat heeft U niet"}, {}},
+                       {"leg what is out of play", scene, kHengel, {"Dat heeft U niet"}, {}},
+                   });
 }
 
 TEST(TakeDrop, DropThenTakeBackInTheSameRoom) {

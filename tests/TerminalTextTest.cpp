@@ -7,12 +7,9 @@
 
 #include "platform/Cp437.h"
 #include "platform/curses/TerminalText.h"
+#include "tests/ScreenLines.h"
 
 namespace {
-
-int width(const std::string& utf8) {
-    return static_cast<int>(cp437::fromUtf8(utf8).size());
-}
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string all;
@@ -137,7 +134,7 @@ TEST(MessageLines, RefusalsBreakBetweenWordsToTheTerminalsWidth) {
 TEST(SizeMessage, BreaksOnlyBetweenWordsUnlessAWordIsWiderThanTheWindow) {
     for (int columns : {30, 12, 9, 8}) {
         const auto lines = terminal::sizeMessage(columns, 5, true);
-        for (const auto& line : lines) EXPECT_LE(width(line), columns) << line;
+        for (const auto& line : lines) EXPECT_LE(cellsOf(line), columns) << line;
         EXPECT_EQ(joined(lines), "Dit venster is te klein: nodig is 80 × 24, nu " +
                                      std::to_string(columns) + " × 5. Maak het venster groter.")
             << columns;
@@ -146,7 +143,7 @@ TEST(SizeMessage, BreaksOnlyBetweenWordsUnlessAWordIsWiderThanTheWindow) {
         })) << columns;  // the sizes stay whole
     }
     const auto narrow = terminal::sizeMessage(4, 5, true);
-    for (const auto& line : narrow) EXPECT_LE(width(line), 4) << line;
+    for (const auto& line : narrow) EXPECT_LE(cellsOf(line), 4) << line;
     EXPECT_EQ(narrow[0], "Dit");
     EXPECT_EQ(narrow[1], "vens");  // "venster" broken at the window's width
     EXPECT_EQ(narrow[2], "ter");

@@ -14,35 +14,15 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr int wordOf(int item) {
-    return item + 29;
-}
-
-struct Trade {
-    const char* what;
-    int room;
-    std::vector<int> carried;
-    int money;
-    void (*scene)(GameState&);  // more setting up, or nullptr
-    int objectWord;
-    Rows expected;
-    Changes changes;
-};
-
-void runTrades(void (*handler)(Game&, int), const std::vector<Trade>& trades) {
-    for (const Trade& c : trades) {
-        SCOPED_TRACE(c.what);
-        TestGame t;
-        t.at(c.room).withMoney(c.money);
-        for (int i : c.carried) t.carrying({i});
-        if (c.scene)
-            c.scene(t.state());
-        const GameState before = t.state();
-        handler(t.game, c.objectWord);
-        EXPECT_EQ(t.output(), c.expected);
-        EXPECT_EQ(stateChanges(before, t.state()), c.changes);
-        EXPECT_EQ(t.platform.random().draws(), 0u) << "buying and refusing draw nothing";
-    }
+// A purchase or a sale in `room`, carrying `carried` and `money` gulden, after
+// `scene` has set up more (or nullptr).
+ActionCase trade(const char* what, int room, std::vector<int> carried, int money,
+                 void (*scene)(GameState&), int objectWord, Rows expected, Changes changes) {
+    return {what,
+            {room, std::move(carried), money, {}, scene},
+            objectWord,
+            std::move(expected),
+            std::move(changes)};
 }
 
 void spadeDroppedOnTheBeach(GameState& s) {
@@ -63,255 +43,101 @@ void rodSoldBefore(GameState& s) {
 
 TEST(Buy, RefusalsInTheirOrder) {
     const char* poor = "U heeft niet genoeg geld.";
-    runTrades(buyItem,
-              {
-                  {"no object", 63, {}, 50, nullptr, 0, {"Dat kunt U niet kopen!"}, {}},
-                  {"a person", 89, {}, 50, nullptr, 76, {"Dat kunt U niet kopen!"}, {}},
-                  {"a scenery noun", 64, {}, 50, nullptr, 105, {"Dat kunt U niet kopen!"}, {}},
-                  {"carried, outside a shop",
-                   1,
-                   {item::touw},
-                   50,
-                   nullptr,
-                   wordOf(item::touw),
-                   {"Dat heeft u al."},
-                   {}},
-                  {"carried, before the verkoper is marked",
-                   63,
-                   {item::touw},
-                   50,
-                   nullptr,
-                   wordOf(item::touw),
-                   {"Dat heeft u al."},
-                   {}},
-                  {"carried, before the cassier counts",
-                   89,
-                   {item::hengel},
-                   50,
-                   nullptr,
-                   wordOf(item::hengel),
-                   {"Dat heeft u al."},
-                   {}},
+    runActionCases(
+        buyItem,
+        {
+            trade("no object", 63, {}, 50, nullptr, 0, {"Dat kunt U niet kopen!"}, {}),
+            trade("a person", 89, {}, 50, nullptr, wordOfPerson(person::cassier),
+                  {"Dat kunt U niet kopen!"}, {}),
+            trade("a scenery noun", 64, {}, 50, nullptr, wordOfScenery(scenery::kaasmaker),
+                  {"Dat kunt U niet kopen!"}, {}),
+            trade("carried, outside a shop", 1, {item::touw}, 50, nullptr, wordOfItem(item::touw),
+                  {"Dat heeft u al."}, {}),
+            trade("carried, before the verkoper is marked", 63, {item::touw}, 50, nullptr,
+                  wordOfItem(item::touw), {"Dat heeft u al."}, {}),
+            trade("carried, before the cassier counts", 89, {item::hengel}, 50, nullptr,
+                  wordOfItem(item::hengel), {"Dat heeft u al."}, {}),
 
-                  {"verkoper: not his",
-                   63,
-                   {},
-                   50,
-                   nullptr,
-                   wordOf(item::kaasje),
-                   {"De man zegt: 'Dat verkopen we niet.'"},
-                   {"person 10 phase 0 -> 1"}},
-                  {"verkoper: too dear",
-                   63,
-                   {},
-                   10,
-                   nullptr,
-                   wordOf(item::schep),
-                   {poor},
-                   {"person 10 phase 0 -> 1"}},
-                  {"verkoper: money before stock",
-                   63,
-                   {},
-                   10,
-                   spadeDroppedOnTheBeach,
-                   wordOf(item::schep),
-                   {poor},
-                   {"person 10 phase 0 -> 1"}},
-                  {"verkoper: sold out",
-                   63,
-                   {},
-                   11,
-                   spadeDroppedOnTheBeach,
-                   wordOf(item::schep),
-                   {"De man zegt: 'Sorry, uitverkocht.'"},
-                   {"person 10 phase 0 -> 1"}},
+            trade("verkoper: not his", 63, {}, 50, nullptr, wordOfItem(item::kaasje),
+                  {"De man zegt: 'Dat verkopen we niet.'"}, {"person 10 phase 0 -> 1"}),
+            trade("verkoper: too dear", 63, {}, 10, nullptr, wordOfItem(item::schep), {poor},
+                  {"person 10 phase 0 -> 1"}),
+            trade("verkoper: money before stock", 63, {}, 10, spadeDroppedOnTheBeach,
+                  wordOfItem(item::schep), {poor}, {"person 10 phase 0 -> 1"}),
+            trade("verkoper: sold out", 63, {}, 11, spadeDroppedOnTheBeach, wordOfItem(item::schep),
+                  {"De man zegt: 'Sorry, uitverkocht.'"}, {"person 10 phase 0 -> 1"}),
 
-                  {"kaasmaker: not cheese",
-                   64,
-                   {},
-                   50,
-                   nullptr,
-                   wordOf(item::touw),
-                   {"De kaasmaker zegt: 'Dat verkopen we niet, alleen maar kaas.'"},
-                   {}},
-                  {"kaasmaker: too dear", 64, {}, 3, nullptr, wordOf(item::kaasje), {poor}, {}},
-                  {"kaasmaker: money before stock",
-                   64,
-                   {},
-                   4,
-                   cheeseInTheShopRoom,
-                   wordOf(item::kaasje),
-                   {poor},
-                   {}},
-                  {"kaasmaker: sold out",
-                   64,
-                   {},
-                   5,
-                   cheeseInTheShopRoom,
-                   wordOf(item::kaasje),
-                   {"De man zegt: 'Sorry, uitverkocht. De koe is een beetje moe.'"},
-                   {}},
+            trade("kaasmaker: not cheese", 64, {}, 50, nullptr, wordOfItem(item::touw),
+                  {"De kaasmaker zegt: 'Dat verkopen we niet, alleen maar kaas.'"}, {}),
+            trade("kaasmaker: too dear", 64, {}, 3, nullptr, wordOfItem(item::kaasje), {poor}, {}),
+            trade("kaasmaker: money before stock", 64, {}, 4, cheeseInTheShopRoom,
+                  wordOfItem(item::kaasje), {poor}, {}),
+            trade("kaasmaker: sold out", 64, {}, 5, cheeseInTheShopRoom, wordOfItem(item::kaasje),
+                  {"De man zegt: 'Sorry, uitverkocht. De koe is een beetje moe.'"}, {}),
 
-                  {"kapitein: not his",
-                   75,
-                   {},
-                   50,
-                   nullptr,
-                   wordOf(item::hengel),
-                   {"De kapitein zegt: 'Dat verkopen we niet.'"},
-                   {"person 6 phase 0 -> 1"}},
-                  {"kapitein: too dear",
-                   75,
-                   {},
-                   4,
-                   nullptr,
-                   wordOf(item::kaartje),
-                   {poor},
-                   {"person 6 phase 0 -> 1"}},
-                  {"kapitein: money before stock",
-                   75,
-                   {},
-                   0,
-                   ticketGone,
-                   wordOf(item::kaartje),
-                   {poor},
-                   {"person 6 phase 0 -> 1"}},
-                  {"kapitein: fully booked",
-                   75,
-                   {},
-                   5,
-                   ticketGone,
-                   wordOf(item::kaartje),
-                   {"De kapitein haalt zijn schouders op en zegt;'Sorry, volgeboekt.'"},
-                   {"person 6 phase 0 -> 1"}},
+            trade("kapitein: not his", 75, {}, 50, nullptr, wordOfItem(item::hengel),
+                  {"De kapitein zegt: 'Dat verkopen we niet.'"}, {"person 6 phase 0 -> 1"}),
+            trade("kapitein: too dear", 75, {}, 4, nullptr, wordOfItem(item::kaartje), {poor},
+                  {"person 6 phase 0 -> 1"}),
+            trade("kapitein: money before stock", 75, {}, 0, ticketGone, wordOfItem(item::kaartje),
+                  {poor}, {"person 6 phase 0 -> 1"}),
+            trade("kapitein: fully booked", 75, {}, 5, ticketGone, wordOfItem(item::kaartje),
+                  {"De kapitein haalt zijn schouders op en zegt;'Sorry, volgeboekt.'"},
+                  {"person 6 phase 0 -> 1"}),
 
-                  {"cassier: not his",
-                   89,
-                   {},
-                   50,
-                   nullptr,
-                   wordOf(item::breekijzer),
-                   {"De cassier zegt: 'Dat verkopen we niet.'"},
-                   {"person 19 phase 0 -> 1"}},
-                  {"cassier: too dear",
-                   89,
-                   {},
-                   4,
-                   nullptr,
-                   wordOf(item::hengel),
-                   {poor},
-                   {"person 19 phase 0 -> 1"}},
-                  {"cassier: money before stock",
-                   89,
-                   {},
-                   4,
-                   rodLyingInTheShop,
-                   wordOf(item::hengel),
-                   {poor},
-                   {"person 19 phase 0 -> 1"}},
-                  {"cassier: sold out",
-                   89,
-                   {},
-                   5,
-                   rodLyingInTheShop,
-                   wordOf(item::hengel),
-                   {"De cassier zegt: 'Sorry, uitverkocht.'"},
-                   {"person 19 phase 0 -> 1"}},
-                  {"cassier: no more after the rod",
-                   89,
-                   {},
-                   50,
-                   rodSoldBefore,
-                   wordOf(item::hengel),
-                   {"De cassier weigert verder u iets te verkopen."},
-                   {"person 19 phase 2 -> 3"}},
-                  {"cassier: no more, whatever is asked",
-                   89,
-                   {},
-                   50,
-                   rodSoldBefore,
-                   wordOf(item::touw),
-                   {"De cassier weigert verder u iets te verkopen."},
-                   {"person 19 phase 2 -> 3"}},
+            trade("cassier: not his", 89, {}, 50, nullptr, wordOfItem(item::breekijzer),
+                  {"De cassier zegt: 'Dat verkopen we niet.'"}, {"person 19 phase 0 -> 1"}),
+            trade("cassier: too dear", 89, {}, 4, nullptr, wordOfItem(item::hengel), {poor},
+                  {"person 19 phase 0 -> 1"}),
+            trade("cassier: money before stock", 89, {}, 4, rodLyingInTheShop,
+                  wordOfItem(item::hengel), {poor}, {"person 19 phase 0 -> 1"}),
+            trade("cassier: sold out", 89, {}, 5, rodLyingInTheShop, wordOfItem(item::hengel),
+                  {"De cassier zegt: 'Sorry, uitverkocht.'"}, {"person 19 phase 0 -> 1"}),
+            trade("cassier: no more after the rod", 89, {}, 50, rodSoldBefore,
+                  wordOfItem(item::hengel), {"De cassier weigert verder u iets te verkopen."},
+                  {"person 19 phase 2 -> 3"}),
+            trade("cassier: no more, whatever is asked", 89, {}, 50, rodSoldBefore,
+                  wordOfItem(item::touw), {"De cassier weigert verder u iets te verkopen."},
+                  {"person 19 phase 2 -> 3"}),
 
-                  {"no shop here",
-                   62,
-                   {},
-                   50,
-                   nullptr,
-                   wordOf(item::touw),
-                   {"Er is niemand hier die dat wil verkopen."},
-                   {}},
-              });
+            trade("no shop here", 62, {}, 50, nullptr, wordOfItem(item::touw),
+                  {"Er is niemand hier die dat wil verkopen."}, {}),
+        });
 }
 
 TEST(Buy, EachShopSellsWithItsWordsAndExactMoneyLeavesNothing) {
-    runTrades(buyItem,
-              {
-                  {"breekijzer",
-                   63,
-                   {},
-                   7,
-                   nullptr,
-                   wordOf(item::breekijzer),
-                   {"'Ah, een prima breekijzertje, meneertje.'",
-                    "U geeft de man 7 gulden, en de man geeft het gereedschap."},
-                   {"item 8 place 100 -> 0", "person 10 phase 0 -> 1", "money 7 -> 0"}},
-                  {"schroevedraaier",
-                   63,
-                   {},
-                   3,
-                   nullptr,
-                   wordOf(item::schroevedraaier),
-                   {"'Met deze zal u nog veel dingen verdraaien, rekent u daar maar op.'",
-                    "U geeft de man 3 gulden, en de man geeft het gereedschap."},
-                   {"item 9 place 100 -> 0", "person 10 phase 0 -> 1", "money 3 -> 0"}},
-                  {"schep",
-                   63,
-                   {},
-                   20,
-                   nullptr,
-                   wordOf(item::schep),
-                   {"'Gaat u een kuiltje graven, meneer Vorivude ?'",
-                    "U geeft de man 11 gulden, en de man geeft het gereedschap."},
-                   {"item 10 place 100 -> 0", "person 10 phase 0 -> 1", "money 20 -> 9"}},
-                  {"touw",
-                   63,
-                   {},
-                   5,
-                   nullptr,
-                   wordOf(item::touw),
-                   {"'Echt polypropylenyloide-vezel, absoluut onverslijtbaar en onuitspreekbaar.'",
-                    "U geeft de man 5 gulden, en de man geeft het gereedschap."},
-                   {"item 11 place 100 -> 0", "person 10 phase 0 -> 1", "money 5 -> 0"}},
-                  {"kaasje",
-                   64,
-                   {},
-                   5,
-                   nullptr,
-                   wordOf(item::kaasje),
-                   {"'Een kilo ? Een pond ? Juist, een onsje kaas dus.'",
-                    "U geeft de man 5 gulden, en de man geeft een klomp kaas."},
-                   {"item 12 place 100 -> 0", "money 5 -> 0"}},
-                  {"kaartje",
-                   75,
-                   {},
-                   5,
-                   nullptr,
-                   wordOf(item::kaartje),
-                   {"'Een kaartje? Noa, het is dat je smoel me wel aanstaat.'",
-                    "U geeft de kapitein 5 gulden, en de man geeft een klein kaartje."},
-                   {"item 14 place 100 -> 0", "person 6 phase 0 -> 1", "money 5 -> 0"}},
-                  {"hengel",
-                   89,
-                   {},
-                   5,
-                   nullptr,
-                   wordOf(item::hengel),
-                   concat(rowsOf(kCassierSellsRod),
-                          {"U geeft de cassier 5 gulden, en de hengel is van u."}),
-                   {"item 23 place 100 -> 0", "person 19 phase 0 -> 3", "money 5 -> 0"}},
-              });
+    runActionCases(
+        buyItem,
+        {
+            trade("breekijzer", 63, {}, 7, nullptr, wordOfItem(item::breekijzer),
+                  {"'Ah, een prima breekijzertje, meneertje.'",
+                   "U geeft de man 7 gulden, en de man geeft het gereedschap."},
+                  {"item 8 place 100 -> 0", "person 10 phase 0 -> 1", "money 7 -> 0"}),
+            trade("schroevedraaier", 63, {}, 3, nullptr, wordOfItem(item::schroevedraaier),
+                  {"'Met deze zal u nog veel dingen verdraaien, rekent u daar maar op.'",
+                   "U geeft de man 3 gulden, en de man geeft het gereedschap."},
+                  {"item 9 place 100 -> 0", "person 10 phase 0 -> 1", "money 3 -> 0"}),
+            trade("schep", 63, {}, 20, nullptr, wordOfItem(item::schep),
+                  {"'Gaat u een kuiltje graven, meneer Vorivude ?'",
+                   "U geeft de man 11 gulden, en de man geeft het gereedschap."},
+                  {"item 10 place 100 -> 0", "person 10 phase 0 -> 1", "money 20 -> 9"}),
+            trade("touw", 63, {}, 5, nullptr, wordOfItem(item::touw),
+                  {"'Echt polypropylenyloide-vezel, absoluut onverslijtbaar en onuitspreekbaar.'",
+                   "U geeft de man 5 gulden, en de man geeft het gereedschap."},
+                  {"item 11 place 100 -> 0", "person 10 phase 0 -> 1", "money 5 -> 0"}),
+            trade("kaasje", 64, {}, 5, nullptr, wordOfItem(item::kaasje),
+                  {"'Een kilo ? Een pond ? Juist, een onsje kaas dus.'",
+                   "U geeft de man 5 gulden, en de man geeft een klomp kaas."},
+                  {"item 12 place 100 -> 0", "money 5 -> 0"}),
+            trade("kaartje", 75, {}, 5, nullptr, wordOfItem(item::kaartje),
+                  {"'Een kaartje? Noa, het is dat je smoel me wel aanstaat.'",
+                   "U geeft de kapitein 5 gulden, en de man geeft een klein kaartje."},
+                  {"item 14 place 100 -> 0", "person 6 phase 0 -> 1", "money 5 -> 0"}),
+            trade("hengel", 89, {}, 5, nullptr, wordOfItem(item::hengel),
+                  concat(rowsOf(kCassierSellsRod),
+                         {"U geeft de cassier 5 gulden, en de hengel is van u."}),
+                  {"item 23 place 100 -> 0", "person 19 phase 0 -> 3", "money 5 -> 0"}),
+        });
 }
 
 // The cassier's counter with his own turn in between, which lowers 1 and 3 by one.
@@ -320,76 +146,45 @@ TEST(Buy, CassierSellsTheRodOnceAndThenNothingMore) {
     t.at(89).withMoney(20);
     std::int16_t& counter = t.state().persons[person::cassier].phase;
 
-    buyItem(t.game, wordOf(item::touw));
+    buyItem(t.game, wordOfItem(item::touw));
     EXPECT_EQ(counter, 1);
     counter = 0;  // his turn
 
-    buyItem(t.game, wordOf(item::hengel));
+    buyItem(t.game, wordOfItem(item::hengel));
     EXPECT_EQ(counter, 3);
     EXPECT_EQ(t.state().money, 15);
     counter = 2;  // his turn
 
     t.state().items[item::hengel].place = place::outOfPlay;  // even with a rod back in stock
     t.clearOutput();
-    buyItem(t.game, wordOf(item::hengel));
+    buyItem(t.game, wordOfItem(item::hengel));
     EXPECT_EQ(t.output(), Rows{"De cassier weigert verder u iets te verkopen."});
     EXPECT_EQ(counter, 3);
     EXPECT_EQ(t.state().money, 15);
 }
 
 TEST(Sell, RefusalsInTheirOrder) {
-    runTrades(sellItem, {
-                            {"no object", 59, {}, 0, nullptr, 0, {"Dat kunt U niet verkopen!"}, {}},
-                            {"a person", 60, {}, 0, nullptr, 60, {"Dat kunt U niet verkopen!"}, {}},
-                            {"not carried, before the boer is marked",
-                             59,
-                             {},
-                             0,
-                             nullptr,
-                             wordOf(item::vlot),
-                             {"Dat heeft u niet."},
-                             {}},
-                            {"not carried, before the tapper is marked",
-                             60,
-                             {},
-                             0,
-                             nullptr,
-                             wordOf(item::biervat),
-                             {"Dat heeft u niet."},
-                             {}},
-                            {"the boer wants no rope",
-                             59,
-                             {item::touw},
-                             0,
-                             nullptr,
-                             wordOf(item::touw),
-                             {"De boer zegt nors: 'Geen belangstelling!'"},
-                             {"person 4 phase 0 -> 1"}},
-                            {"the boer wants no beer",
-                             59,
-                             {item::biervat},
-                             0,
-                             nullptr,
-                             wordOf(item::biervat),
-                             {"De boer zegt nors: 'Geen belangstelling!'"},
-                             {"person 4 phase 0 -> 1"}},
-                            {"the tapper wants no plank",
-                             60,
-                             {item::plankje},
-                             0,
-                             nullptr,
-                             wordOf(item::plankje),
-                             {"De tapper zegt: 'Wat mot ik daar nou mee?'"},
-                             {"person 3 phase 0 -> 1"}},
-                            {"nobody buys here",
-                             64,
-                             {item::vlot},
-                             0,
-                             nullptr,
-                             wordOf(item::vlot),
-                             {"Niemand hier wil dat kopen."},
-                             {}},
-                        });
+    runActionCases(
+        sellItem,
+        {
+            trade("no object", 59, {}, 0, nullptr, 0, {"Dat kunt U niet verkopen!"}, {}),
+            trade("a person", 60, {}, 0, nullptr, wordOfPerson(person::tapper),
+                  {"Dat kunt U niet verkopen!"}, {}),
+            trade("not carried, before the boer is marked", 59, {}, 0, nullptr,
+                  wordOfItem(item::vlot), {"Dat heeft u niet."}, {}),
+            trade("not carried, before the tapper is marked", 60, {}, 0, nullptr,
+                  wordOfItem(item::biervat), {"Dat heeft u niet."}, {}),
+            trade("the boer wants no rope", 59, {item::touw}, 0, nullptr, wordOfItem(item::touw),
+                  {"De boer zegt nors: 'Geen belangstelling!'"}, {"person 4 phase 0 -> 1"}),
+            trade("the boer wants no beer", 59, {item::biervat}, 0, nullptr,
+                  wordOfItem(item::biervat), {"De boer zegt nors: 'Geen belangstelling!'"},
+                  {"person 4 phase 0 -> 1"}),
+            trade("the tapper wants no plank", 60, {item::plankje}, 0, nullptr,
+                  wordOfItem(item::plankje), {"De tapper zegt: 'Wat mot ik daar nou mee?'"},
+                  {"person 3 phase 0 -> 1"}),
+            trade("nobody buys here", 64, {item::vlot}, 0, nullptr, wordOfItem(item::vlot),
+                  {"Niemand hier wil dat kopen."}, {}),
+        });
 }
 
 TEST(Sell, PriceRoundsHalvesToEvenAndTheSecondDrawPicksTheSentence) {
@@ -463,7 +258,7 @@ TEST(Sell, PriceRoundsHalvesToEvenAndTheSecondDrawPicksTheSentence) {
         TestGame t;
         t.at(c.room).carrying({c.item}).withMoney(c.money).randomValues({c.r1, c.r2});
         const GameState before = t.state();
-        sellItem(t.game, wordOf(c.item));
+        sellItem(t.game, wordOfItem(c.item));
         EXPECT_EQ(t.output(), c.expected);
         const int trader = c.room == 59 ? person::boer : person::tapper;
         EXPECT_EQ(stateChanges(before, t.state()),
@@ -490,7 +285,7 @@ TEST(Sell, TheMoneyAddedIsThePricePrinted) {
             t.carrying({f.item});
             t.clearOutput();
             const int before = t.state().money;
-            sellItem(t.game, wordOf(f.item));
+            sellItem(t.game, wordOfItem(f.item));
             const std::string said = t.output().at(1);
             const auto digits = said.find_first_of("0123456789");
             ASSERT_NE(digits, std::string::npos) << said;
@@ -583,11 +378,7 @@ TEST(TradeTurn, ATraderIsSilentInTheTurnOfTheTrade) {
 }
 
 TEST(TradeTexts, CassiersReactionFitsItsRows) {
-    EXPECT_EQ(kCassierSellsRod.size(), 3u);
-    for (std::string_view line : kCassierSellsRod) {
-        EXPECT_GT(cellsOf(line), 0);
-        EXPECT_LT(cellsOf(line), 80) << line;
-    }
+    expectLines(kCassierSellsRod, 3, "the cassier's reaction");
 }
 
 }  // namespace
@@ -597,7 +388,7 @@ namespace {
 TEST(Trade, MoneyStopsAtItsLargestValueInsteadOfTurningNegative) {
     TestGame t;
     t.at(60).carrying({item::biervat}).withMoney(32760).randomValues({0.0, 0.9});
-    sellItem(t.game, item::biervat + 29);
+    sellItem(t.game, wordOfItem(item::biervat));
     EXPECT_EQ(t.state().money, 32767);
 }
 

@@ -15,10 +15,6 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr int wordOf(int item) {
-    return item + 29;
-}
-
 const std::string kEscape = "\x1b";
 // The title screens of the new game wait for keys of their own.
 const std::string kAfterEscape = "    ";
@@ -29,50 +25,35 @@ GameState freshWorld() {
     return fresh;
 }
 
-struct UseCase {
-    const char* what;
-    int item;
-    int room;
-    void (*scene)(GameState&);  // more setting up, or nullptr
-    Rows expected;
-    Changes changes;
-};
-
-void runUseCases(const std::vector<UseCase>& cases) {
-    for (const UseCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestGame t;
-        t.at(c.room).carrying({c.item});
-        if (c.scene)
-            c.scene(t.state());
-        const GameState before = t.state();
-        useItem(t.game, wordOf(c.item));
-        EXPECT_EQ(t.output(), c.expected);
-        EXPECT_EQ(stateChanges(before, t.state()), c.changes);
-    }
+// Using `item` in `room`, after `scene` has set up more (or nullptr).
+ActionCase useCase(const char* what, int item, int room, void (*scene)(GameState&), Rows expected,
+                   Changes changes) {
+    return {what,
+            {room, {item}, 0, {}, scene},
+            wordOfItem(item),
+            std::move(expected),
+            std::move(changes)};
 }
 
 TEST(Use, RefusesWhatIsNoCarriedItem) {
-    struct Case {
-        const char* what;
-        int objectWord;
-        const char* expected;
-    } cases[] = {
-        {"no object", 0, "Dat kunt u niet gebruiken."},
-        {"a person", 61, "Dat kunt u niet gebruiken."},
-        {"a scenery noun", 106, "Dat kunt u niet gebruiken."},
-        {"an item out of play", wordOf(item::breekijzer), "Dat heeft U niet."},
-        {"an item lying here", wordOf(item::brochure), "Dat heeft U niet."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestGame t;
-        t.at(62);  // the brochure lies here
-        const GameState before = t.state();
-        useItem(t.game, c.objectWord);
-        EXPECT_EQ(t.output(), Rows{c.expected});
-        EXPECT_TRUE(stateChanges(before, t.state()).empty());
-    }
+    const Scene museum = {62};  // the brochure lies here
+    runActionCases(
+        useItem,
+        {
+            {"no object", museum, 0, {"Dat kunt u niet gebruiken."}, {}},
+            {"a person", museum, wordOfPerson(person::boer), {"Dat kunt u niet gebruiken."}, {}},
+            {"a scenery noun",
+             museum,
+             wordOfScenery(scenery::bos),
+             {"Dat kunt u niet gebruiken."},
+             {}},
+            {"an item out of play",
+             museum,
+             wordOfItem(item::breekijzer),
+             {"Dat heeft U niet."},
+             {}},
+            {"an item lying here", museum, wordOfItem(item::brochure), {"Dat heeft U niet."}, {}},
+        });
 }
 
 TEST(Use, ItemsWithOneReplyChangeNothing) {
@@ -96,19 +77,16 @@ TEST(Use, ItemsWithOneReplyChangeNothing) {
     };
     const int papers[] = {item::brochure,    item::manifest, item::plattegrond, item::kaartje,
                           item::certificaat, item::boek,     item::brief,       item::ansichtkaart};
-    std::vector<UseCase> all;
+    std::vector<ActionCase> all;
     // In a room where several tools do work, to show these items do nothing there.
     for (const Case& c : cases)
-        all.push_back({itemWord(c.item).data(), c.item, 88, nullptr, {c.expected}, {}});
+        all.push_back(useCase(itemWord(c.item).data(), c.item, 88, nullptr, {c.expected}, {}));
     for (int paper : papers) {
-        all.push_back({itemWord(paper).data(),
-                       paper,
-                       88,
-                       nullptr,
-                       {"Papier is weliswaar machtig, maar u kunt er niets mee beginnen."},
-                       {}});
+        all.push_back(useCase(itemWord(paper).data(), paper, 88, nullptr,
+                              {"Papier is weliswaar machtig, maar u kunt er niets mee beginnen."},
+                              {}));
     }
-    runUseCases(all);
+    runActionCases(useItem, all);
 }
 
 void openAll(GameState& s) {
@@ -127,32 +105,19 @@ void briefCarriedAndAllOpen(GameState& s) {
 }
 
 TEST(Use, EachPassageOpensOnceAtItsPlace) {
-    runUseCases({
-        {"breekijzer at the Bollenkamer",
-         item::breekijzer,
-         44,
-         nullptr,
-         {"Met het breekijzer breekt u de oude deur open."},
-         {"exit 44 in 0 -> 65"}},
-        {"schep at the Zandkes",
-         item::schep,
-         37,
-         nullptr,
-         rowsOf(kSpadeFindsRoom),
-         {"exit 37 in 0 -> 82"}},
-        {"sleutel in the secret room",
-         item::sleutel,
-         82,
-         nullptr,
-         rowsOf(kKeyOpensDoor),
-         {"exit 82 in 0 -> 83"}},
-        {"krik on the Hoge Berg with the brief",
-         item::krik,
-         46,
-         briefCarried,
-         {"Met de krik licht u de steen omhoog, en ontdekt een opening."},
-         {"exit 46 in 0 -> 85"}},
-    });
+    runActionCases(
+        useItem,
+        {
+            useCase("breekijzer at the Bollenkamer", item::breekijzer, 44, nullptr,
+                    {"Met het breekijzer breekt u de oude deur open."}, {"exit 44 in 0 -> 65"}),
+            useCase("schep at the Zandkes", item::schep, 37, nullptr, rowsOf(kSpadeFindsRoom),
+                    {"exit 37 in 0 -> 82"}),
+            useCase("sleutel in the secret room", item::sleutel, 82, nullptr, rowsOf(kKeyOpensDoor),
+                    {"exit 82 in 0 -> 83"}),
+            useCase("krik on the Hoge Berg with the brief", item::krik, 46, briefCarried,
+                    {"Met de krik licht u de steen omhoog, en ontdekt een opening."},
+                    {"exit 46 in 0 -> 85"}),
+        });
 }
 
 TEST(Use, ToolsElsewhereOrOnceMoreGiveTheirOtherReply) {
@@ -160,48 +125,41 @@ TEST(Use, ToolsElsewhereOrOnceMoreGiveTheirOtherReply) {
     const char* spade = "U graaft een klein kuiltje, spuugt erin en gooit het weer dicht.";
     const char* key = "U peutert met de sleutel wat in uw oor. Uw brein wordt niet ontsloten.";
     const char* jack = "U tilt zich met de krik een stukje omhoog. Leuk hoor.";
-    runUseCases({
-        {"breekijzer elsewhere", item::breekijzer, 45, nullptr, {crowbar}, {}},
-        {"breekijzer on an open door", item::breekijzer, 44, openAll, {crowbar}, {}},
-        {"schep elsewhere", item::schep, 1, nullptr, {spade}, {}},
-        {"schep on a dug-up room", item::schep, 37, openAll, {spade}, {}},
-        {"sleutel elsewhere", item::sleutel, 83, nullptr, {key}, {}},
-        {"sleutel on an open door", item::sleutel, 82, openAll, {key}, {}},
-        {"krik without the brief", item::krik, 46, nullptr, {jack}, {}},
-        {"krik with the brief elsewhere", item::krik, 41, briefCarried, {jack}, {}},
-        {"krik on an open grave", item::krik, 46, briefCarriedAndAllOpen, {jack}, {}},
-        {"touw elsewhere", item::touw, 44, nullptr, rowsOf(kRopeLasso), {}},
-        {"touw in the bunker once down", item::touw, 65, openAll, rowsOf(kRopeLasso), {}},
-        {"schroevedraaier elsewhere",
-         item::schroevedraaier,
-         44,
-         nullptr,
-         {"U zoekt een schroef om te schroeven met de schroevedraaier maar vindt niets."},
-         {}},
-        {"keycard outside the airlock",
-         item::keycard,
-         105,
-         nullptr,
-         {"Daar kunt u hier niets mee."},
-         {}},
-        {"veer away from the marine",
-         item::veer,
-         57,
-         nullptr,
-         {"U probeert te vliegen. Het lukt niet. Dit is niet de film 'Dumbo'."},
-         {}},
-    });
+    runActionCases(
+        useItem,
+        {
+            useCase("breekijzer elsewhere", item::breekijzer, 45, nullptr, {crowbar}, {}),
+            useCase("breekijzer on an open door", item::breekijzer, 44, openAll, {crowbar}, {}),
+            useCase("schep elsewhere", item::schep, 1, nullptr, {spade}, {}),
+            useCase("schep on a dug-up room", item::schep, 37, openAll, {spade}, {}),
+            useCase("sleutel elsewhere", item::sleutel, 83, nullptr, {key}, {}),
+            useCase("sleutel on an open door", item::sleutel, 82, openAll, {key}, {}),
+            useCase("krik without the brief", item::krik, 46, nullptr, {jack}, {}),
+            useCase("krik with the brief elsewhere", item::krik, 41, briefCarried, {jack}, {}),
+            useCase("krik on an open grave", item::krik, 46, briefCarriedAndAllOpen, {jack}, {}),
+            useCase("touw elsewhere", item::touw, 44, nullptr, rowsOf(kRopeLasso), {}),
+            useCase("touw in the bunker once down", item::touw, 65, openAll, rowsOf(kRopeLasso),
+                    {}),
+            useCase(
+                "schroevedraaier elsewhere", item::schroevedraaier, 44, nullptr,
+                {"U zoekt een schroef om te schroeven met de schroevedraaier maar vindt niets."},
+                {}),
+            useCase("keycard outside the airlock", item::keycard, 105, nullptr,
+                    {"Daar kunt u hier niets mee."}, {}),
+            useCase("veer away from the marine", item::veer, 57, nullptr,
+                    {"U probeert te vliegen. Het lukt niet. Dit is niet de film 'Dumbo'."}, {}),
+        });
 }
 
 TEST(Use, RopeLetsThePlayerDownIntoTheMaze) {
     TestGame t;
     t.at(65).carrying({item::touw});
     const GameState before = t.state();
-    useItem(t.game, wordOf(item::touw));
+    useItem(t.game, wordOfItem(item::touw));
     // The description of the room below follows.
     EXPECT_TRUE(startsWith(t.output(), rowsOf(kRopeDown)));
     EXPECT_EQ(stateChanges(before, t.state()),
-              (Changes{"exit 65 in 0 -> 66", "playerRoom 65 -> 66"}));
+              (Changes{"exit 65 in 0 -> 66", "visited 66 0 -> 1", "playerRoom 65 -> 66"}));
 }
 
 TEST(Use, FeatherGetsThePlayerPastTheMarineOnlyOnZadiRadisErrand) {
@@ -211,7 +169,7 @@ TEST(Use, FeatherGetsThePlayerPastTheMarineOnlyOnZadiRadisErrand) {
         TestGame t;
         t.at(58).carrying({item::veer});
         const GameState before = t.state();
-        useItem(t.game, wordOf(item::veer));
+        useItem(t.game, wordOfItem(item::veer));
         EXPECT_EQ(
             t.output(),
             concat(tickle,
@@ -224,9 +182,10 @@ TEST(Use, FeatherGetsThePlayerPastTheMarineOnlyOnZadiRadisErrand) {
         t.at(58).carrying({item::veer});
         t.state().persons[person::zadiRadi].phase = 1;
         const GameState before = t.state();
-        useItem(t.game, wordOf(item::veer));
+        useItem(t.game, wordOfItem(item::veer));
         EXPECT_TRUE(startsWith(t.output(), concat(tickle, rowsOf(kMarinePushesThrough))));
-        EXPECT_EQ(stateChanges(before, t.state()), Changes{"playerRoom 58 -> 84"});
+        EXPECT_EQ(stateChanges(before, t.state()),
+                  (Changes{"visited 84 0 -> 1", "playerRoom 58 -> 84"}));
     }
 }
 
@@ -238,7 +197,7 @@ TEST(Use, ScrewdriverFindsTheBriefOnce) {
     const std::string close = "Daarna draait u de sloten weer vast.";
 
     GameState before = t.state();
-    useItem(t.game, wordOf(item::schroevedraaier));
+    useItem(t.game, wordOfItem(item::schroevedraaier));
     EXPECT_EQ(
         t.output(),
         (Rows{open, "In een van de laden vindt u een brief, die u wegneemt. (Dief !! Dief !!)",
@@ -248,42 +207,34 @@ TEST(Use, ScrewdriverFindsTheBriefOnce) {
     t.state().items[item::brief].place = 30;  // dropped somewhere: not in the desk either
     t.clearOutput();
     before = t.state();
-    useItem(t.game, wordOf(item::schroevedraaier));
+    useItem(t.game, wordOfItem(item::schroevedraaier));
     EXPECT_EQ(t.output(), (Rows{open, "U vindt niets van belang.", close}));
     EXPECT_TRUE(stateChanges(before, t.state()).empty());
 }
 
 TEST(Use, FeltTipPenSendsTheGhostAheadOnlyAfterTheMap) {
     const char* doodle = "U tekent met de viltstift een poppetje op uw hand.";
-    runUseCases({
-        {"painting not yet seen",
-         item::viltstift,
-         104,
-         [](GameState& s) {
-             s.persons[person::geest].room = 104;
-             s.persons[person::geest].phase = 1;
-         },
-         {doodle},
-         {}},
-        {"elsewhere with the ghost",
-         item::viltstift,
-         103,
-         [](GameState& s) {
-             s.persons[person::geest].room = 103;
-             s.persons[person::geest].phase = 2;
-         },
-         {doodle},
-         {}},
-        {"after the painting",
-         item::viltstift,
-         104,
-         [](GameState& s) {
-             s.persons[person::geest].room = 104;
-             s.persons[person::geest].phase = 2;
-         },
-         rowsOf(kGhostSentAhead),
-         {"person 14 room 104 -> 92", "person 14 phase 2 -> 3"}},
-    });
+    runActionCases(useItem, {
+                                useCase("painting not yet seen", item::viltstift, 104,
+                                        [](GameState& s) {
+                                            s.persons[person::geest].room = 104;
+                                            s.persons[person::geest].phase = 1;
+                                        },
+                                        {doodle}, {}),
+                                useCase("elsewhere with the ghost", item::viltstift, 103,
+                                        [](GameState& s) {
+                                            s.persons[person::geest].room = 103;
+                                            s.persons[person::geest].phase = 2;
+                                        },
+                                        {doodle}, {}),
+                                useCase("after the painting", item::viltstift, 104,
+                                        [](GameState& s) {
+                                            s.persons[person::geest].room = 104;
+                                            s.persons[person::geest].phase = 2;
+                                        },
+                                        rowsOf(kGhostSentAhead),
+                                        {"person 14 room 104 -> 92", "person 14 phase 2 -> 3"}),
+                            });
 }
 
 TEST(Use, FishingAtTheDitchCatchesEelPikeHerringThenNothing) {
@@ -305,7 +256,7 @@ TEST(Use, FishingAtTheDitchCatchesEelPikeHerringThenNothing) {
         SCOPED_TRACE(c.line ? c.line : "nothing");
         t.clearOutput();
         const GameState before = t.state();
-        useItem(t.game, wordOf(item::hengel));
+        useItem(t.game, wordOfItem(item::hengel));
         EXPECT_EQ(t.output(),
                   c.line ? concat(concat(cast, {c.line}), reelIn) : concat(cast, reelIn));
         EXPECT_EQ(stateChanges(before, t.state()), c.changes);
@@ -313,12 +264,12 @@ TEST(Use, FishingAtTheDitchCatchesEelPikeHerringThenNothing) {
 
     // Eating the herring puts it back in the ditch.
     t.clearOutput();
-    useItem(t.game, wordOf(item::haring));
+    useItem(t.game, wordOfItem(item::haring));
     EXPECT_EQ(t.output(),
               Rows{"U eet de zoute haring met smaak op. Lekker, maar het brengt u niets verder."});
     EXPECT_EQ(t.state().items[item::haring].place, place::outOfPlay);
     t.clearOutput();
-    useItem(t.game, wordOf(item::hengel));
+    useItem(t.game, wordOfItem(item::hengel));
     EXPECT_EQ(t.output()[2], "U vangt een kleine haring ! (In een slootje ? Blijkbaar wel.)");
 }
 
@@ -326,7 +277,7 @@ TEST(Use, FishingAwayFromDitchAndBeachOnlyWorksTheRod) {
     TestGame t;
     t.at(3).carrying({item::hengel});
     const GameState before = t.state();
-    useItem(t.game, wordOf(item::hengel));
+    useItem(t.game, wordOfItem(item::hengel));
     EXPECT_EQ(t.output(), (Rows{"U schuift de hengel uit.", "U schuift de hengel weer in."}));
     EXPECT_TRUE(stateChanges(before, t.state()).empty());
 }
@@ -342,7 +293,7 @@ TEST(Use, FishingOnAnyBeachRoomIsFatalWhereverDezErovaIs) {
         t.at(room).carrying({item::hengel});
         t.state().persons[person::dezErova].room = room == 57 ? 1 : 57;
         const GameState before = t.state();
-        t.run([&] { useItem(t.game, wordOf(item::hengel)); });
+        t.run([&] { useItem(t.game, wordOfItem(item::hengel)); });
         EXPECT_TRUE(t.waitingForKey);
         EXPECT_EQ(t.output(),
                   concat(concat({"U schuift de hengel uit."}, rowsOf(kFishingOnTheBeach)),
@@ -356,7 +307,7 @@ TEST(Use, CrowbarInTheGeneralsOfficeIsFatalEvenWithTheDeskOpened) {
     t.at(88).carrying({item::breekijzer, item::brief});
     t.type("jn\n ");
     t.press(keys::up);
-    t.run([&] { useItem(t.game, wordOf(item::breekijzer)); });
+    t.run([&] { useItem(t.game, wordOfItem(item::breekijzer)); });
     EXPECT_TRUE(t.waitingForKey) << "only Escape goes on";
     EXPECT_EQ(t.output(), concat(rowsOf(kCrowbarArrest), kEscapePrompt));
     EXPECT_EQ(t.state().playerRoom, 88);
@@ -367,9 +318,10 @@ TEST(Use, DeathStartsAFreshWorld) {
     t.at(88).carrying({item::breekijzer, item::touw}).withMoney(12);
     t.state().exits[44][dir::in] = 65;
     t.type("x" + kEscape + kAfterEscape);
-    t.run([&] { useItem(t.game, wordOf(item::breekijzer)); });
+    t.run([&] { useItem(t.game, wordOfItem(item::breekijzer)); });
     EXPECT_FALSE(t.waitingForKey);
-    EXPECT_TRUE(stateChanges(freshWorld(), t.state()).empty());
+    // The new game has described its first room, as a start does.
+    EXPECT_EQ(stateChanges(freshWorld(), t.state()), Changes{"visited 1 0 -> 1"});
 }
 
 void typeCode(TestGame& t, const std::string& code) {
@@ -391,7 +343,7 @@ TEST(Use, KeypadOpensTheHideOutForTheRightCode) {
         t.at(106).carrying({item::keycard});
         typeCode(t, typed);
         const GameState before = t.state();
-        useItem(t.game, wordOf(item::keycard));
+        useItem(t.game, wordOfItem(item::keycard));
         EXPECT_EQ(t.output(),
                   concat(kKeypadOpening, {">? " + typed.substr(0, typed.find_last_not_of(' ') + 1),
                                           "De stalen schuifdeur schuift open !!", kCardOut}));
@@ -399,7 +351,7 @@ TEST(Use, KeypadOpensTheHideOutForTheRightCode) {
 
         // Once open, the card goes in and out without a question.
         t.clearOutput();
-        useItem(t.game, wordOf(item::keycard));
+        useItem(t.game, wordOfItem(item::keycard));
         EXPECT_EQ(t.output(), (Rows{"U stopt de keycard in het gleufje in het kastje.", kCardOut}));
     }
 }
@@ -410,7 +362,7 @@ TEST(Use, KeypadKillsForAnyOtherCode) {
         TestGame t;
         t.at(106).carrying({item::keycard});
         typeCode(t, typed);
-        t.run([&] { useItem(t.game, wordOf(item::keycard)); });
+        t.run([&] { useItem(t.game, wordOfItem(item::keycard)); });
         EXPECT_TRUE(t.waitingForKey);
         const std::string echoed = typed.empty() ? ">?" : ">? " + typed;
         EXPECT_EQ(
@@ -427,7 +379,7 @@ TEST(Use, WrongCodeEndsTheUseAtTheDeath) {
     t.at(106).carrying({item::keycard});
     typeCode(t, "12345");
     t.type(kEscape + kAfterEscape);
-    t.run([&] { useItem(t.game, wordOf(item::keycard)); });
+    t.run([&] { useItem(t.game, wordOfItem(item::keycard)); });
     EXPECT_FALSE(t.waitingForKey);
     const Rows out = t.output();
     EXPECT_EQ(std::find(out.begin(), out.end(), kCardOut), out.end());
@@ -530,25 +482,17 @@ TEST(UseTurn, ADeathRestartsAndTheTurnGoesOnInTheNewGame) {
 }
 
 TEST(UseTexts, EveryLineFitsARow) {
-    struct Text {
-        const char* name;
-        std::span<const std::string_view> lines;
-        std::size_t count;
-    } texts[] = {
-        {"arrest", kCrowbarArrest, 3},    {"spade", kSpadeFindsRoom, 2},
-        {"rope down", kRopeDown, 3},      {"lasso", kRopeLasso, 2},
-        {"key", kKeyOpensDoor, 2},        {"marine", kMarinePushesThrough, 2},
-        {"ghost", kGhostSentAhead, 3},    {"harpoons", kHarpoons, 1},
+    expectTexts({
+        {"arrest", kCrowbarArrest, 3},
+        {"spade", kSpadeFindsRoom, 2},
+        {"rope down", kRopeDown, 3},
+        {"lasso", kRopeLasso, 2},
+        {"key", kKeyOpensDoor, 2},
+        {"marine", kMarinePushesThrough, 2},
+        {"ghost", kGhostSentAhead, 3},
+        {"harpoons", kHarpoons, 1},
         {"beach", kFishingOnTheBeach, 4},
-    };
-    for (const Text& text : texts) {
-        SCOPED_TRACE(text.name);
-        EXPECT_EQ(text.lines.size(), text.count);
-        for (std::string_view line : text.lines) {
-            EXPECT_GT(cellsOf(line), 0);
-            EXPECT_LT(cellsOf(line), 80) << line;
-        }
-    }
+    });
 }
 
 }  // namespace

@@ -13,18 +13,15 @@
 
 namespace {
 
-constexpr int kHisHouse = 61;
-constexpr int kCellar = 108;
-
 TEST(Warden, AtHomeTakesTheCarriedFindsOnly) {
     TestGame t;
-    t.at(kHisHouse).carrying({item::plankje, item::biervat, item::kaartje});
-    t.state().items[item::vlot].place = kHisHouse;  // lying on his floor, not carried
+    t.at(room::wardensHouse).carrying({item::plankje, item::biervat, item::kaartje});
+    t.state().items[item::vlot].place = room::wardensHouse;  // lying on his floor, not carried
     wardenTurn(t.game);
     expectLines(t.output(), 3, "taking the finds");
     EXPECT_EQ(t.state().items[item::plankje].place, place::outOfPlay);
     EXPECT_EQ(t.state().items[item::biervat].place, place::outOfPlay);
-    EXPECT_EQ(t.state().items[item::vlot].place, kHisHouse);
+    EXPECT_EQ(t.state().items[item::vlot].place, room::wardensHouse);
     EXPECT_EQ(t.state().items[item::kaartje].place, place::carried);
     EXPECT_EQ(t.platform.random().draws(), 0u);
 }
@@ -36,7 +33,7 @@ TEST(Warden, AtHomeWithNothingToTakeMakesARemark) {
     } cases[] = {{1, "botter"}, {2, "mastje"}, {3, "romp"}, {4, "fokje"}};
     for (const auto& c : cases) {
         TestGame t;
-        t.at(kHisHouse).carrying({item::kaartje}).randomValues({drawFor(c.draw, 4)});
+        t.at(room::wardensHouse).carrying({item::kaartje}).randomValues({drawFor(c.draw, 4)});
         wardenTurn(t.game);
         const auto out = t.output();
         expectLines(out, 1, "remark");
@@ -50,9 +47,9 @@ TEST(Warden, DoesNothingWhereThePlayerIsNot) {
         int wardenRoom;
         int playerRoom;
     } cases[] = {
-        {kHisHouse, 34},       // just outside his house
-        {kCellar, kHisHouse},  // after the day's end his house is empty
-        {kHisHouse, kCellar},
+        {room::wardensHouse, 34},            // just outside his house
+        {room::cellar, room::wardensHouse},  // after the day's end his house is empty
+        {room::wardensHouse, room::cellar},
     };
     for (const auto& c : cases) {
         TestGame t;
@@ -69,8 +66,8 @@ TEST(Warden, DoesNothingWhereThePlayerIsNot) {
 // ---- the rescue ----
 
 TestGame& inTheCellar(TestGame& t) {
-    t.state().persons[person::strandvonder].room = kCellar;
-    return t.at(kCellar);
+    t.state().persons[person::strandvonder].room = room::cellar;
+    return t.at(room::cellar);
 }
 
 std::string cellAt(TestGame& t, int row, int column) {
@@ -126,10 +123,10 @@ TEST(Rescue, EscapeShowsTheDiplomaAndAnyKeyEndsTheProgram) {
 
 // After the day's end, with the floor of his house opened.
 TestGame& aboveTheCellar(TestGame& t) {
-    t.at(kHisHouse).withMoney(60);
+    t.at(room::wardensHouse).withMoney(60);
     endOfDay(t.game);
-    t.at(kHisHouse);
-    t.state().exits[kHisHouse][dir::in] = kCellar;
+    t.at(room::wardensHouse);
+    t.state().exits[room::wardensHouse][dir::in] = room::cellar;
     t.clearOutput();
     return t;
 }

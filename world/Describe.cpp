@@ -6,19 +6,6 @@
 
 namespace {
 
-constexpr int kChurchVillage = 35;
-constexpr int kTavern = 60;
-constexpr int kBunker = 65;
-constexpr int kTicketHut = 75;
-constexpr int kBoatToVlieland = 76;
-constexpr int kBoatToTexel = 77;
-constexpr int kVliehors = 78;
-constexpr int kLighthouse = 79;
-constexpr int kSecretRoom = 82;
-constexpr int kSupermarket = 89;
-constexpr int kChurch = 86;
-constexpr int kByTheLighthouse = 1;
-
 // What follows a list entry, by the number of entries still to print, this one included.
 std::string_view separator(int remaining) {
     if (remaining >= 3)
@@ -51,7 +38,7 @@ void crossToVlieland(Game& game) {
     GameState& state = game.state;
     if (!carrying(state, item::kaartje)) {
         sendAshore(s);
-        state.playerRoom = kTicketHut;
+        state.playerRoom = room::ticketHut;
     } else {
         s.printLine("U stapt aan boord van het bootje.");
         s.printLine("Na enige tijd wordt u afgezet op Vlieland.");
@@ -59,9 +46,9 @@ void crossToVlieland(Game& game) {
         if (!carrying(state, item::plattegrond)) {
             s.printLine(
                 "Omdat u geen plattegrond van Vlieland heeft gaat u direct naar Texel terug.");
-            state.playerRoom = kTicketHut;
+            state.playerRoom = room::ticketHut;
         } else {
-            state.playerRoom = kVliehors;
+            state.playerRoom = room::vliehors;
         }
     }
     moorBoat(state);
@@ -72,11 +59,11 @@ void crossToTexel(Game& game) {
     GameState& state = game.state;
     if (!carrying(state, item::kaartje)) {
         sendAshore(s);
-        state.playerRoom = kVliehors;
+        state.playerRoom = room::vliehors;
     } else {
         s.printLine("U stapt aan boord van het bootje.");
         s.printLine("Na enige tijd wordt u afgezet op Texel.");
-        state.playerRoom = kTicketHut;
+        state.playerRoom = room::ticketHut;
     }
     moorBoat(state);
 }
@@ -90,37 +77,38 @@ void printRoomBlock(Game& game) {
     const RoomBlock& block = roomBlock(room);
     const bool longTextDue = state.visited[room] == 0;
 
-    if (room == kBoatToVlieland)
+    if (room == room::boatToVlieland)
         return crossToVlieland(game);
-    if (room == kBoatToTexel)
+    if (room == room::boatToTexel)
         return crossToTexel(game);
 
     s.printLine(block.heading);
-    if (room == kLighthouse) {
+    if (room == room::lighthouse) {
         if (state.money <= 0) {
             s.printLine(
                 "U heeft helaas niet voldoende geld voor de entree tot de toren (een gulden).");
             s.printLine("U wordt zonder pardon de deur uitgezet.");
-            state.playerRoom = kByTheLighthouse;
+            state.playerRoom = room::byTheLighthouse;
             return;
         }
         s.printLine("U betaalt een gulden entree.");
         --state.money;
     }
-    if (room == kChurchVillage) {
+    if (room == room::deWaal) {
         state.persons[person::dominee].phase = 0;
-        state.persons[person::dominee].room = kChurch;
+        state.persons[person::dominee].room = room::church;
     }
     if (longTextDue) {
         s.printLines(block.longText());
-        if (room == kSecretRoom)
-            s.printLine(state.exits[kSecretRoom][dir::in] != 0 ? doorAjarLine : doorLockedLine);
-        if (room == kSupermarket && state.items[item::hengel].place == place::outOfPlay)
+        if (room == room::secretRoom)
+            s.printLine(state.exits[room::secretRoom][dir::in] != 0 ? doorAjarLine
+                                                                    : doorLockedLine);
+        if (room == room::supermarkt && state.items[item::hengel].place == place::outOfPlay)
             s.printLines(fishingRodLines);
     }
-    if (room == kTavern)
+    if (room == room::tapperij)
         s.printLine(tavernGreeting);
-    if (room == kBunker)
+    if (room == room::bunker)
         s.printLine(bunkerPitLine);
 }
 
