@@ -46,7 +46,7 @@ bool fitsWithoutLoneWords(const std::vector<std::string>& words, int columns, in
         for (int i = 0; i < n && ok; ++i) {
             if (i == n - 1 || (breaks >> i & 1u)) {
                 int w = -1;
-                for (int k = start; k <= i; ++k) w += 1 + width(words[k]);
+                for (int k = start; k <= i; ++k) w += 1 + cellsOf(words[k]);
                 ok = w <= columns && i > start;
                 start = i + 1;
             }
@@ -72,7 +72,7 @@ TEST(SizeMessage, NoWordAloneOnALineWhereThatCanBeAvoided) {
         const auto words = noticeWords(columns, rows);
         int alone = 0;
         for (const auto& line : lines) {
-            EXPECT_LE(width(line), columns) << line;
+            EXPECT_LE(cellsOf(line), columns) << line;
             const bool oneWord = std::find(words.begin(), words.end(), line) != words.end();
             alone += oneWord;
         }
@@ -84,11 +84,11 @@ TEST(SizeMessage, NoWordAloneOnALineWhereThatCanBeAvoided) {
         // Never more lines than filling each line as far as it goes.
         int greedy = 1, used = -1;
         for (const auto& word : words) {
-            if (used + 1 + width(word) > columns) {
+            if (used + 1 + cellsOf(word) > columns) {
                 ++greedy;
                 used = -1;
             }
-            used += 1 + width(word);
+            used += 1 + cellsOf(word);
         }
         EXPECT_EQ(static_cast<int>(lines.size()), greedy) << columns;
     }
@@ -113,7 +113,7 @@ TEST(MessageLines, RefusalsBreakBetweenWordsToTheTerminalsWidth) {
         for (int columns = 20; columns <= 100; ++columns) {
             const auto lines = terminal::messageLines(message, columns);
             for (const auto& line : lines) {
-                EXPECT_LE(width(line), columns) << line;
+                EXPECT_LE(cellsOf(line), columns) << line;
                 if (line.find(' ') == std::string::npos) {
                     EXPECT_FALSE(
                         fitsWithoutLoneWords(words, columns, static_cast<int>(lines.size())))
