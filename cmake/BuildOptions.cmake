@@ -19,9 +19,22 @@ if(ZOMPER_FUZZ)
   target_compile_options(zomper_instrumentation INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
+# A Release build is optimised across units at link time and keeps only the
+# sections it uses. Instrumented builds are left as they are.
+add_library(zomper_release INTERFACE)
+if(NOT ZOMPER_SANITIZE AND NOT ZOMPER_FUZZ)
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT ZOMPER_IPO_SUPPORTED LANGUAGES CXX)
+  if(ZOMPER_IPO_SUPPORTED)
+    set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+  endif()
+  target_compile_options(zomper_release INTERFACE
+                         $<$<CONFIG:Release>:-ffunction-sections -fdata-sections>)
+endif()
+
 # The project's options on one target.
 function(zomper_options target)
-  target_link_libraries(${target} PRIVATE zomper_warnings zomper_instrumentation)
+  target_link_libraries(${target} PRIVATE zomper_warnings zomper_instrumentation zomper_release)
 endfunction()
 
 # A static library of the project from its sources.
@@ -30,6 +43,19 @@ function(zomper_library target)
   zomper_options(${target})
 endfunction()
 
-# How the game's programs are linked (see the README's "Performance"): nothing yet.
+# How the program is linked (the README's "Performance" has the figures).
+# Most of its start-up time and memory went to loading and relocating the
+# shared C++ run-time library before main; linked in, only the few parts the
+# game uses come along. A distribution that wants the shared run time for its
+# package turns ZOMPER_STATIC_CXX_RUNTIME off.
+option(ZOMPER_STATIC_CXX_RUNTIME "Link the C++ run-time libraries into the program" ON)
 function(zomper_program_options target)
+  if(ZOMPER_SANITIZE OR ZOMPER_FUZZ)
+    return()
+  endif()
+  if(ZOMPER_STATIC_CXX_RUNTIME)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+  target_link_options(${target} PRIVATE -Wl,--as-needed -Wl,-O1
+                      $<$<CONFIG:Release>:-Wl,--gc-sections>)
 endfunction()
