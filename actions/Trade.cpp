@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "actions/Actions.h"
 #include "actions/TradeTexts.h"
 #include "core/Vocabulary.h"
+#include "platform/Rounding.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void completeSale(Game& game, int bought, const Shop& shop) {
 
 // A price for a find: base + spread * r, rounded to nearest with halves to even.
 int drawPrice(Game& game, int base, int spread) {
-    return static_cast<int>(std::nearbyint(base + spread * game.randomReal()));
+    return static_cast<int>(rounding::nearestEven(base + spread * game.randomReal()));
 }
 
 // Money is a 16-bit number: it stops at its largest value instead of turning negative.

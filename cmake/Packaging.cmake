@@ -9,7 +9,10 @@
 # Components: "game" (the program) and "manual" (the plain pages) make up a
 # plain install. "debian" is left out of it and only goes into the package: the
 # pages gzipped, the copyright file and the Debian changelog, as Debian wants
-# them under /usr.
+# them under /usr. They are made by the install itself, so that the package
+# builds from a build directory that holds only the program (scripts/play).
+#
+# The program is installed stripped, whether or not --strip is given.
 
 include(GNUInstallDirs)
 
@@ -22,6 +25,7 @@ install(CODE [[
   else()
     set(ZOMPER_PROGRAM_DIR "bin")
   endif()
+  set(CMAKE_INSTALL_DO_STRIP ON)
 ]] COMPONENT game)
 install(TARGETS zomper RUNTIME DESTINATION "\${ZOMPER_PROGRAM_DIR}" COMPONENT game)
 
@@ -31,7 +35,18 @@ set(ZOMPER_MAN_PAGES
 
 # Debian's files are made reproducibly: gzip -9n keeps no name and no time stamp.
 set(ZOMPER_DEBIAN_DIR "${CMAKE_CURRENT_BINARY_DIR}/debian")
-set(ZOMPER_DEBIAN_FILES)
+function(zomper_debian_gzip source packed)
+  get_filename_component(directory "${packed}" DIRECTORY)
+  install(CODE "
+    file(MAKE_DIRECTORY \"${directory}\")
+    execute_process(COMMAND gzip -9n -c \"${source}\" OUTPUT_FILE \"${packed}\"
+                    RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR \"gzip of ${source} failed\")
+    endif()
+  " COMPONENT debian EXCLUDE_FROM_ALL)
+endfunction()
+
 foreach(entry IN LISTS ZOMPER_MAN_PAGES)
   string(REPLACE "|" ";" entry "${entry}")
   list(GET entry 0 source)
@@ -40,23 +55,12 @@ foreach(entry IN LISTS ZOMPER_MAN_PAGES)
 
   string(MAKE_C_IDENTIFIER "${directory}" stem)
   set(packed "${ZOMPER_DEBIAN_DIR}/${stem}/zomper.6.gz")
-  add_custom_command(OUTPUT "${packed}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${ZOMPER_DEBIAN_DIR}/${stem}"
-    COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" "${source}" "${packed}"
-    DEPENDS "${source}" VERBATIM)
-  list(APPEND ZOMPER_DEBIAN_FILES "${packed}")
+  zomper_debian_gzip("${source}" "${packed}")
   install(FILES "${packed}" DESTINATION "${directory}" COMPONENT debian EXCLUDE_FROM_ALL)
 endforeach()
 
 set(ZOMPER_CHANGELOG "${ZOMPER_DEBIAN_DIR}/changelog.Debian.gz")
-add_custom_command(OUTPUT "${ZOMPER_CHANGELOG}"
-  COMMAND ${CMAKE_COMMAND} -E make_directory "${ZOMPER_DEBIAN_DIR}"
-  COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\""
-          "${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog" "${ZOMPER_CHANGELOG}"
-  DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog" VERBATIM)
-list(APPEND ZOMPER_DEBIAN_FILES "${ZOMPER_CHANGELOG}")
-add_custom_target(zomper_debian_files ALL DEPENDS ${ZOMPER_DEBIAN_FILES})
-
+zomper_debian_gzip("${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog" "${ZOMPER_CHANGELOG}")
 install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/packaging/copyright" "${ZOMPER_CHANGELOG}"
   DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT debian EXCLUDE_FROM_ALL)
 

@@ -1,10 +1,11 @@
 #include "platform/Random.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "platform/Rounding.h"
 
 void Random::seedFromTimeOfDay(double secondsSinceMidnight) {
-    seed(static_cast<std::uint64_t>(std::llround(secondsSinceMidnight * 1'000'000.0)));
+    seed(static_cast<std::uint64_t>(rounding::nearestAway(secondsSinceMidnight * 1'000'000.0)));
 }
 
 double Random::next() {
@@ -18,7 +19,7 @@ double Random::next() {
 }
 
 int Random::uniformIntFrom(double r, int n) {
-    const double rounded = std::nearbyint(n * r + 0.5);  // the default mode rounds halves to even
+    const double rounded = rounding::nearestEven(n * r + 0.5);
     return std::clamp(static_cast<int>(rounded), 1, n);
 }
 

@@ -9,27 +9,26 @@ Screen::Screen() {
 }
 
 void Screen::setTextMode() {
-    cells_.fill(Cell{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)});
-    row_ = 1;
-    column_ = 1;
-    pendingWrap_ = false;
-    cursorVisible_ = true;
-    cursorStart_ = 7;
-    cursorEnd_ = 8;
+    page_.cells.fill(blank());
+    page_.row = 1;
+    page_.column = 1;
+    page_.pendingWrap = false;
+    page_.cursorVisible = true;
+    page_.cursorStart = 7;
+    page_.cursorEnd = 8;
     touch();
 }
 
 void Screen::setColours(int foreground, int background) {
-    fg_ = foreground & 15;
-    bg_ = background & 7;
+    page_.fg = foreground & 15;
+    page_.bg = background & 7;
 }
 
 void Screen::clear() {
-    const Cell blank{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
-    std::fill(cells_.begin(), cells_.begin() + kTextRows * kColumns, blank);
-    row_ = 1;
-    column_ = 1;
-    pendingWrap_ = false;
+    std::fill(page_.cells.begin(), page_.cells.begin() + kTextRows * kColumns, blank());
+    page_.row = 1;
+    page_.column = 1;
+    page_.pendingWrap = false;
     touch();
 }
 
@@ -40,8 +39,8 @@ void Screen::print(std::string_view item) {
 void Screen::printCp437(std::string_view item) {
     if (item.empty())
         return;
-    const int left = pendingWrap_ ? 0 : kColumns - column_ + 1;
-    if ((column_ != 1 || pendingWrap_) && static_cast<int>(item.size()) > left)
+    const int left = page_.pendingWrap ? 0 : kColumns - page_.column + 1;
+    if ((page_.column != 1 || page_.pendingWrap) && static_cast<int>(item.size()) > left)
         newLine();
     for (char c : item) putCell(static_cast<std::uint8_t>(c));
 }
@@ -67,26 +66,26 @@ void Screen::printNumber(int value) {
 }
 
 void Screen::putCell(std::uint8_t ch) {
-    if (pendingWrap_)
+    if (page_.pendingWrap)
         newLine();
-    cells_[index(row_, column_)] =
-        Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
-    if (column_ == kColumns) {
-        pendingWrap_ = true;
+    page_.cells[index(page_.row, page_.column)] =
+        Cell{ch, static_cast<std::uint8_t>(page_.fg), static_cast<std::uint8_t>(page_.bg)};
+    if (page_.column == kColumns) {
+        page_.pendingWrap = true;
     } else {
-        ++column_;
+        ++page_.column;
     }
     touch();
 }
 
 void Screen::newLine() {
-    pendingWrap_ = false;
-    column_ = 1;
-    if (row_ < kTextRows) {
-        ++row_;
+    page_.pendingWrap = false;
+    page_.column = 1;
+    if (page_.row < kTextRows) {
+        ++page_.row;
     } else {
         scrollTextUp();
-        row_ = kTextRows;
+        page_.row = kTextRows;
     }
     touch();
 }
@@ -98,24 +97,24 @@ void Screen::scrollTextUp() {
 }
 
 void Screen::moveTo(int row, int column) {
-    row_ = std::clamp(row, 1, kRows);
-    column_ = std::clamp(column, 1, kColumns);
-    pendingWrap_ = false;
+    page_.row = std::clamp(row, 1, kRows);
+    page_.column = std::clamp(column, 1, kColumns);
+    page_.pendingWrap = false;
     touch();
 }
 
 void Screen::moveToColumn(int column) {
-    moveTo(row_, column);
+    moveTo(page_.row, column);
 }
 
 void Screen::showCursor(bool visible) {
-    cursorVisible_ = visible;
+    page_.cursorVisible = visible;
     touch();
 }
 
 void Screen::setCursorShape(int startLine, int endLine) {
-    cursorStart_ = startLine;
-    cursorEnd_ = endLine;
+    page_.cursorStart = startLine;
+    page_.cursorEnd = endLine;
     touch();
 }
 
@@ -126,34 +125,27 @@ void Screen::scrollRect(int top, int left, int bottom, int right, int lines) {
     right = std::clamp(right, 1, kColumns);
     if (top > bottom || left > right || lines == 0)
         return;
-    const Cell blank{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+    const Cell freed = blank();
     if (lines > 0) {
         for (int r = top; r < bottom; ++r)
-            for (int c = left; c <= right; ++c) cells_[index(r, c)] = cells_[index(r + 1, c)];
-        for (int c = left; c <= right; ++c) cells_[index(bottom, c)] = blank;
+            for (int c = left; c <= right; ++c)
+                page_.cells[index(r, c)] = page_.cells[index(r + 1, c)];
+        for (int c = left; c <= right; ++c) page_.cells[index(bottom, c)] = freed;
     } else {
         for (int r = bottom; r > top; --r)
-            for (int c = left; c <= right; ++c) cells_[index(r, c)] = cells_[index(r - 1, c)];
-        for (int c = left; c <= right; ++c) cells_[index(top, c)] = blank;
+            for (int c = left; c <= right; ++c)
+                page_.cells[index(r, c)] = page_.cells[index(r - 1, c)];
+        for (int c = left; c <= right; ++c) page_.cells[index(top, c)] = freed;
     }
     touch();
 }
 
 void Screen::copyToSecondPage() {
-    second_ = Page{cells_,       row_,       column_, pendingWrap_, cursorVisible_,
-                   cursorStart_, cursorEnd_, fg_,     bg_};
+    second_ = page_;
 }
 
 void Screen::copyFromSecondPage() {
-    cells_ = second_.cells;
-    row_ = second_.row;
-    column_ = second_.column;
-    pendingWrap_ = second_.pendingWrap;
-    cursorVisible_ = second_.cursorVisible;
-    cursorStart_ = second_.cursorStart;
-    cursorEnd_ = second_.cursorEnd;
-    fg_ = second_.fg;
-    bg_ = second_.bg;
+    page_ = second_;
     touch();
 }
 

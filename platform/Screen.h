@@ -54,8 +54,8 @@ class Screen {
     // shown, with its usual underline shape.
     void setTextMode();
     void setColours(int foreground, int background);
-    int foreground() const { return fg_; }
-    int background() const { return bg_; }
+    int foreground() const { return page_.fg; }
+    int background() const { return page_.bg; }
 
     // Blanks rows 1..24 in the current colours and puts the cursor at 1,1.
     void clear();
@@ -76,17 +76,17 @@ class Screen {
 
     void moveTo(int row, int column);
     void moveToColumn(int column);
-    int cursorRow() const { return row_; }
-    int cursorColumn() const { return column_; }
+    int cursorRow() const { return page_.row; }
+    int cursorColumn() const { return page_.column; }
     void showCursor(bool visible);
-    bool cursorVisible() const { return cursorVisible_; }
+    bool cursorVisible() const { return page_.cursorVisible; }
     // Cursor shape as start and end scan line of an 8-line character cell.
     void setCursorShape(int startLine, int endLine);
-    int cursorStartLine() const { return cursorStart_; }
-    int cursorEndLine() const { return cursorEnd_; }
+    int cursorStartLine() const { return page_.cursorStart; }
+    int cursorEndLine() const { return page_.cursorEnd; }
 
     std::uint8_t charAt(int row, int column) const { return cell(row, column).ch; }
-    const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
+    const Cell& cell(int row, int column) const { return page_.cells[index(row, column)]; }
 
     // Scrolls the rectangle by one line, up (lines > 0) or down (lines < 0);
     // the freed line is blank in the current colours.
@@ -111,30 +111,31 @@ class Screen {
     std::uint64_t version() const { return version_; }
 
   private:
+    // A page: its cells, the cursor and the current colours. The screen shows
+    // page_; the second page is a copy, taken and given back whole.
     struct Page {
         std::array<Cell, kRows * kColumns> cells{};
-        int row = 1, column = 1;
+        int row = 1;
+        int column = 1;
+        // The last column has been written and the next character goes to the next row.
         bool pendingWrap = false;
         bool cursorVisible = true;
-        int cursorStart = 7, cursorEnd = 8;
-        int fg = 15, bg = 1;
+        int cursorStart = 7;
+        int cursorEnd = 8;
+        int fg = brightWhite;
+        int bg = blue;
     };
 
     static int index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
     void putCell(std::uint8_t ch);
     void scrollTextUp();
     void touch() { ++version_; }
+    // A blank in the current colours.
+    Cell blank() const {
+        return Cell{' ', static_cast<std::uint8_t>(page_.fg), static_cast<std::uint8_t>(page_.bg)};
+    }
 
-    std::array<Cell, kRows * kColumns> cells_{};
-    int row_ = 1;
-    int column_ = 1;
-    // The last column has been written and the next character goes to the next row.
-    bool pendingWrap_ = false;
-    bool cursorVisible_ = true;
-    int cursorStart_ = 7;
-    int cursorEnd_ = 8;
-    int fg_ = brightWhite;
-    int bg_ = blue;
+    Page page_{};
     Page second_{};
     bool keepScrollback_ = false;
     std::vector<std::string> scrollback_;

@@ -1,7 +1,8 @@
 #include "saves/FileChooser.h"
 
-#include <cmath>
 #include <string>
+
+#include "platform/Rounding.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string repeated(char c, int n) {
 int markerRowFor(int s, int rows, int count) {
     const double position =
         static_cast<double>(s * rows) / static_cast<double>(count) + static_cast<double>(0.95f);
-    int row = static_cast<int>(std::floor(position));
+    int row = static_cast<int>(rounding::down(position));
     if (row < 1)
         row = 1;
     if (row > rows)

@@ -10,7 +10,9 @@
 struct screen;  // curses' SCREEN
 
 // The terminal front end: draws the screen with ncursesw and decodes the
-// terminal's keys into the keyboard's codes.
+// terminal's keys into the keyboard's codes. Its units: Startup.cpp (taking
+// the terminal and giving it back), Input.cpp (waiting for keys), Drawing.cpp;
+// Signals.cpp and Terminfo.cpp below them.
 //
 // It draws only when the program waits, and only what changed; it waits in
 // poll(), so a waiting game uses no CPU. SIGINT, SIGTERM and SIGHUP, and a
@@ -45,7 +47,7 @@ class CursesFrontend : public Frontend {
     void drawSizeMessage();
     void setVisibility(int visibility);
     void setCursorStyle(int style);
-    short pairFor(int foreground, int background);
+    short pairFor(short foreground, short background);
     std::string finalScreenText(const Screen& screen) const;
 
     void learnTerminalKeys();

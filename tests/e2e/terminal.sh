@@ -5,10 +5,8 @@
 #
 # Usage: terminal.sh path/to/zomper. Exit 77 (skipped) when tmux is missing.
 #
-# Where the game's start-up screens are present ("Welkom bij ...." on the
-# title), the checks go through the title to the command prompt and end the
-# game with "stop"; where they are not yet, the checks use what the screen
-# shows of the keys typed.
+# The checks go through the title ("Welkom bij ....") to the command prompt
+# and end the game with "stop"; a missing title fails them.
 set -u
 
 command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
@@ -124,11 +122,11 @@ checkRestored() {
         fail "$name" "alternate screen still on or cursor hidden"
 }
 
-# With the start-up screens: from the title through the introduction to the
-# first prompt. Returns 1 when the title is not there (they are not built yet).
+# From the title through the introduction to the first prompt; a failure
+# when the title is not there.
 toPrompt() {
     local name=$1
-    screen "$name" | grep -q 'Welkom bij \.\.\.\.' || return 1
+    waitFor "$name" 'Welkom bij \.\.\.\.' 5 || { fail "$name" "no title"; return 1; }
     T send-keys -t "$name" Space  # ends the title's pause and answers its prompt
     waitFor "$name" 'Wat nu \?' 5 || fail "$name" "no prompt after the introduction"
     return 0
@@ -142,13 +140,12 @@ infocmp -x "$term" 2>/dev/null | grep -q 'Ss=' && styled=1
 if ! waitDrawn main; then
     fail main "nothing drawn"
 else
-    game=0
-    toPrompt main && game=1
+    toPrompt main
 
     T send-keys -t main C-s  # no flow control: the output must not freeze
     T send-keys -t main -l 'kij'
     waitFor main 'kij' || fail main "typed keys not shown"
-    if ((game && styled)); then
+    if ((styled)); then
         # Insert on a line with text: the tall overwrite cursor, then the thin
         # insert cursor again.
         T send-keys -t main Insert
@@ -172,12 +169,8 @@ else
             hex:*) T send-keys -t main -H ${key#hex:} ;;
             *) T send-keys -t main "$key" ;;
         esac
-        if ((game)); then
-            waitFor main 'Plaatsbepalingen zijn slechts globaal aangegeven' ||
-                fail main "map key $key shows no map"
-        else
-            sleep 0.2
-        fi
+        waitFor main 'Plaatsbepalingen zijn slechts globaal aangegeven' ||
+            fail main "map key $key shows no map"
         T send-keys -t main Escape
         waitScreen main "$before" || fail main "screen not back after map key $key"
     done
@@ -189,49 +182,42 @@ else
     row=$(screen main | sed -n "$(($(T display -p -t main '#{cursor_y}') + 1))p")
     echo "$row" | grep -qE '^(Wat nu \? )?kijk *$' || fail main "escape sequence leaked into the line: '$row'"
 
-    if ((game)); then
-        T send-keys -t main Enter
-        waitFor main 'Wat nu \? kijk' || fail main "command not echoed"
+    T send-keys -t main Enter
+    waitFor main 'Wat nu \? kijk' || fail main "command not echoed"
 
-        # A save into the pane's directory, a load through the chooser, a restart.
-        T send-keys -t main -l 'bewaar'
-        T send-keys -t main Enter
-        waitFor main 'Onder welke naam wilt u deze stand bewaren\?' || fail main "bewaar asks no name"
-        T send-keys -t main -l 'e2e'
-        T send-keys -t main Enter
-        waitFor main "OK, uw huidige positie is bewaard" || fail main "no save confirmation"
-        [ "$(stat -c %s "$work/e2e.sav" 2>/dev/null)" = 2608 ] || fail main "no save file of 2608 bytes"
-        T send-keys -t main -l 'laad'
-        T send-keys -t main Enter
-        waitFor main '║ e2e\.sav' || fail main "the chooser does not list the save"
-        T send-keys -t main Enter
-        waitGone main '╔' || fail main "the chooser's frame is still on the screen"
-        waitFor main '^U heeft ook geen geld\.' || fail main "no inventory after the load"
-        screen main | awk '/^Wat nu \? laad/ { seen = 1 } seen && /^U bent bij de vuurtoren\./ { ok = 1 } END { exit !ok }' ||
-            fail main "the loaded room is not described after the load"
-        T send-keys -t main -l 'herstart'
-        T send-keys -t main Enter
-        waitFor main 'Wilt  U werkelijk opnieuw beginnen' || fail main "herstart asks nothing"
-        T send-keys -t main -l 'j'
-        waitFor main 'Welkom bij \.\.\.\.' 8 || fail main "no title after herstart"
-        toPrompt main || fail main "no prompt after the restarted title"
-        T send-keys -t main -l 'stop'
-        T send-keys -t main Enter
-        waitFor main 'Wilt U werkelijk stoppen \(J/N\)' || fail main "stop asks nothing"
-        T send-keys -t main -l 'j'
-        waitEnded main || fail main "stop with J does not end the program"
-        checkRestored main 0
-        screen main | grep -q 'Wilt U werkelijk stoppen (J/N)J' ||
-            fail main "last screen not left visible"
-        # The terminal's own cursor back (style 0), not a shape of ours.
-        ((styled)) && { [ "$(cursorStyles main | tail -1)" = '[0 q' ] ||
-            fail main "cursor style at the end: $(cursorStyles main | tail -1)"; }
-    else
-        kill -TERM "$(gamePid main)"
-        waitEnded main || fail main "SIGTERM does not end the program"
-        checkRestored main 143
-        screen main | grep -q 'kijk' || fail main "last screen not left visible"
-    fi
+    # A save into the pane's directory, a load through the chooser, a restart.
+    T send-keys -t main -l 'bewaar'
+    T send-keys -t main Enter
+    waitFor main 'Onder welke naam wilt u deze stand bewaren\?' || fail main "bewaar asks no name"
+    T send-keys -t main -l 'e2e'
+    T send-keys -t main Enter
+    waitFor main "OK, uw huidige positie is bewaard" || fail main "no save confirmation"
+    [ "$(stat -c %s "$work/e2e.sav" 2>/dev/null)" = 2608 ] || fail main "no save file of 2608 bytes"
+    T send-keys -t main -l 'laad'
+    T send-keys -t main Enter
+    waitFor main '║ e2e\.sav' || fail main "the chooser does not list the save"
+    T send-keys -t main Enter
+    waitGone main '╔' || fail main "the chooser's frame is still on the screen"
+    waitFor main '^U heeft ook geen geld\.' || fail main "no inventory after the load"
+    screen main | awk '/^Wat nu \? laad/ { seen = 1 } seen && /^U bent bij de vuurtoren\./ { ok = 1 } END { exit !ok }' ||
+        fail main "the loaded room is not described after the load"
+    T send-keys -t main -l 'herstart'
+    T send-keys -t main Enter
+    waitFor main 'Wilt  U werkelijk opnieuw beginnen' || fail main "herstart asks nothing"
+    T send-keys -t main -l 'j'
+    waitFor main 'Welkom bij \.\.\.\.' 8 || fail main "no title after herstart"
+    toPrompt main || fail main "no prompt after the restarted title"
+    T send-keys -t main -l 'stop'
+    T send-keys -t main Enter
+    waitFor main 'Wilt U werkelijk stoppen \(J/N\)' || fail main "stop asks nothing"
+    T send-keys -t main -l 'j'
+    waitEnded main || fail main "stop with J does not end the program"
+    checkRestored main 0
+    screen main | grep -q 'Wilt U werkelijk stoppen (J/N)J' ||
+        fail main "last screen not left visible"
+    # The terminal's own cursor back (style 0), not a shape of ours.
+    ((styled)) && { [ "$(cursorStyles main | tail -1)" = '[0 q' ] ||
+        fail main "cursor style at the end: $(cursorStyles main | tail -1)"; }
 fi
 
 # --- Signals: the program ends (or crashes) and the terminal is sane --------
@@ -275,9 +261,6 @@ if waitDrawn small24; then
         T send-keys -t small24 -l 'kijk'
         T send-keys -t small24 Enter
         waitFor small24 'Wat nu \? kijk' || fail small24 "no command at 80 x 24"
-    else
-        T send-keys -t small24 -l 'abc'
-        waitFor small24 'abc' || fail small24 "typed keys not shown at 80 x 24"
     fi
 else
     fail small24 "nothing drawn at 80 x 24"
@@ -292,13 +275,10 @@ if waitFor tiny 'Dit venster is te klein' 5; then
     T resize-window -t tiny -x 80 -y 24
     waitGone tiny 'te klein' || fail tiny "size message stays after enlarging"
     waitDrawn tiny || fail tiny "game not drawn after enlarging"
-    if screen tiny | grep -q 'Welkom bij'; then
-        : # the title is back, drawn from the model
-    else
-        screen tiny | grep -q 'zz' && fail tiny "keys typed while too small were taken"
-        T send-keys -t tiny -l 'abc'
-        waitFor tiny 'abc' || fail tiny "game does not continue after enlarging"
-    fi
+    # The title is back, drawn from the model, still waiting: the keys typed
+    # while the window was too small were not taken.
+    screen tiny | grep -q 'Welkom bij' || fail tiny "no title after enlarging"
+    toPrompt tiny || fail tiny "game does not continue after enlarging"
 else
     fail tiny "no size message at 70 x 20"
 fi
@@ -320,6 +300,8 @@ T resize-window -t ascii -x 80 -y 25
 waitDrawn ascii || fail ascii "nothing drawn in the C locale"
 if screen ascii | grep -q 'Welkom bij'; then
     screen ascii | head -1 | grep -qE '^\+[-=]+\+$' || fail ascii "title frame not in ASCII"
+else
+    fail ascii "no title in the C locale"
 fi
 
 # --- A terminal without colours shows the chooser's highlight in reverse ------

@@ -19,6 +19,9 @@ fail() {
     failures=$((failures + 1))
 }
 
+# The package builds from the program alone (what scripts/play builds): the
+# gzipped Debian files are made by the install, not by a build target.
+rm -rf "$build/debian"
 if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/log" 2>&1; then
     cat "$scratch/log" >&2
     echo "FAIL: cpack did not build the package" >&2

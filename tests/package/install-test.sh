@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A plain `cmake --install` into a scratch DESTDIR holds exactly the program
 # and the two manual pages: the program in games/ under a system prefix
-# (/usr, /usr/local) and in bin/ under any other, the pages in section 6.
+# (/usr, /usr/local) and in bin/ under any other, the pages in section 6;
+# the program stripped.
 # Usage: install-test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -39,6 +40,8 @@ check() {
         diff <(echo "$expected") <(echo "$actual") >&2 || true
         return
     fi
+    readelf -S "$dest$root/$programDir/zomper" | grep -qE '\.(symtab|debug_info) ' &&
+        fail "prefix '$prefix': the program is not stripped"
     [ "$(mode "$dest$root/$programDir/zomper")" = 755 ] ||
         fail "prefix '$prefix': the program is not mode 755"
     [ "$(mode "$dest$root/share/man/man6/zomper.6")" = 644 ] ||

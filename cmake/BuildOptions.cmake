@@ -1,0 +1,61 @@
+# The options every target of the project is built with, as INTERFACE targets
+# that each target links PRIVATE: nothing is set for the whole directory, so a
+# library from outside (GTest) keeps its own flags.
+
+# Warnings: clean under -Wall -Wextra -Wpedantic -Wshadow, errors with ZOMPER_WERROR.
+add_library(zomper_warnings INTERFACE)
+target_compile_options(zomper_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow
+                       $<$<BOOL:${ZOMPER_WERROR}>:-Werror>)
+
+# Instrumentation for the whole game: the sanitizers, and libFuzzer's coverage
+# (the fuzz targets themselves add -fsanitize=fuzzer for the fuzzer's main).
+add_library(zomper_instrumentation INTERFACE)
+if(ZOMPER_SANITIZE)
+  target_compile_options(zomper_instrumentation INTERFACE -fsanitize=${ZOMPER_SANITIZE}
+                         -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(zomper_instrumentation INTERFACE -fsanitize=${ZOMPER_SANITIZE})
+endif()
+if(ZOMPER_FUZZ)
+  target_compile_options(zomper_instrumentation INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
+# A Release build is optimised across units at link time and keeps only the
+# sections it uses. Instrumented builds are left as they are.
+add_library(zomper_release INTERFACE)
+if(NOT ZOMPER_SANITIZE AND NOT ZOMPER_FUZZ)
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT ZOMPER_IPO_SUPPORTED LANGUAGES CXX)
+  if(ZOMPER_IPO_SUPPORTED)
+    set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+  endif()
+  target_compile_options(zomper_release INTERFACE
+                         $<$<CONFIG:Release>:-ffunction-sections -fdata-sections>)
+endif()
+
+# The project's options on one target.
+function(zomper_options target)
+  target_link_libraries(${target} PRIVATE zomper_warnings zomper_instrumentation zomper_release)
+endfunction()
+
+# A static library of the project from its sources.
+function(zomper_library target)
+  add_library(${target} STATIC ${ARGN})
+  zomper_options(${target})
+endfunction()
+
+# How the program is linked (the README's "Performance" has the figures).
+# Most of its start-up time and memory went to loading and relocating the
+# shared C++ run-time library before main; linked in, only the few parts the
+# game uses come along. A distribution that wants the shared run time for its
+# package turns ZOMPER_STATIC_CXX_RUNTIME off.
+option(ZOMPER_STATIC_CXX_RUNTIME "Link the C++ run-time libraries into the program" ON)
+function(zomper_program_options target)
+  if(ZOMPER_SANITIZE OR ZOMPER_FUZZ)
+    return()
+  endif()
+  if(ZOMPER_STATIC_CXX_RUNTIME)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+  target_link_options(${target} PRIVATE -Wl,--as-needed -Wl,-O1
+                      $<$<CONFIG:Release>:-Wl,--gc-sections>)
+endfunction()

@@ -1,0 +1,145 @@
+// Waiting for keys: the clocks, the poll of the terminal and the wake pipe,
+// the signals' requests (quit, resize, Ctrl-Z) served between two polls.
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <ctime>
+#include <string_view>
+
+#include "platform/ProgramEnd.h"
+#include "platform/curses/CursesFrontend.h"
+#include "platform/curses/Signals.h"
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <curses.h>
+
+namespace {
+
+// How long a lone ESC waits for the rest of a sequence before it counts as
+// the Escape key. Terminals send a sequence in one go; a person is slower.
+constexpr double kEscapeDelay = 0.025;
+
+}  // namespace
+
+double CursesFrontend::steadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+double CursesFrontend::secondsSinceMidnight() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const double fraction =
+        duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+// Draws the screen, then blocks in poll() until a key is decoded, the time is
+// up or a signal needs attention. A lone ESC is given the escape delay to
+// become a sequence before it is handed on as Escape.
+bool CursesFrontend::waitForKeys(const Screen& screen, std::deque<Key>& keys,
+                                 double timeoutSeconds) {
+    const std::size_t before = keys.size();
+    const double deadline = steadySeconds() + timeoutSeconds;
+    bool looked = false;
+    for (;;) {
+        serviceSignals();
+        draw(screen);
+        const double now = steadySeconds();
+        if (decoder_.pending() && now - pendingSince_ >= kEscapeDelay) {
+            std::vector<Key> decoded;
+            decoder_.delayPassed(decoded);
+            deliver(decoded, keys);
+        }
+        if (keys.size() > before)
+            return true;
+        if (looked && timeoutSeconds >= 0 && now >= deadline)
+            return false;
+
+        double wait = timeoutSeconds < 0 ? -1.0 : std::max(0.0, deadline - now);
+        if (decoder_.pending()) {
+            const double escape = std::max(0.0, pendingSince_ + kEscapeDelay - now);
+            wait = wait < 0 ? escape : std::min(wait, escape);
+        }
+        const int waitMs =
+            wait < 0 ? -1 : static_cast<int>(std::min(std::ceil(wait * 1000.0), double(INT_MAX)));
+        readInput(waitMs, keys);
+        looked = true;
+    }
+}
+
+void CursesFrontend::deliver(const std::vector<Key>& decoded, std::deque<Key>& keys) const {
+    if (tooSmall_)
+        return;  // nothing of the game is visible: keys are not taken
+    keys.insert(keys.end(), decoded.begin(), decoded.end());
+}
+
+// One poll of the terminal and the wake-up pipe; the bytes read go through
+// the decoder. A terminal that is gone ends the program.
+void CursesFrontend::readInput(int timeoutMs, std::deque<Key>& keys) {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals::wakeDescriptor(), POLLIN, 0}};
+    const int ready = poll(fds, 2, timeoutMs);
+    if (ready < 0 && errno != EINTR)
+        throw ProgramEnd{1};  // waiting itself fails: never spin on it
+    if (ready <= 0)
+        return;  // time up, or a signal: the caller looks
+    if (fds[1].revents & POLLIN)
+        signals::drainWakePipe();
+    if (fds[0].revents & POLLNVAL)
+        throw ProgramEnd{128 + SIGHUP};
+    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0)
+        return;
+    char buffer[512];
+    const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN))
+        return;
+    if (n <= 0)
+        throw ProgramEnd{128 + SIGHUP};
+    std::vector<Key> decoded;
+    decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), decoded);
+    if (decoder_.pending())
+        pendingSince_ = steadySeconds();
+    deliver(decoded, keys);
+}
+
+void CursesFrontend::serviceSignals() {
+    if (signals::quitSignal() != 0)
+        throw ProgramEnd{128 + signals::quitSignal()};
+    if (signals::takeSuspendRequest())
+        suspend();
+    if (signals::takeResized())
+        resize();
+    if (signals::takeContinued())
+        fullRedraw_ = true;
+}
+
+// Ctrl-Z: the terminal is handed back as it was, the process stops, and on
+// its return the whole screen is drawn again.
+void CursesFrontend::suspend() {
+    leaveCursesMode();
+    signals::stopProcess();
+    inCursesMode_ = true;  // the next update takes the terminal back
+    shownVisibility_ = -1;
+    shownStyle_ = -1;
+    resize();
+}
+
+void CursesFrontend::resize() {
+    struct winsize size {};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        resizeterm(size.ws_row, size.ws_col);
+    }
+    fullRedraw_ = true;
+}

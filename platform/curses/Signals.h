@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+// What the terminal front end shares with its signal handlers: the flags they
+// set, the pipe that wakes the wait in poll(), and the bytes that put the
+// terminal back after a crash. A handler only sets a flag and writes to the
+// pipe; on a crash (or a second request to quit) it writes the prebuilt reset,
+// puts the terminal's modes back and lets the process die.
+namespace signals {
+
+// Keeps the terminal's modes as they are now, for the crash reset.
+void saveTerminalModes();
+
+// The wake pipe: opened before the handlers are installed; false when it cannot be.
+bool openWakePipe();
+void closeWakePipe();
+// The end of the pipe to poll, and emptying it once it has woken the wait.
+int wakeDescriptor();
+void drainWakePipe();
+
+// Installs the handlers (quit, resize, suspend, continue, crash), keeping the
+// dispositions they replace; a signal ignored at start stays ignored.
+void installHandlers();
+// Puts back the dispositions that installHandlers replaced.
+void restoreHandlers();
+
+// The bytes a crash writes to the terminal (at most 512); empty for none.
+void setCrashReset(std::string_view bytes);
+
+// The quit signal received (SIGINT, SIGTERM, SIGHUP), or 0.
+int quitSignal();
+// Whether the window was resized, Ctrl-Z pressed, or the process continued
+// since the last call; each call clears its flag.
+bool takeResized();
+bool takeSuspendRequest();
+bool takeContinued();
+
+// Stops the process as Ctrl-Z asked; returns when it is continued.
+void stopProcess();
+
+}  // namespace signals

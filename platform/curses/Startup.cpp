@@ -1,0 +1,181 @@
+// Starting and ending the terminal front end: the terminal taken over, its
+// keys and cursor strings learnt, the crash reset prepared; and the terminal
+// left as it was found.
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "platform/ProgramEnd.h"
+#include "platform/curses/CursesFrontend.h"
+#include "platform/curses/Signals.h"
+#include "platform/curses/TerminalText.h"
+#include "platform/curses/Terminfo.h"
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <curses.h>
+
+namespace {
+
+// Ss as terminfo spells DECSCUSR.
+constexpr std::string_view kDecscusr = "\x1b[%p1%d q";
+
+// The message goes to standard error, broken between words where that is a
+// terminal narrower than the message.
+[[noreturn]] void refuse(const char* message) {
+    struct winsize size {};
+    const int width = ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+    for (const auto& line : terminal::messageLines(message, width))
+        std::fprintf(stderr, "%s\n", line.c_str());
+    throw ProgramEnd{1};
+}
+
+}  // namespace
+
+CursesFrontend::CursesFrontend() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        refuse("zomper moet in een terminal draaien.");
+    }
+    std::setlocale(LC_ALL, "");
+    utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    decoder_ = KeyDecoder(utf8_);
+    signals::saveTerminalModes();
+    if (!signals::openWakePipe())
+        refuse("zomper kan de terminal niet gebruiken.");
+    signals::installHandlers();
+
+    use_env(FALSE);  // the size comes from the terminal itself, not from LINES/COLUMNS
+    use_tioctl(TRUE);
+    terminal_ = newterm(nullptr, stdout, stdin);
+    if (terminal_ == nullptr) {
+        signals::restoreHandlers();
+        signals::closeWakePipe();
+        refuse("zomper kent dit soort terminal niet; kies een ander terminaltype (TERM).");
+    }
+    set_term(terminal_);
+    // A terminal that cannot place the cursor (TERM=dumb, a hard-copy one)
+    // could only show the game as a jumble of lines.
+    if (terminfo::capability("cup").empty()) {
+        endwin();
+        delscreen(terminal_);
+        terminal_ = nullptr;
+        signals::restoreHandlers();
+        signals::closeWakePipe();
+        refuse(
+            "zomper kan in deze terminal de cursor niet verplaatsen; kies een ander terminaltype (TERM).");
+    }
+    inCursesMode_ = true;
+    cbreak();
+    noecho();
+    nonl();
+    // Ctrl-S would freeze the output of a program that never asks for it: it
+    // arrives as a key like any other control key.
+    struct termios modes {};
+    if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+        def_prog_mode();
+    }
+    typeahead(-1);  // keys are read here, not by curses: never cut a frame short for them
+    intrflush(stdscr, FALSE);
+    leaveok(stdscr, FALSE);
+    scrollok(stdscr, FALSE);
+    idlok(stdscr, TRUE);
+    if (has_colors() && start_color() == OK) {
+        colours_ = true;
+        sixteenColours_ = COLORS >= 16;
+        // The game's colours, bright white on blue, become curses' normal ones:
+        // curses returns to its normal colours after every update, so this way
+        // a typed character costs no colour changes.
+        normalForeground_ = sixteenColours_ ? COLOR_WHITE + 8 : COLOR_WHITE;
+        assume_default_colors(normalForeground_, COLOR_BLUE);
+    }
+    cursorStyleFormat_ = terminfo::capability("Ss");
+    cursorStyleReset_ = terminfo::expand(terminfo::capability("Se"));
+    // DECSCUSR 0 gives back the shape the player chose in his terminal; the
+    // xterm description's Se names a steady block instead, which is wrong for
+    // the many terminals that go by that name with a cursor of their own.
+    if (!cursorStyleFormat_.empty() &&
+        (cursorStyleReset_.empty() || cursorStyleFormat_ == kDecscusr)) {
+        cursorStyleReset_ = terminfo::expand(cursorStyleFormat_, 0);
+    }
+    learnTerminalKeys();
+
+    // The crash reset: attributes off, cursor shown in its own shape, main screen back.
+    std::string reset = terminfo::expand(terminfo::capability("sgr0")) +
+                        terminfo::expand(terminfo::capability("cnorm")) + cursorStyleReset_;
+    const std::string leave = terminfo::capability("rmcup");
+    if (!leave.empty()) {
+        reset += terminfo::expand(leave);
+    } else {
+        reset += terminfo::expand(terminfo::capability("cup"), LINES - 1, 0);
+        reset += "\r\n";
+    }
+    signals::setCrashReset(reset);
+}
+
+CursesFrontend::~CursesFrontend() {
+    release();
+}
+
+// The terminal's own sequences for the game's keys, where it names them.
+void CursesFrontend::learnTerminalKeys() {
+    struct Named {
+        const char* name;
+        Key key;
+    };
+    static constexpr std::array<Named, 8> kNamed = {{
+        {"kcuu1", keys::up},
+        {"kcud1", keys::down},
+        {"kcub1", keys::left},
+        {"kcuf1", keys::right},
+        {"kich1", keys::insert},
+        {"kdch1", keys::del},
+        {"kf1", keys::f1},
+        {"kent", Key::character(keys::enter)},
+    }};
+    for (const auto& named : kNamed) {
+        const std::string sequence = terminfo::capability(named.name);
+        if (sequence.size() >= 2 && sequence[0] == '\x1b')
+            decoder_.addSequence(sequence, named.key);
+    }
+}
+
+void CursesFrontend::leaveCursesMode() {
+    if (!inCursesMode_)
+        return;
+    endwin();
+    if (cursorStyleChanged_)
+        terminfo::writeAll(cursorStyleReset_);
+    cursorStyleChanged_ = false;
+    inCursesMode_ = false;
+}
+
+void CursesFrontend::release() {
+    if (terminal_ == nullptr)
+        return;
+    leaveCursesMode();
+    signals::restoreHandlers();
+    signals::closeWakePipe();
+    signals::setCrashReset({});
+    delscreen(terminal_);
+    terminal_ = nullptr;
+}
+
+// Leaves curses (the terminal's modes, cursor and main screen come back) and
+// prints the last screen, so that it stays visible in the terminal.
+void CursesFrontend::finish(const Screen& screen) {
+    if (terminal_ == nullptr)
+        return;
+    leaveCursesMode();
+    terminfo::writeAll(finalScreenText(screen));
+    release();
+}

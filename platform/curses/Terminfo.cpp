@@ -1,0 +1,58 @@
+#include "platform/curses/Terminfo.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <curses.h>
+#include <term.h>
+
+namespace {
+
+std::string gCaptured;
+int capture(int c) {
+    gCaptured.push_back(static_cast<char>(c));
+    return c;
+}
+
+}  // namespace
+
+namespace terminfo {
+
+std::string capability(const char* name) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<char*>(-1))
+        return {};
+    return value;
+}
+
+std::string expand(const std::string& value) {
+    gCaptured.clear();
+    if (!value.empty())
+        tputs(value.c_str(), 1, capture);
+    return gCaptured;
+}
+
+std::string expand(const std::string& format, int first) {
+    return format.empty() ? std::string() : expand(tparm(format.c_str(), first));
+}
+
+std::string expand(const std::string& format, int first, int second) {
+    return format.empty() ? std::string() : expand(tparm(format.c_str(), first, second));
+}
+
+void writeAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace terminfo
