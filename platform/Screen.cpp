@@ -16,6 +16,8 @@ void Screen::setTextMode() {
     cursorVisible_ = true;
     cursorStart_ = 7;
     cursorEnd_ = 8;
+    ++clears_;
+    clearsSinceTextMode_ = 0;
     touch();
 }
 
@@ -30,6 +32,8 @@ void Screen::clear() {
     row_ = 1;
     column_ = 1;
     pendingWrap_ = false;
+    ++clears_;
+    ++clearsSinceTextMode_;
     touch();
 }
 
@@ -94,7 +98,18 @@ void Screen::newLine() {
 void Screen::scrollTextUp() {
     if (keepScrollback_)
         scrollback_.push_back(rowText(1));
+    ScrolledRow& kept = scrolled_[scrolls_ % kScrolledKept];
+    kept.cp437.resize(kColumns);
+    for (int c = 1; c <= kColumns; ++c) kept.cp437[c - 1] = static_cast<char>(charAt(1, c));
+    kept.clears = clears_;
+    ++scrolls_;
     scrollRect(1, 1, kTextRows, kColumns, 1);
+}
+
+const Screen::ScrolledRow* Screen::scrolledRow(std::uint64_t n) const {
+    if (n >= scrolls_ || scrolls_ - n > kScrolledKept)
+        return nullptr;
+    return &scrolled_[n % kScrolledKept];
 }
 
 void Screen::moveTo(int row, int column) {
@@ -141,7 +156,7 @@ void Screen::scrollRect(int top, int left, int bottom, int right, int lines) {
 
 void Screen::copyToSecondPage() {
     second_ = Page{cells_,       row_,       column_, pendingWrap_, cursorVisible_,
-                   cursorStart_, cursorEnd_, fg_,     bg_};
+                   cursorStart_, cursorEnd_, fg_,     bg_,          clearsSinceTextMode_};
 }
 
 void Screen::copyFromSecondPage() {
@@ -154,6 +169,7 @@ void Screen::copyFromSecondPage() {
     cursorEnd_ = second_.cursorEnd;
     fg_ = second_.fg;
     bg_ = second_.bg;
+    clearsSinceTextMode_ = second_.clearsSinceTextMode;
     touch();
 }
 

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string_view>
@@ -30,10 +31,6 @@
 #include <term.h>
 
 namespace {
-
-// How long a lone ESC waits for the rest of a sequence before it counts as
-// the Escape key. Terminals send a sequence in one go; a person is slower.
-constexpr double kEscapeDelay = 0.025;
 
 // clang-format off
 // The PC palette's eight base colours, in its order, as curses colours.
@@ -253,12 +250,14 @@ void writeAll(std::string_view bytes) {
 
 // --- Starting and ending --------------------------------------------------
 
-CursesFrontend::CursesFrontend() {
+CursesFrontend::CursesFrontend(bool asciiDrawing)
+    : escapeDelays_(escapeDelays(std::getenv("ESCDELAY"))) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         refuse("zomper moet in een terminal draaien.");
     }
     std::setlocale(LC_ALL, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    unicodeDrawing_ = utf8_ && !asciiDrawing;
     decoder_ = KeyDecoder(utf8_);
     gHaveSavedModes = tcgetattr(STDIN_FILENO, &gSavedModes) == 0;
     if (!openWakePipe())
@@ -429,7 +428,7 @@ std::string CursesFrontend::finalScreenText(const Screen& screen) const {
                 shownFg = cell.fg;
                 shownBg = cell.bg;
             }
-            if (utf8_) {
+            if (unicodeDrawing_) {
                 cp437::appendUtf8(out, cp437::toUnicode(cell.ch));
             } else {
                 out += terminal::asciiFallback(cell.ch);
@@ -471,7 +470,9 @@ bool CursesFrontend::waitForKeys(const Screen& screen, std::deque<Key>& keys,
         serviceSignals();
         draw(screen);
         const double now = steadySeconds();
-        if (decoder_.pending() && now - pendingSince_ >= kEscapeDelay) {
+        const double escapeDelay =
+            decoder_.holdsLoneEscape() ? escapeDelays_.loneEscape : escapeDelays_.sequence;
+        if (decoder_.pending() && now - pendingSince_ >= escapeDelay) {
             std::vector<Key> decoded;
             decoder_.delayPassed(decoded);
             deliver(decoded, keys);
@@ -483,7 +484,7 @@ bool CursesFrontend::waitForKeys(const Screen& screen, std::deque<Key>& keys,
 
         double wait = timeoutSeconds < 0 ? -1.0 : std::max(0.0, deadline - now);
         if (decoder_.pending()) {
-            const double escape = std::max(0.0, pendingSince_ + kEscapeDelay - now);
+            const double escape = std::max(0.0, pendingSince_ + escapeDelay - now);
             wait = wait < 0 ? escape : std::min(wait, escape);
         }
         const int waitMs =
@@ -626,7 +627,7 @@ void CursesFrontend::drawCells(const Screen& screen) {
                 if ((cell.bg & 7) == Screen::lightGrey)
                     attributes |= A_REVERSE;
             }
-            const wchar_t glyph[2] = {utf8_
+            const wchar_t glyph[2] = {unicodeDrawing_
                                           ? static_cast<wchar_t>(cp437::toUnicode(cell.ch))
                                           : static_cast<wchar_t>(terminal::asciiFallback(cell.ch)),
                                       L'\0'};
@@ -652,7 +653,7 @@ short CursesFrontend::pairFor(int foreground, int background) {
 }
 
 void CursesFrontend::drawSizeMessage() {
-    const auto message = terminal::sizeMessage(COLS, LINES, utf8_);
+    const auto message = terminal::sizeMessage(COLS, LINES, unicodeDrawing_);
     const int count = static_cast<int>(message.size());
     const int top = std::max(0, (LINES - count) / 2);
     for (int i = 0; i < count && top + i < LINES; ++i) {
