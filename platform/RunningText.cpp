@@ -1,6 +1,7 @@
 #include "platform/RunningText.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/Cp437.h"
 
@@ -26,6 +27,13 @@ std::string RunningText::follow(const Screen& screen) {
     const bool cleared = screen.clears() != state_.clears;
     const bool title = settings_.leaveOutTitle && screen.clearsSinceTextMode() == 1;
 
+    struct Found {
+        std::string text;
+        bool complete;
+        const std::optional<Seen>* old;
+    };
+    std::vector<Found> found;
+
     // Rows that left the top since the last call: complete lines. The row that
     // left at the j-th scroll was row j + 1 of the page seen last, unless the
     // page had been cleared in between.
@@ -35,7 +43,7 @@ std::string RunningText::follow(const Screen& screen) {
             continue;  // more rows than are kept went by between two waits
         const std::uint64_t j = n - state_.scrolls;
         const bool same = j < state_.rows.size() && row->clears == state_.clears;
-        emit(out, trimmed(row->cp437), true, same ? &state_.rows[j] : nullptr);
+        found.push_back({trimmed(row->cp437), true, same ? &state_.rows[j] : nullptr});
     }
 
     // The page as text, windows taken away: row r was row r + scrolled.
@@ -83,9 +91,21 @@ std::string RunningText::follow(const Screen& screen) {
             text = trimmed(text);
         }
         if (!title)
-            emit(out, text, !writing, oldRow(r));
+            found.push_back({text, !writing, oldRow(r)});
         next.rows[static_cast<std::size_t>(r - 1)] = Seen{text, writing};
     }
+    // Top to bottom, but the row that was being written on goes on first.
+    for (auto& f : found) {
+        if (f.old && *f.old && (*f.old)->partial) {
+            emit(out, f.text, f.complete, f.old);
+            f.old = nullptr;
+            f.text.clear();
+            f.complete = false;  // done
+        }
+    }
+    for (const auto& f : found)
+        if (f.complete || !f.text.empty())
+            emit(out, f.text, f.complete, f.old);
     state_ = next;
     return out;
 }
