@@ -105,6 +105,16 @@ CONF
         fail restore "no prompt"
     fi
 
+    # --ascii: the title's frame in ASCII although the terminal speaks UTF-8.
+    T new-session -d -s ascii -x 80 -y 25 \
+        "cd '$work' && LC_ALL=C.UTF-8 '$bin' --ascii; echo \"ENDED \$?\"; sleep 60"
+    if waitFor ascii 'Welkom bij'; then
+        screen ascii | grep -q '╔' && fail ascii "box-drawing characters with --ascii"
+        screen ascii | grep -q '^+=====' || fail ascii "no ASCII frame"
+    else
+        fail ascii "no title"
+    fi
+
     # ESC O, then P 300 ms later: still F1, the map.
     T new-session -d -s slow -x 80 -y 25 \
         "cd '$work' && LC_ALL=C.UTF-8 '$bin' spel; echo \"ENDED \$?\"; sleep 60"
