@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TestGame.h"
+#include "island/Diploma.h"
 #include "platform/RunningText.h"
 #include "platform/plain/PlainFrontend.h"
 
@@ -207,6 +208,24 @@ TEST(PlainMode, InputLinesOfAnyKindKeepTheGameGoing) {
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("Wat nu ? kijk\n"), std::string::npos);
     EXPECT_TRUE(run.out.ends_with("Wilt U werkelijk stoppen (J/N)J\n"));
+}
+
+TEST(PlainMode, TheDiplomaIsWrittenAsItsRows) {
+    std::istringstream in;
+    std::ostringstream out;
+    PlainFrontend front(in, out);
+    Screen screen;
+    screen.printLine("Druk op ecape");
+    front.finish(screen);
+    screen.clear();
+    drawDiploma(screen);  // 24 rows, the last one without a line end
+    front.finish(screen);
+    const auto lines = linesOf(out.str());
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[0], "Druk op ecape");
+    for (int r = 1; r <= 24; ++r)
+        EXPECT_EQ(lines[static_cast<std::size_t>(r)], screen.rowText(r)) << r;
+    EXPECT_EQ(out.str().back(), '\n');
 }
 
 // The running text straight from the screen model.
