@@ -6,6 +6,7 @@
 #include "core/Vocabulary.h"
 #include "input/Parser.h"
 #include "island/TurnHandlers.h"
+#include "saves/SaveFile.h"
 #include "saves/Saves.h"
 #include "world/World.h"
 
@@ -14,8 +15,35 @@ void runProgram(Game& game, const ProgramOptions& options) {
         game.io.random().seed(*options.seed);
     else
         game.io.random().seedFromTimeOfDay(game.io.secondsSinceMidnight());
-    startGame(game);
-    for (;;) playTurn(game);
+    if (!options.savedGame || !startSavedGame(game, *options.savedGame))
+        startGame(game);
+    for (;;) {
+        for (const auto& notice : game.io.takeNotices()) game.screen.printLine(notice);
+        playTurn(game);
+    }
+}
+
+std::optional<std::vector<std::int16_t>> readSavedGame(const std::filesystem::path& path) {
+    const Files files{path.has_parent_path() ? path.parent_path() : std::filesystem::path(".")};
+    auto words = files.readWords(path.filename().string(), kSaveWords);
+    GameState state{};
+    loadInitialWorld(state);
+    if (!words || !loadSaveWords(*words, state))
+        return std::nullopt;
+    return words;
+}
+
+bool startSavedGame(Game& game, const std::vector<std::int16_t>& words) {
+    GameState state{};
+    loadInitialWorld(state);
+    if (!loadSaveWords(words, state))
+        return false;
+    prepareScreen(game);
+    game.io.armMapTrap([&game] { showIslandMap(game); });
+    game.state = state;
+    look(game);
+    showInventory(game);
+    return true;
 }
 
 void startGame(Game& game) {

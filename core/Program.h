@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "core/Game.h"
 
@@ -10,16 +12,31 @@ struct ProgramOptions {
     // Seeds the random generator instead of the time of day: the same seed and
     // the same keys replay the same game.
     std::optional<std::uint64_t> seed;
+    // A saved game to start from, already read and checked (loadSaveWords
+    // takes it): the game begins in it, without the title and the
+    // introduction, showing what "laad" shows after a load.
+    std::optional<std::vector<std::int16_t>> savedGame;
 };
 
 // Program start: seeds the random generator once (from the time of day unless
-// `options` give a seed), starts a game and plays turns until the program ends
-// by a ProgramEnd.
+// `options` give a seed), starts a game (or the saved one) and plays turns
+// until the program ends by a ProgramEnd. Notices of the platform are shown
+// as lines of their own before each turn.
 [[noreturn]] void runProgram(Game& game, const ProgramOptions& options = {});
 
 // Starts a new game (at program start and at every restart) and returns to
 // the caller once the first room and the inventory are shown.
 void startGame(Game& game);
+
+// Starts in a saved game: the screen as startGame prepares it, the map key
+// armed, the initial world with the saved fields over it, then the room in
+// full and the inventory. Returns false, touching nothing, if the words are
+// no good saved game.
+bool startSavedGame(Game& game, const std::vector<std::int16_t>& words);
+
+// Reads a saved game for the start, with the checks of "laad": nothing where
+// the file cannot be read or is no good saved game.
+std::optional<std::vector<std::int16_t>> readSavedGame(const std::filesystem::path& path);
 
 // One turn: read a command, dispatch it, run the turn sequence.
 void playTurn(Game& game);

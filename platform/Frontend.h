@@ -23,4 +23,10 @@ class Frontend {
     virtual double steadySeconds() = 0;
     // The time of day in seconds since midnight, with fraction.
     virtual double secondsSinceMidnight() = 0;
+
+    // The map key's overlay is about to be drawn over the page, and has been
+    // taken away again with the page put back as it was. Front ends that
+    // follow the running text line by line keep the two apart.
+    virtual void overlayBegins(const Screen&) {}
+    virtual void overlayEnded(const Screen&) {}
 };

@@ -29,7 +29,9 @@ bool Platform::serveMapKeys() {
             bool& flag;
             ~Reset() { flag = false; }
         } reset{inTrap_};
+        frontend_.overlayBegins(screen_);
         trap_();
+        frontend_.overlayEnded(screen_);
     }
     return !queue_.empty();
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/Frontend.h"
@@ -41,6 +43,11 @@ class Platform {
 
     double secondsSinceMidnight() { return frontend_.secondsSinceMidnight(); }
 
+    // Notices of the program around the game (a transcript that cannot be
+    // written), shown as lines of their own between two turns.
+    void addNotice(std::string notice) { notices_.push_back(std::move(notice)); }
+    std::vector<std::string> takeNotices() { return std::exchange(notices_, {}); }
+
     // Arms the map trap; arming it again replaces it (the same trap changes nothing).
     void armMapTrap(std::function<void()> trap) { trap_ = std::move(trap); }
 
@@ -58,4 +65,5 @@ class Platform {
     std::deque<Key> queue_;
     std::function<void()> trap_;
     bool inTrap_ = false;
+    std::vector<std::string> notices_;
 };

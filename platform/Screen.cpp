@@ -16,6 +16,8 @@ void Screen::setTextMode() {
     page_.cursorVisible = true;
     page_.cursorStart = 7;
     page_.cursorEnd = 8;
+    ++clears_;
+    page_.clearsSinceTextMode = 0;
     touch();
 }
 
@@ -29,6 +31,8 @@ void Screen::clear() {
     page_.row = 1;
     page_.column = 1;
     page_.pendingWrap = false;
+    ++clears_;
+    ++page_.clearsSinceTextMode;
     touch();
 }
 
@@ -93,7 +97,18 @@ void Screen::newLine() {
 void Screen::scrollTextUp() {
     if (keepScrollback_)
         scrollback_.push_back(rowText(1));
+    ScrolledRow& kept = scrolled_[scrolls_ % kScrolledKept];
+    kept.cp437.resize(kColumns);
+    for (int c = 1; c <= kColumns; ++c) kept.cp437[c - 1] = static_cast<char>(charAt(1, c));
+    kept.clears = clears_;
+    ++scrolls_;
     scrollRect(1, 1, kTextRows, kColumns, 1);
+}
+
+const Screen::ScrolledRow* Screen::scrolledRow(std::uint64_t n) const {
+    if (n >= scrolls_ || scrolls_ - n > kScrolledKept)
+        return nullptr;
+    return &scrolled_[n % kScrolledKept];
 }
 
 void Screen::moveTo(int row, int column) {

@@ -110,6 +110,24 @@ class Screen {
     // Changes whenever a cell or the cursor changes; lets front ends skip idle redraws.
     std::uint64_t version() const { return version_; }
 
+    // For front ends that follow the running text line by line (plain mode,
+    // transcripts): how often the text has scrolled up and the page has been
+    // blanked (clear or text mode) since the start, and the rows that scrolled
+    // off the top lately.
+    static constexpr std::size_t kScrolledKept = 256;
+    struct ScrolledRow {
+        std::string cp437;         // the row's characters, 80 of them
+        std::uint64_t clears = 0;  // clears() when it scrolled off
+    };
+    std::uint64_t scrolls() const { return scrolls_; }
+    std::uint64_t clears() const { return clears_; }
+    // The row that left the top at scroll number `n` (counted from 0), while it is kept.
+    const ScrolledRow* scrolledRow(std::uint64_t n) const;
+    // How often the page has been cleared since text mode was set: the first
+    // page after text mode is the title. It is part of the page (a restored
+    // second page brings its own back).
+    int clearsSinceTextMode() const { return page_.clearsSinceTextMode; }
+
   private:
     // A page: its cells, the cursor and the current colours. The screen shows
     // page_; the second page is a copy, taken and given back whole.
@@ -124,6 +142,7 @@ class Screen {
         int cursorEnd = 8;
         int fg = brightWhite;
         int bg = blue;
+        int clearsSinceTextMode = 0;
     };
 
     static int index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
@@ -140,4 +159,7 @@ class Screen {
     bool keepScrollback_ = false;
     std::vector<std::string> scrollback_;
     std::uint64_t version_ = 0;
+    std::uint64_t scrolls_ = 0;
+    std::uint64_t clears_ = 0;
+    std::array<ScrolledRow, kScrolledKept> scrolled_{};
 };

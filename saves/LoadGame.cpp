@@ -30,7 +30,7 @@ void loadGame(Game& game) {
     const auto words = game.io.files().readWords(names[choice - 1].name, kSaveWords);
     if (!words || !loadSaveWords(*words, game.state)) {
         s.moveTo(s.cursorRow() - 1, 1);
-        s.printLine("Deze file is geen goede bewaarde stand; er is niets geladen.");
+        s.printLine(kNoGoodSave);
         return;
     }
     s.moveTo(s.cursorRow() - 1, 1);

@@ -21,8 +21,9 @@ struct screen;  // curses' SCREEN
 class CursesFrontend : public Frontend {
   public:
     // Takes over the terminal. Without one (or with one curses does not
-    // know) it prints why on stderr and throws ProgramEnd{1}.
-    CursesFrontend();
+    // know) it prints why on stderr and throws ProgramEnd{1}. `asciiDrawing`:
+    // frames and arrows in ASCII even where the terminal speaks UTF-8.
+    explicit CursesFrontend(bool asciiDrawing = false);
     // Restores the terminal when finish() has not.
     ~CursesFrontend() override;
     CursesFrontend(const CursesFrontend&) = delete;
@@ -55,7 +56,9 @@ class CursesFrontend : public Frontend {
     void release();
 
     KeyDecoder decoder_;
+    EscapeDelays escapeDelays_;
     bool utf8_ = false;
+    bool unicodeDrawing_ = false;
     ::screen* terminal_ = nullptr;
     bool inCursesMode_ = false;
     double pendingSince_ = 0.0;

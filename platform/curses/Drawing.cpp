@@ -113,7 +113,7 @@ void CursesFrontend::drawCells(const Screen& screen) {
                 if ((cell.bg & 7) == Screen::lightGrey)
                     attributes |= A_REVERSE;
             }
-            const wchar_t text[2] = {glyph(cell.ch, utf8_), L'\0'};
+            const wchar_t text[2] = {glyph(cell.ch, unicodeDrawing_), L'\0'};
             cchar_t c;
             setcchar(&c, text, attributes, pair, nullptr);
             mvwadd_wch(stdscr, row - 1, column - 1, &c);
@@ -135,7 +135,7 @@ short CursesFrontend::pairFor(short foreground, short background) {
 }
 
 void CursesFrontend::drawSizeMessage() {
-    const auto message = terminal::sizeMessage(COLS, LINES, utf8_);
+    const auto message = terminal::sizeMessage(COLS, LINES, unicodeDrawing_);
     const int count = static_cast<int>(message.size());
     const int top = std::max(0, (LINES - count) / 2);
     for (int i = 0; i < count && top + i < LINES; ++i) {
@@ -190,7 +190,7 @@ std::string CursesFrontend::finalScreenText(const Screen& screen) const {
                 shownFg = cell.fg;
                 shownBg = cell.bg;
             }
-            if (utf8_) {
+            if (unicodeDrawing_) {
                 cp437::appendUtf8(out, cp437::toUnicode(cell.ch));
             } else {
                 out += terminal::asciiFallback(cell.ch);

@@ -22,14 +22,6 @@
 #endif
 #include <curses.h>
 
-namespace {
-
-// How long a lone ESC waits for the rest of a sequence before it counts as
-// the Escape key. Terminals send a sequence in one go; a person is slower.
-constexpr double kEscapeDelay = 0.025;
-
-}  // namespace
-
 double CursesFrontend::steadySeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -58,7 +50,9 @@ bool CursesFrontend::waitForKeys(const Screen& screen, std::deque<Key>& keys,
         serviceSignals();
         draw(screen);
         const double now = steadySeconds();
-        if (decoder_.pending() && now - pendingSince_ >= kEscapeDelay) {
+        const double escapeDelay =
+            decoder_.holdsLoneEscape() ? escapeDelays_.loneEscape : escapeDelays_.sequence;
+        if (decoder_.pending() && now - pendingSince_ >= escapeDelay) {
             std::vector<Key> decoded;
             decoder_.delayPassed(decoded);
             deliver(decoded, keys);
@@ -70,7 +64,7 @@ bool CursesFrontend::waitForKeys(const Screen& screen, std::deque<Key>& keys,
 
         double wait = timeoutSeconds < 0 ? -1.0 : std::max(0.0, deadline - now);
         if (decoder_.pending()) {
-            const double escape = std::max(0.0, pendingSince_ + kEscapeDelay - now);
+            const double escape = std::max(0.0, pendingSince_ + escapeDelay - now);
             wait = wait < 0 ? escape : std::min(wait, escape);
         }
         const int waitMs =

@@ -1,6 +1,8 @@
 #include "platform/curses/KeyDecoder.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "platform/Cp437.h"
 
@@ -240,4 +242,18 @@ void KeyDecoder::finishSequence(std::vector<Key>& out) {
         }
     }
     reset();
+}
+
+EscapeDelays escapeDelays(const char* escdelay) {
+    EscapeDelays delays;
+    if (escdelay != nullptr && *escdelay != '\0') {
+        const std::string_view text(escdelay);
+        long milliseconds = 0;
+        const auto [end, error] =
+            std::from_chars(text.data(), text.data() + text.size(), milliseconds);
+        if (error == std::errc{} && end == text.data() + text.size() && milliseconds >= 0)
+            delays.loneEscape = static_cast<double>(std::min(milliseconds, 60000L)) / 1000.0;
+    }
+    delays.sequence = std::max(delays.sequence, delays.loneEscape);
+    return delays;
 }

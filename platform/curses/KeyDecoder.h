@@ -30,6 +30,8 @@ class KeyDecoder {
     void feed(std::string_view bytes, std::vector<Key>& out);
     // Whether bytes are held, waiting for the rest of a sequence.
     bool pending() const { return state_ != State::ground; }
+    // Whether what is held is an ESC alone, which may be the Escape key.
+    bool holdsLoneEscape() const { return state_ == State::escape; }
     // The escape delay has passed without more bytes: a held lone ESC becomes
     // Escape; an unfinished sequence is dropped.
     void delayPassed(std::vector<Key>& out);
@@ -59,6 +61,17 @@ class KeyDecoder {
     // The character belongs to an Alt-modified key and is dropped.
     bool discardCharacter_ = false;
 };
+
+// How long held bytes wait for more. A lone ESC waits the escape delay:
+// ESCDELAY from the environment in milliseconds, as curses programs take it,
+// else 25 ms, short enough for Escape to answer at once. A sequence under way
+// (ESC O, ESC [ ...) cannot be the Escape key: it waits at least a second, so
+// that a slow link may split it anywhere but after the ESC.
+struct EscapeDelays {
+    double loneEscape = 0.025;
+    double sequence = 1.0;
+};
+EscapeDelays escapeDelays(const char* escdelay);
 
 // The key for a character that is not ASCII: its code page 437 code where it
 // has one above 127, else a stand-in above 127 (such keys are never typed into

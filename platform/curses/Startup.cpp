@@ -9,6 +9,7 @@
 #include <array>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -40,12 +41,14 @@ constexpr std::string_view kDecscusr = "\x1b[%p1%d q";
 
 }  // namespace
 
-CursesFrontend::CursesFrontend() {
+CursesFrontend::CursesFrontend(bool asciiDrawing)
+    : escapeDelays_(escapeDelays(std::getenv("ESCDELAY"))) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         refuse("zomper moet in een terminal draaien.");
     }
     std::setlocale(LC_ALL, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    unicodeDrawing_ = utf8_ && !asciiDrawing;
     decoder_ = KeyDecoder(utf8_);
     signals::saveTerminalModes();
     if (!signals::openWakePipe())

@@ -319,11 +319,22 @@ if [ -f "$work/e2e.sav" ] && infocmp vt100 >/dev/null 2>&1; then
     fi
 fi
 
-# --- A terminal that cannot place the cursor is refused, not scribbled on ------
+# --- A terminal that cannot place the cursor gets plain mode: lines of text --
 start dumb 80 25 C.UTF-8 dumb
-waitEnded dumb || fail dumb "the program does not end on TERM=dumb"
-checkRestored dumb 1
-screen dumb | grep -q 'de cursor niet verplaatsen' || fail dumb "no message why"
+if waitFor dumb 'Druk op een willekeurige toets' 10; then
+    T send-keys -t dumb -l 'x'
+    T send-keys -t dumb Enter
+    waitFor dumb '^Wat nu \? *$' || fail dumb "no prompt in plain mode"
+    T send-keys -t dumb -l 'stop'
+    T send-keys -t dumb Enter
+    waitFor dumb 'stoppen \(J/N\)' || fail dumb "no question"
+    T send-keys -t dumb -l 'j'
+    T send-keys -t dumb Enter
+    waitEnded dumb || fail dumb "the program does not end on stop J"
+    checkRestored dumb 0
+else
+    fail dumb "TERM=dumb does not play in plain mode"
+fi
 
 # --- A terminal that disappears leaves no process behind --------------------
 T new-session -d -s gone -x 80 -y 25 "exec env LC_ALL=C.UTF-8 '$bin'"

@@ -1,0 +1,152 @@
+#include "CommandLine.h"
+
+#include <getopt.h>
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <vector>
+
+#include "platform/plain/PlainFrontend.h"
+
+namespace {
+
+enum Option : int { seedOption = 256, transcriptOption, plainOption, asciiOption };
+
+constexpr std::array<struct option, 7> kOptions = {{
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"seed", required_argument, nullptr, seedOption},
+    {"transcript", required_argument, nullptr, transcriptOption},
+    {"plain", no_argument, nullptr, plainOption},
+    {"ascii", no_argument, nullptr, asciiOption},
+    {nullptr, 0, nullptr, 0},
+}};
+
+std::optional<std::uint64_t> number(std::string_view text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || at != end)
+        return std::nullopt;
+    return value;
+}
+
+bool endsInSav(std::string_view name) {
+    if (name.size() < 4)
+        return false;
+    std::string end(name.substr(name.size() - 4));
+    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".sav";
+}
+
+CommandLine failed(std::string error) {
+    CommandLine line;
+    line.action = CommandLine::Action::error;
+    line.error = std::move(error);
+    return line;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(int argc, char* const argv[]) {
+    CommandLine line;
+    optind = 0;  // from the start (glibc), also when called again
+    opterr = 0;  // the messages are the program's own
+    for (;;) {
+        const int c = getopt_long(argc, argv, ":hV", kOptions.data(), nullptr);
+        if (c == -1)
+            break;
+        // The word that was wrong, for the messages: a long option's up to '='.
+        auto given = [&] {
+            const std::string word = optind > 0 && optind <= argc ? argv[optind - 1] : "";
+            if (word.rfind("--", 0) == 0)
+                return word.substr(0, word.find('='));
+            return std::string("-") + static_cast<char>(optopt);
+        };
+        switch (c) {
+            case 'h':
+                line.action = CommandLine::Action::help;
+                return line;
+            case 'V':
+                line.action = CommandLine::Action::version;
+                return line;
+            case seedOption: {
+                line.seed = number(optarg);
+                if (!line.seed)
+                    return failed(
+                        "--seed verwacht een geheel getal van 0 tot 18446744073709551615, "
+                        "niet '" +
+                        std::string(optarg) + "'");
+                break;
+            }
+            case transcriptOption:
+                if (*optarg == '\0')
+                    return failed("--transcript verwacht de naam van een file");
+                line.transcript = optarg;
+                break;
+            case plainOption:
+                line.plain = true;
+                break;
+            case asciiOption:
+                line.ascii = true;
+                break;
+            case ':':
+                return failed("optie '" + given() + "' verwacht een argument");
+            default:
+                return failed("onbekende optie '" + given() + "'");
+        }
+    }
+    if (argc - optind > 1)
+        return failed("er kan maar één bewaarde stand tegelijk worden geladen");
+    if (optind < argc) {
+        std::string name = argv[optind];
+        if (name.empty())
+            return failed("de naam van de bewaarde stand is leeg");
+        if (!endsInSav(name))
+            name += ".sav";
+        line.savedGame = name;
+    }
+    return line;
+}
+
+std::string usageText() {
+    std::string text =
+        "Gebruik: zomper [OPTIE]... [NAAM[.sav]]\n"
+        "Een tekstavontuur op Texel: u bent Doda Duzorize, zomper.\n"
+        "\n"
+        "Met NAAM begint het spel meteen in de bewaarde stand NAAM.sav (ook een pad\n"
+        "naar een file mag), zonder titel en inleiding.\n"
+        "\n"
+        "  --seed=N           de toevalsgenerator begint bij N in plaats van bij de\n"
+        "                     tijd van de dag: dezelfde N en dezelfde toetsen geven\n"
+        "                     hetzelfde spel\n"
+        "  --transcript=FILE  schrijft de lopende tekst van het spel achteraan in FILE\n"
+        "  --plain            eenvoudige weergave: regels tekst in en uit, zonder\n"
+        "                     cursor en kleuren (schermlezers, brailleleesregels,\n"
+        "                     scripts); vanzelf zonder terminal of met TERM=dumb\n"
+        "  --ascii            kaders en pijlen in ASCII, ook in een UTF-8-terminal\n"
+        "  -h, --help         toont deze hulp en stopt\n"
+        "  -V, --version      toont de versie en stopt\n"
+        "\n"
+        "In de eenvoudige weergave is elke regel van de invoer een commando; waar het\n"
+        "spel op een toets wacht, telt de eerste letter (alleen Enter is Enter). Het\n"
+        "einde van de invoer stopt het spel. Een woord alleen op een regel staat voor\n"
+        "een toets die een regel niet kan bevatten:\n";
+    for (const auto& word : PlainFrontend::words()) {
+        std::string entry = "  ";
+        entry += word.word;
+        entry.resize(21, ' ');
+        text += entry + word.meaning + "\n";
+    }
+    text +=
+        "Het laadvenster wordt een genummerde lijst: typ het nummer van de stand.\n"
+        "\n"
+        "ESCDELAY (milliseconden, standaard 25) zegt hoe lang een Escape op de rest\n"
+        "van een toets mag wachten.\n";
+    return text;
+}
+
+std::string versionText(std::string_view version) {
+    return "zomper " + std::string(version) + "\n";
+}

@@ -1,0 +1,82 @@
+// Any bytes on standard input in plain mode, through the whole game from the
+// title screen on: no crash, no hang (the end of the input ends the program),
+// the state after every command one the game can be in, and the output plain
+// UTF-8 text.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "core/Program.h"
+#include "fuzz/GameDriver.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/ProgramEnd.h"
+#include "platform/plain/PlainFrontend.h"
+
+namespace {
+
+const std::filesystem::path& scratch() {
+    static const std::filesystem::path dir = [] {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zomper-fuzz-plain-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    return dir;
+}
+
+[[noreturn]] void broken(const std::string& what) {
+    std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
+    std::abort();
+}
+
+// Well-formed UTF-8 without control characters other than the line end.
+void checkOutput(const std::string& out) {
+    for (std::size_t i = 0; i < out.size();) {
+        const auto b = static_cast<unsigned char>(out[i]);
+        const std::size_t length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
+        if (length == 0 || i + length > out.size())
+            broken("output is no UTF-8");
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(out[i + k]) & 0xC0) != 0x80)
+                broken("output is no UTF-8");
+        if (b < 0x20 && b != '\n')
+            broken("a control character in the output");
+        i += length;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch(), ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    std::ostringstream out;
+    PlainFrontend front(in, out);
+    Files files{scratch()};
+    Platform platform{front, files};
+    platform.random().seed(1);
+    Game game{platform};
+    try {
+        startGame(game);
+        for (;;) {
+            playTurn(game);
+            const std::string wrong = driver::invariantViolation(game);
+            if (!wrong.empty())
+                broken(wrong);
+        }
+    } catch (const ProgramEnd& end) {
+        if (end.exitStatus != 0)
+            broken("the end of the input ends with status " + std::to_string(end.exitStatus));
+        front.finish(platform.screen());
+    }
+    checkOutput(out.str());
+    return 0;
+}

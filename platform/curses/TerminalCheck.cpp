@@ -1,0 +1,21 @@
+#include "platform/curses/TerminalCheck.h"
+
+#include <unistd.h>
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <curses.h>
+#include <term.h>
+
+bool terminalCanPlaceCursor() {
+    int error = 0;
+    TERMINAL* previous = cur_term;
+    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK)
+        return true;  // a terminal curses does not know: the terminal front end says so
+    const char* address = tigetstr("cup");
+    const bool can = address != nullptr && address != reinterpret_cast<char*>(-1);
+    del_curterm(cur_term);
+    set_curterm(previous);
+    return can;
+}

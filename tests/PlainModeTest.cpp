@@ -1,0 +1,274 @@
+// Plain mode through whole program runs: lines in on standard input, the
+// running text out, as a screen reader or a script gets it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestGame.h"
+#include "island/Diploma.h"
+#include "platform/RunningText.h"
+#include "platform/plain/PlainFrontend.h"
+
+namespace {
+
+struct PlainRun {
+    std::string out;
+    int status = -1;
+};
+
+PlainRun runPlain(const std::string& input, std::uint64_t seed, const std::filesystem::path& dir,
+                  ProgramOptions options = {}) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    PlainFrontend front(in, out);
+    Files files{dir};
+    Platform platform{front, files};
+    Game game{platform};
+    PlainRun run;
+    options.seed = seed;
+    try {
+        runProgram(game, options);
+    } catch (const ProgramEnd& end) {
+        front.finish(platform.screen());
+        run.status = end.exitStatus;
+    }
+    run.out = out.str();
+    return run;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The index of the first line equal to `line` from `from` on, or -1.
+int find(const std::vector<std::string>& lines, const std::string& line, int from = 0) {
+    for (int i = from; i < static_cast<int>(lines.size()); ++i)
+        if (lines[static_cast<std::size_t>(i)] == line)
+            return i;
+    return -1;
+}
+
+// Past the title and the introduction to the first prompt.
+const std::string kPastTitle = "x\n";
+
+TEST(PlainMode, TheSameSeedAndInputGiveTheSameOutputByteForByte) {
+    const std::string input = kPastTitle +
+                              "wacht\nwacht\nzw\nzuid\nbekijk zee\n:kaart\nq\nbewaar\nboot\n"
+                              "laad\n1\nwacht\nwacht\nwacht\nherstart\nj\nx\nwacht\nstop\nj\n";
+    TempDir first, second, third;
+    const PlainRun a = runPlain(input, 7, first.path());
+    const PlainRun b = runPlain(input, 7, second.path());
+    EXPECT_EQ(a.status, 0);
+    EXPECT_GT(a.out.size(), 4000u);
+    EXPECT_EQ(a.out, b.out);
+    // The seed is what makes it so: another one plays another island.
+    std::string waits = kPastTitle;
+    for (int i = 0; i < 40; ++i) waits += "wacht\n";
+    EXPECT_NE(runPlain(waits, 1, first.path()).out, runPlain(waits, 2, third.path()).out);
+}
+
+TEST(PlainMode, AScriptedGameLineByLine) {
+    TempDir dir;
+    const PlainRun run =
+        runPlain(kPastTitle + "kijk\nstop\nnee\nw\n:kaart\nx\ninv\nstop\nj\n", 1, dir.path());
+    EXPECT_EQ(run.status, 0);
+    const auto lines = linesOf(run.out);
+    ASSERT_GT(lines.size(), 60u);
+
+    // The title as its rows, then the key prompt, ended by the introduction.
+    EXPECT_EQ(
+        lines[0], "╔" + [] {
+            std::string s;
+            for (int i = 0; i < 78; ++i) s += "═";
+            return s;
+        }() + "╗");
+    const int key = find(lines, "Druk op een willekeurige toets ");
+    ASSERT_EQ(key, 23);
+    EXPECT_EQ(lines[24].rfind("Welkom bij ZOMPERS", 0), 0u);
+
+    // The first room, then every command written back after its prompt.
+    const int room = find(lines, "U bent bij de vuurtoren.");
+    ASSERT_GT(room, key);
+    const int kijk = find(lines, "Wat nu ? kijk", room);
+    ASSERT_GT(kijk, room);
+    EXPECT_EQ(lines[static_cast<std::size_t>(kijk + 2)], "U bent bij de vuurtoren.");
+
+    // A J/N question takes the first letter of the line; the rest is dropped,
+    // so the next line is a command of its own.
+    const int stop = find(lines, "Wat nu ? stop", kijk);
+    ASSERT_GT(stop, kijk);
+    const int answer = find(lines, "Wilt U werkelijk stoppen (J/N)N", stop);
+    EXPECT_EQ(answer, stop + 2);
+    const int west = find(lines, "Wat nu ? west", answer);
+    EXPECT_GT(west, answer);
+
+    // The map as its rows, then the prompt again, and the command typed after it.
+    const int map = find(lines, "TEXEL                 / T \\_           T  = Vuurtoren", west);
+    ASSERT_GT(map, west);
+    EXPECT_EQ(lines[static_cast<std::size_t>(map - 1)], "                       __");
+    const int footer = map + 22;
+    EXPECT_EQ(lines[static_cast<std::size_t>(footer)],
+              "                          ( Plaatsbepalingen zijn slechts globaal aangegeven )");
+    EXPECT_EQ(lines[static_cast<std::size_t>(footer + 1)], "Wat nu ? inventaris");
+    EXPECT_EQ(find(lines, "Wat nu ? x", map), -1) << "the key that took the map away is no command";
+
+    // The end: the last answer, and a line end after it.
+    EXPECT_EQ(lines.back(), "Wilt U werkelijk stoppen (J/N)J");
+    EXPECT_EQ(run.out.back(), '\n');
+    // Plain text only: no escape sequences, no colours.
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+}
+
+TEST(PlainMode, ThePromptWaitsWithoutALineEnd) {
+    TempDir dir;
+    const PlainRun run = runPlain(kPastTitle, 1, dir.path());
+    EXPECT_EQ(run.status, 0);  // the end of the input ends the program
+    // At the end the prompt row is closed with a line end, nothing else follows.
+    EXPECT_NE(run.out.find("U heeft ook geen geld.\n\nWat nu ? \n"), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with("Wat nu ? \n"));
+}
+
+TEST(PlainMode, TheLoadWindowIsANumberedList) {
+    TempDir dir;
+    // Two saves in two rooms, then a list: a number loads, Enter alone and
+    // ":esc" cancel, a wrong answer is asked again.
+    const std::string input = kPastTitle +
+                              "bewaar\naa\nzuid\nbewaar\nbb\nlaad\n0\nzes\n1\nlaad\n\nlaad\n:esc\n"
+                              "laad\n2\nstop\nj\n";
+    const PlainRun run = runPlain(input, 1, dir.path());
+    const auto lines = linesOf(run.out);
+    const int laad = find(lines, "Wat nu ? laad");
+    ASSERT_GT(laad, 0);
+    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 1)], " 1  aa.sav");
+    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 2)], " 2  bb.sav");
+    const std::string question = "Welk nummer? (alleen Enter of :esc: niets laden)";
+    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 3)], question);
+    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 4)], question);  // "0"
+    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 5)], question);  // "zes"
+    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 6)], "");
+    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 7)], "U bent bij de vuurtoren.");
+
+    int at = laad + 1;
+    for (int cancel = 0; cancel < 2; ++cancel) {
+        at = find(lines, "Wat nu ? laad", at);
+        ASSERT_GT(at, 0);
+        EXPECT_EQ(find(lines, "Actie afgebroken.", at), at + 5);
+        ++at;
+    }
+    at = find(lines, "Wat nu ? laad", at);
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(lines[static_cast<std::size_t>(at + 5)], "U staat bij de reddingboot.");
+    // The window itself never shows as text.
+    EXPECT_EQ(run.out.find("╔══════"), run.out.find("╔"));  // only the title's frame
+}
+
+TEST(PlainMode, StartsInASavedGameWithoutTheTitle) {
+    TempDir dir;
+    runPlain(kPastTitle + "zuid\nbewaar\nspel\nstop\nj\n", 1, dir.path());
+    const auto words = readSavedGame(dir.path() / "spel.sav");
+    ASSERT_TRUE(words);
+    ProgramOptions options;
+    options.savedGame = words;
+    const PlainRun run = runPlain("stop\nj\n", 1, dir.path(), options);
+    const auto lines = linesOf(run.out);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "U staat bij de reddingboot.");  // the long description
+    EXPECT_EQ(find(lines, "Druk op een willekeurige toets "), -1);
+    EXPECT_EQ(find(lines, "U heeft ook geen geld."), static_cast<int>(lines.size()) - 5);
+    EXPECT_EQ(lines.back(), "Wilt U werkelijk stoppen (J/N)J");
+
+    // What "laad" refuses is refused at the start too.
+    std::ofstream(dir.path() / "kort.sav") << "te kort";
+    EXPECT_FALSE(readSavedGame(dir.path() / "kort.sav"));
+    EXPECT_FALSE(readSavedGame(dir.path() / "nergens.sav"));
+    std::filesystem::create_directory(dir.path() / "map.sav");
+    EXPECT_FALSE(readSavedGame(dir.path() / "map.sav"));
+    auto bad = *words;
+    bad[1301] = 100;  // the player in a marker room
+    Files files{dir.path()};
+    ASSERT_TRUE(files.writeWords("marker.sav", bad));
+    EXPECT_FALSE(readSavedGame(dir.path() / "marker.sav"));
+}
+
+TEST(PlainMode, InputLinesOfAnyKindKeepTheGameGoing) {
+    TempDir dir;
+    std::string input = kPastTitle;
+    input += std::string(10000, 'a') + "\n";  // longer than any row
+    input += "ki\x01jk\r\n";                  // a control character and a CR line end
+    input += "\xff\xfe\n";                    // no UTF-8
+    input += "   :esc  \n";
+    input += "stop\nj";  // no line end at the very end
+    const PlainRun run = runPlain(input, 1, dir.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Wat nu ? kijk\n"), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with("Wilt U werkelijk stoppen (J/N)J\n"));
+}
+
+TEST(PlainMode, TheDiplomaIsWrittenAsItsRows) {
+    std::istringstream in;
+    std::ostringstream out;
+    PlainFrontend front(in, out);
+    Screen screen;
+    screen.printLine("Druk op ecape");
+    front.finish(screen);
+    screen.clear();
+    drawDiploma(screen);  // 24 rows, the last one without a line end
+    front.finish(screen);
+    const auto lines = linesOf(out.str());
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[0], "Druk op ecape");
+    for (int r = 1; r <= 24; ++r)
+        EXPECT_EQ(lines[static_cast<std::size_t>(r)], screen.rowText(r)) << r;
+    EXPECT_EQ(out.str().back(), '\n');
+}
+
+// The running text straight from the screen model.
+TEST(RunningText, LinesThatScrollOffBetweenTwoWaitsAreNotLost) {
+    Screen screen;
+    RunningText text{RunningText::Settings{}};
+    EXPECT_EQ(text.follow(screen), "");
+    std::string expected;
+    for (int i = 1; i <= 60; ++i) {
+        screen.printLine("regel " + std::to_string(i) + "   ");
+        expected += "regel " + std::to_string(i) + "\n";
+    }
+    screen.print("Wat nu ? ");
+    EXPECT_EQ(text.follow(screen), expected + "Wat nu ? ");
+    EXPECT_TRUE(text.midLine());
+    EXPECT_EQ(text.follow(screen), "");  // nothing new, nothing written
+
+    // The row being typed on goes on; a row changed in place is new again.
+    screen.printLine("noord");
+    screen.moveTo(1, 1);
+    screen.print("anders");
+    screen.moveTo(24, 1);
+    EXPECT_EQ(text.follow(screen), "noord\nanders39\n");
+
+    // A cleared page is new from its top, its empty rows included.
+    screen.clear();
+    screen.printLine("boven");
+    screen.printLine();
+    screen.printLine("onder");
+    EXPECT_EQ(text.follow(screen), "boven\n\nonder\n");
+}
+
+TEST(RunningText, WithoutPartialLinesARowWaitsUntilItIsComplete) {
+    Screen screen;
+    RunningText text{RunningText::Settings{false, true}};
+    screen.clear();  // the title's page
+    screen.printLine("TITEL");
+    EXPECT_EQ(text.follow(screen), "");
+    screen.clear();
+    screen.print("Wat nu ? ");
+    EXPECT_EQ(text.follow(screen), "");
+    screen.printLine("kijk");
+    EXPECT_EQ(text.follow(screen), "Wat nu ? kijk\n");
+}
+
+}  // namespace

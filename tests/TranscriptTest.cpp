@@ -1,0 +1,114 @@
+// --transcript: the running text of a game in a file, around the headless
+// front end as around any other.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "TestGame.h"
+#include "platform/Transcript.h"
+
+namespace {
+
+std::string contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Session {
+    explicit Session(const std::filesystem::path& saves, const std::string& path)
+        : files(saves),
+          transcript(frontend, path, "=== sessie ==="),
+          platform(transcript, files),
+          game(platform) {
+        transcript.reportTo([this](const std::string& text) { platform.addNotice(text); });
+    }
+    // Runs the program on `keys` until they run out or it ends.
+    void play(std::string_view keys) {
+        frontend.type(keys);
+        try {
+            ProgramOptions options;
+            options.seed = 1;
+            runProgram(game, options);
+        } catch (const InputExhausted&) {
+        } catch (const ProgramEnd&) {
+        }
+        transcript.finish(platform.screen());
+    }
+    HeadlessFrontend frontend;
+    Files files;
+    Transcript transcript;
+    Platform platform;
+    Game game;
+};
+
+TEST(Transcript, TheRunningTextOfAShortGameOnceInOrder) {
+    TempDir dir;
+    const auto path = dir.path() / "verslag.txt";
+    {
+        Session session(dir.path(), path.string());
+        // Title, a command, the map (F1), a save and a load window left with
+        // Escape, and stop.
+        session.frontend.type("x");
+        session.frontend.type("kijk\n");
+        session.frontend.press(keys::f1);
+        session.frontend.type("q");
+        session.frontend.type("bewaar\nboot\nlaad\n\x1b");
+        session.play("stop\nj");
+    }
+    const std::string text = contents(path);
+    EXPECT_EQ(text.rfind("=== sessie ===\nWelkom bij ZOMPERS", 0), 0u) << text.substr(0, 200);
+    EXPECT_EQ(text.find("Druk op een willekeurige toets"), std::string::npos);  // the title
+    EXPECT_EQ(text.find("╔"), std::string::npos);
+    EXPECT_EQ(text.find("TEXEL"), std::string::npos);  // the map
+    EXPECT_EQ(text.find("boot.sav  "), std::string::npos);
+    for (const char* line :
+         {"\nU bent bij de vuurtoren.\n", "\nWat nu ? kijk\n", "\nWat nu ? bewaar\n",
+          "\nWat nu ? laad\n", "\nActie afgebroken.\n", "\nWilt U werkelijk stoppen (J/N)J\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    // Each line once: the room is described twice (start and "kijk"), no more.
+    std::size_t rooms = 0;
+    for (auto at = text.find("U bent bij de vuurtoren."); at != std::string::npos;
+         at = text.find("U bent bij de vuurtoren.", at + 1))
+        ++rooms;
+    EXPECT_EQ(rooms, 2u);
+    EXPECT_EQ(text.find(" \n"), std::string::npos);  // trailing blanks trimmed
+    EXPECT_TRUE(text.ends_with("(J/N)J\n"));
+
+    // A second session appends, under its own header.
+    {
+        Session session(dir.path(), path.string());
+        session.play(
+            "x"
+            "stop\nj");
+    }
+    const std::string both = contents(path);
+    EXPECT_EQ(both.rfind(text, 0), 0u);
+    EXPECT_NE(both.find("=== sessie ===", text.size()), std::string::npos);
+    EXPECT_EQ(Transcript::sessionHeader(0).rfind("=== zomper, ", 0), 0u);
+}
+
+TEST(Transcript, AFileThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
+    TempDir dir;
+    Session session(dir.path(), (dir.path() / "geen" / "map" / "verslag.txt").string());
+    session.platform.screen().keepScrollback(true);
+    session.play(
+        "x"
+        "wacht\nwacht\nwacht\n");
+    const auto rows = session.platform.screen().transcript();
+    int notices = 0;
+    for (const auto& row : rows)
+        if (row.find("Het transcript kan niet naar") != std::string::npos)
+            ++notices;
+    EXPECT_EQ(notices, 1);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back(), "Wat nu ?");  // three turns played, waiting for the fourth
+    int waits = 0;
+    for (const auto& row : rows) waits += row == "Wat nu ? wacht";
+    EXPECT_EQ(waits, 3);
+}
+
+}  // namespace

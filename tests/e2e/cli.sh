@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The real program's command line: --help and --version without a terminal,
+# a bad option, a bad save, plain mode replayed twice byte for byte, and in
+# tmux the start in a saved game and F1 split over a slow link (ESCDELAY).
+#
+# Usage: cli.sh path/to/zomper. The tmux checks are skipped without tmux.
+set -u
+bin=$(realpath "${1:?usage: cli.sh path/to/zomper}")
+work=$(mktemp -d "${TMPDIR:-/tmp}/zomper-cli.XXXXXX")
+socket="zomper-cli-$$-$RANDOM"
+T() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
+cleanup() {
+    command -v tmux >/dev/null 2>&1 && T kill-server >/dev/null 2>&1
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+cd "$work" || exit 1
+
+failures=0
+fail() {
+    echo "FAIL [$1]: $2"
+    failures=$((failures + 1))
+}
+
+# --- Options that need no terminal ---------------------------------------
+"$bin" --help </dev/null >out 2>err
+[ $? = 0 ] || fail help "exit status not 0"
+grep -q '^Gebruik: zomper \[OPTIE\]... \[NAAM\[.sav\]\]$' out || fail help "no usage line"
+for option in --seed=N --transcript=FILE --plain --ascii --help --version :kaart :esc; do
+    grep -q -- "$option" out || fail help "$option not listed"
+done
+[ -s err ] && fail help "something on stderr"
+
+"$bin" --version </dev/null >out 2>err
+[ $? = 0 ] || fail version "exit status not 0"
+grep -qE '^zomper [0-9]+\.[0-9]+' out || fail version "no version: $(cat out)"
+
+"$bin" --bogus </dev/null >out 2>err
+[ $? = 2 ] || fail bogus "exit status not 2"
+[ -s out ] && fail bogus "something on stdout"
+[ "$(cat err)" = "zomper: onbekende optie '--bogus'
+Probeer 'zomper --help' voor meer informatie." ] || fail bogus "stderr: $(cat err)"
+
+# --- A save that is no good: refused before the screen is touched -----------
+printf 'te kort' >kort.sav
+for name in kort nergens.sav; do
+    "$bin" --plain "$name" </dev/null >out 2>err
+    [ $? = 1 ] || fail "save $name" "exit status not 1"
+    [ -s out ] && fail "save $name" "something on stdout"
+    file=${name%.sav}.sav
+    [ "$(cat err)" = "zomper: $file: Deze file is geen goede bewaarde stand; er is niets geladen." ] ||
+        fail "save $name" "stderr: $(cat err)"
+done
+
+# --- Plain mode: the same seed and input give the same output ----------------
+commands=$'x\nzuid\nbewaar\nspel\nwacht\n:kaart\nq\nlaad\n1\nbekijk zee\nstop\nnee\nstop\nj\n'
+"$bin" --plain --seed 5 <<<"$commands" >first 2>err
+[ $? = 0 ] || fail replay "exit status not 0"
+[ -s err ] && fail replay "stderr: $(cat err)"
+rm -f spel.sav
+# No terminal on standard input: plain mode without being asked.
+"$bin" --seed 5 <<<"$commands" >second 2>/dev/null
+cmp -s first second || fail replay "two runs with one seed differ: $(diff first second | head -5)"
+grep -q '^Wat nu ? bewaar$' first || fail replay "no command written back"
+grep -q '^Wilt U werkelijk stoppen (J/N)J$' first || fail replay "no last answer"
+: | "$bin" --plain >/dev/null 2>&1
+[ $? = 0 ] || fail replay "the end of the input does not end with status 0"
+
+# --- In a terminal: the start in a saved game, and F1 over a slow link ------
+if ! command -v tmux >/dev/null 2>&1; then
+    echo "tmux is not installed: terminal checks skipped"
+else
+    cat >"$work/tmux.conf" <<CONF
+set -g escape-time 0
+set -g status off
+set -g default-terminal tmux-256color
+set -g exit-empty off
+CONF
+    infocmp tmux-256color >/dev/null 2>&1 || sed -i 's/tmux-256color/screen/' "$work/tmux.conf"
+    screen() { T capture-pane -p -t "$1"; }
+    waitFor() {
+        local i
+        for ((i = 0; i < ${3:-5} * 20; i++)); do
+            screen "$1" | grep -qE -- "$2" && return 0
+            sleep 0.05
+        done
+        return 1
+    }
+    [ -f spel.sav ] || fail restore "plain mode left no save"
+    T new-session -d -s restore -x 80 -y 25 \
+        "cd '$work' && LC_ALL=C.UTF-8 '$bin' spel; echo \"ENDED \$?\"; sleep 60"
+    if waitFor restore 'Wat nu \?'; then
+        screen restore | grep -q 'U staat bij de reddingboot' ||
+            fail restore "the saved room is not described"
+        screen restore | grep -qE 'Welkom bij|Druk op een' && fail restore "the title was shown"
+        [ "$(screen restore | grep -m1 .)" = "U staat bij de reddingboot." ] ||
+            fail restore "the room is not described from the top"
+        T send-keys -t restore -l 'stop'
+        T send-keys -t restore Enter
+        waitFor restore 'stoppen' || fail restore "no question"
+        T send-keys -t restore -l 'j'
+        waitFor restore '^ENDED 0$' || fail restore "does not end with status 0"
+    else
+        fail restore "no prompt"
+    fi
+
+    # --ascii: the title's frame in ASCII although the terminal speaks UTF-8.
+    T new-session -d -s ascii -x 80 -y 25 \
+        "cd '$work' && LC_ALL=C.UTF-8 '$bin' --ascii; echo \"ENDED \$?\"; sleep 60"
+    if waitFor ascii 'Welkom bij'; then
+        screen ascii | grep -q '╔' && fail ascii "box-drawing characters with --ascii"
+        screen ascii | grep -q '^+=====' || fail ascii "no ASCII frame"
+    else
+        fail ascii "no title"
+    fi
+
+    # ESC O, then P 300 ms later: still F1, the map.
+    T new-session -d -s slow -x 80 -y 25 \
+        "cd '$work' && LC_ALL=C.UTF-8 '$bin' spel; echo \"ENDED \$?\"; sleep 60"
+    if waitFor slow 'Wat nu \?'; then
+        T send-keys -t slow -H 1b 4f
+        sleep 0.3
+        T send-keys -t slow -l 'P'
+        waitFor slow 'Plaatsbepalingen' || fail slow "F1 split by 300 ms is lost"
+        T send-keys -t slow -l 'q'
+        sleep 0.2
+        screen slow | grep -q 'Wat nu ? *[PqO]' && fail slow "a part of the key reached the command line"
+    else
+        fail slow "no prompt"
+    fi
+fi
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all command line checks passed"
