@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/Program.h"
 #include "CommandLine.h"
+#include "core/Program.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
