@@ -1,0 +1,17 @@
+# Writes the page with its style and script inside it: one file that plays
+# when opened from disk. cmake -DPAGE= -DSTYLE= -DSCRIPT= -DOUTPUT= -P Inline.cmake
+file(READ ${PAGE} page)
+file(READ ${STYLE} style)
+file(READ ${SCRIPT} script)
+# Inside <script> the text may not close the element.
+string(REPLACE "</script" "<\\/script" script "${script}")
+string(REPLACE "<link rel=\"stylesheet\" href=\"zomper.css\">" "<style>\n${style}</style>"
+       page "${page}")
+string(FIND "${page}" "<script src=\"zomper.js\"></script>" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "${PAGE} has no <script src=\"zomper.js\">")
+endif()
+string(SUBSTRING "${page}" 0 ${at} head)
+math(EXPR rest "${at} + 33")
+string(SUBSTRING "${page}" ${rest} -1 tail)
+file(WRITE ${OUTPUT} "${head}<script>\n${script}</script>${tail}")
