@@ -1,6 +1,7 @@
 # The browser edition: the game compiled to WebAssembly with Emscripten.
 #
-#   build-web/site/       index.html and the files it loads, for any static web host
+#   build-web/site/       index.html (page, style and script in one) and the
+#                         zomper.wasm it loads, for any static web host
 #   build-web/zomper.html the same page in one file, playable from file://
 #
 # The game waits for keys inside the platform layer; Asyncify suspends it
@@ -37,12 +38,13 @@ target_compile_options(zomper_web_game PUBLIC ${ZOMPER_WEB_COMPILE})
 set(ZOMPER_WEB_FRONTEND
   ${ZOMPER_WEB_DIR}/main.cpp ${ZOMPER_WEB_DIR}/WebFrontend.cpp ${ZOMPER_WEB_DIR}/WebFiles.cpp)
 
-# The page for a web server: zomper.js beside zomper.wasm.
+# The page for a web server: zomper.js and zomper.wasm, the script going into
+# the page (one request fewer before the game starts).
 add_executable(zomper_web ${ZOMPER_WEB_FRONTEND})
 target_link_libraries(zomper_web PRIVATE zomper_web_game)
 target_link_options(zomper_web PRIVATE ${ZOMPER_WEB_LINK})
 set_target_properties(zomper_web PROPERTIES OUTPUT_NAME zomper SUFFIX .js
-  RUNTIME_OUTPUT_DIRECTORY ${ZOMPER_SITE_DIR}
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/web
   LINK_DEPENDS "${ZOMPER_WEB_DIR}/page/page.js;${ZOMPER_WEB_DIR}/asyncify-remove.txt")
 
 # The page in one file: the wasm inside the script, script and style inside the page.
@@ -55,18 +57,23 @@ set_target_properties(zomper_web_single PROPERTIES OUTPUT_NAME zomper-single SUF
 
 set(ZOMPER_PAGE ${ZOMPER_WEB_DIR}/page/index.html ${ZOMPER_WEB_DIR}/page/zomper.css)
 add_custom_command(
-  OUTPUT ${ZOMPER_SITE_DIR}/index.html ${ZOMPER_SITE_DIR}/zomper.css
-  COMMAND ${CMAKE_COMMAND} -E copy ${ZOMPER_PAGE} ${ZOMPER_SITE_DIR}
-  DEPENDS ${ZOMPER_PAGE}
+  OUTPUT ${ZOMPER_SITE_DIR}/index.html ${ZOMPER_SITE_DIR}/zomper.wasm
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZOMPER_SITE_DIR}
+  COMMAND ${CMAKE_COMMAND}
+    -DPAGE=${ZOMPER_WEB_DIR}/page/index.html -DSTYLE=${ZOMPER_WEB_DIR}/page/zomper.css
+    -DSCRIPT=$<TARGET_FILE:zomper_web> -DOUTPUT=${ZOMPER_SITE_DIR}/index.html -DPRELOAD=ON
+    -P ${ZOMPER_WEB_DIR}/Inline.cmake
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/web/zomper.wasm ${ZOMPER_SITE_DIR}
+  DEPENDS zomper_web ${ZOMPER_PAGE} ${ZOMPER_WEB_DIR}/Inline.cmake
   COMMENT "The page")
 add_custom_command(
   OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/zomper.html
   COMMAND ${CMAKE_COMMAND}
     -DPAGE=${ZOMPER_WEB_DIR}/page/index.html -DSTYLE=${ZOMPER_WEB_DIR}/page/zomper.css
     -DSCRIPT=$<TARGET_FILE:zomper_web_single> -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/zomper.html
-    -P ${ZOMPER_WEB_DIR}/Inline.cmake
+    -DPRELOAD=OFF -P ${ZOMPER_WEB_DIR}/Inline.cmake
   DEPENDS zomper_web_single ${ZOMPER_PAGE} ${ZOMPER_WEB_DIR}/Inline.cmake
   COMMENT "The page in one file")
 add_custom_target(zomper_web_page ALL
-  DEPENDS ${ZOMPER_SITE_DIR}/index.html ${ZOMPER_SITE_DIR}/zomper.css
+  DEPENDS ${ZOMPER_SITE_DIR}/index.html ${ZOMPER_SITE_DIR}/zomper.wasm
           ${CMAKE_CURRENT_BINARY_DIR}/zomper.html)

@@ -355,9 +355,11 @@
 
   Module.zomperPage = {
     draw: draw,
+    // Keys reach the game only once the saves are loaded from IndexedDB, so
+    // that 'bewaar' and 'laad' always see them; the title needs no wait for it.
     wait: (timeoutSeconds) => {
-      if (queue.length > 0 || !running) return Promise.resolve();
-      return new Promise((resolve) => {
+      if (!running) return Promise.resolve();
+      const keyOrTimeout = queue.length > 0 ? Promise.resolve() : new Promise((resolve) => {
         wake = resolve;
         if (timeoutSeconds >= 0) {
           wakeTimer = setTimeout(() => {
@@ -367,8 +369,9 @@
           }, timeoutSeconds * 1000);
         }
       });
+      return savesReady ? keyOrTimeout : Promise.all([keyOrTimeout, savesLoaded]);
     },
-    nextKey: () => (queue.length > 0 ? queue.shift() : -1),
+    nextKey: () => (savesReady && queue.length > 0 ? queue.shift() : -1),
     syncSaves: syncSaves,
     ended: ended,
     failed: failed,
@@ -383,18 +386,24 @@
 
   const seed = new URLSearchParams(window.location.search).get('seed');
   Module.arguments = seed !== null && /^[0-9]{1,20}$/.test(seed) ? ['--seed', seed] : [];
+  // The saves are read from IndexedDB while the game starts.
+  let savesReady = false;
+  let savesLoadedResolve;
+  const savesLoaded = new Promise((resolve) => { savesLoadedResolve = resolve; });
+  function savesAreLoaded() {
+    savesReady = true;
+    refreshList();
+    savesLoadedResolve();
+  }
   Module.preRun = (Module.preRun || []).concat([() => {
     FS.mkdir(SAVE_DIR);
     try {
       FS.mount(IDBFS, {}, SAVE_DIR);
     } catch (e) {
-      return;  // no IndexedDB: saves are refused with the game's own message
+      savesAreLoaded();  // no IndexedDB: saves are refused with the game's own message
+      return;
     }
-    addRunDependency('zomper-saves');
-    FS.syncfs(true, () => {
-      refreshList();
-      removeRunDependency('zomper-saves');
-    });
+    FS.syncfs(true, savesAreLoaded);
   }]);
   Module.print = (text) => console.log(text);
   Module.printErr = (text) => console.warn(text);
