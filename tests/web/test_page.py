@@ -180,7 +180,9 @@ class PageTest(unittest.TestCase):
         self.page.driver.find_element(By.ID, 'download').click()
         path = os.path.join(self.downloads, name)
         end = time.monotonic() + 10
-        while time.monotonic() < end and not os.path.exists(path):
+        while time.monotonic() < end and not (
+                os.path.exists(path) and os.path.getsize(path) > 0 and
+                not any(f.endswith('.crdownload') for f in os.listdir(self.downloads))):
             time.sleep(0.05)
         self.assertTrue(os.path.exists(path), 'no download of ' + name)
         with open(path, 'rb') as f:
@@ -242,6 +244,52 @@ class PageTest(unittest.TestCase):
         self.page.wait(lambda: (self.page.rows(), self.page.cursor()) == before, 'the screen back')
         self.page.keys('k\n')
         self.assertScreen(' kij{f1}x{f1} k\n')
+
+    def announcements(self):
+        return self.page.driver.execute_script(
+            'return Array.from(document.getElementById("announce").children)'
+            '.map(e => e.textContent)')
+
+    def test_new_lines_are_announced_for_screen_readers(self):
+        self.page.open(self.url())
+        self.page.wait(lambda: self.announcements(), 'the first announcement')
+        self.assertEqual(self.announcements()[-1].split('\n')[0], 'Welkom bij ....')
+        self.page.keys(' z\n')
+        self.page.wait_for_text('U gaat naar het zuiden.')
+        self.assertEqual(self.announcements()[-1].split('\n'), [
+            'Wat nu ? zuid', 'U gaat naar het zuiden.', 'U staat bij de reddingboot.',
+            'In een hutje hier verkoopt men overtochten naar Vlieland. Wie wil daar nu heen?',
+            'U kunt noord, zuid, west, zo en in.', 'Wat nu ?'])
+        count = len(self.announcements())
+        self.page.keys('ki')  # typing is the screen reader's own echo
+        self.page.wait_for_text('Wat nu ? ki')
+        self.page.keys('{f1}')
+        self.page.wait_for_text('Plaatsbepalingen')
+        self.page.keys('x')  # the screen put back is not read again
+        self.page.wait(lambda: not any('Plaatsbepalingen' in r for r in self.page.rows()),
+                       'the map gone')
+        self.assertEqual(len(self.announcements()), count + 1)
+        self.assertIn('TEXEL', self.announcements()[-1])
+
+    def test_a_touch_screen_has_a_keyboard_and_the_missing_keys(self):
+        driver = self.page.driver
+        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                               {'enabled': True, 'maxTouchPoints': 5})
+        self.page.open(self.url())
+        keypad = driver.find_element(By.ID, 'keypad')
+        self.assertTrue(keypad.is_displayed())
+        self.page.keys(' ')
+        self.assertScreen(' ')
+        # A tap on the screen gives the text field of the on-screen keyboard the focus;
+        # its text arrives as input, not as key events.
+        driver.find_element(By.ID, 'screen').click()
+        self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'touch-keys')
+        driver.execute_cdp_cmd('Input.insertText', {'text': 'kij'})
+        self.assertScreen(' kij')
+        for name in ['f1', 'left', 'left', 'del', 'ins', 'esc']:
+            keypad.find_element(By.CSS_SELECTOR, '[data-key="%s"]' % name).click()
+        self.assertScreen(' kij{f1}{left}{left}{del}{ins}{esc}')
+        self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'touch-keys')
 
     def test_keys_typed_while_the_game_is_busy_are_kept_in_order(self):
         # The whole first day typed at once, as fast as the browser delivers the keys.

@@ -91,6 +91,11 @@
     }
     touchEl.value = SENTINEL;
   });
+  const showKeypad = () => document.body.classList.add('touch');
+  if (window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0) showKeypad();
+  window.addEventListener('pointerdown', (event) => {
+    if (event.pointerType === 'touch') showKeypad();
+  }, { passive: true });
   byId('keypad').addEventListener('pointerdown', (event) => {
     event.preventDefault();  // the on-screen keyboard stays where it is
   });
@@ -104,6 +109,7 @@
   // ---- the screen -------------------------------------------------------
 
   let rows = [];        // the 25 rows last drawn, as text
+  let previousRows = [];  // the rows of the drawing before
   let rowKeys = [];     // the same with colours, to redraw only changed rows
   let cursor = { row: 1, column: 1, visible: false };
   let shownCursorRow = 0;
@@ -149,8 +155,14 @@
 
   // New lines of output, for screen readers: rows that changed since the last
   // drawing, after allowing for the lines the screen scrolled. The row being
-  // typed in is left to the screen reader's own echo until the cursor leaves it.
-  function announce(previous, previousCursorRow) {
+  // typed in is left to the screen reader's own echo until the cursor leaves it;
+  // a screen put back as it was (the map taken away) is not read again; frames
+  // and lines are left out, so the title reads as its words.
+  function spoken(row) {
+    return row.replace(/[\u2500-\u259f]/g, ' ').replace(/\s+/g, ' ').trim();
+  }
+  function announce(previous, previousCursorRow, earlier) {
+    if (rows.every((row, r) => row === earlier[r])) return;
     let best = 0, bestMatches = -1;
     for (let shift = 0; shift < ROWS - 1; ++shift) {
       let matches = 0;
@@ -165,7 +177,7 @@
     const lines = [];
     for (let r = 0; r < ROWS; ++r) {
       const before = r + best < ROWS ? previous[r + best] : '';
-      const text = rows[r].trimEnd();
+      const text = spoken(rows[r]);
       if (text === '' || rows[r] === before) continue;
       if (cursor.row === r + 1 && previousCursorRow === r + 1 - best && best === 0 &&
           before.trim() !== '') continue;
@@ -200,10 +212,12 @@
         rowKeys[r] = key;
       }
     }
+    const earlier = previousRows;
+    previousRows = previous;
     rows = next;
     placeCursor(row, column, visible, startLine, endLine);
     shownCursorRow = visible ? row : 0;
-    announce(previous, previousCursorRow);
+    announce(previous, previousCursorRow, earlier);
     if (!firstDrawn) {
       firstDrawn = true;
       performance.mark('zomper-first-screen');
@@ -225,8 +239,8 @@
       cellRatio = width > 0 ? width / COLUMNS / 100 : 0.6;
     }
     const lineRatio = 1.15;
-    const below = byId('frame').nextElementSibling ? 130 : 0;
-    const availableWidth = Math.max(200, window.innerWidth - 16);
+    const below = 150;  // the margins, the keys and the save controls
+    const availableWidth = Math.max(200, window.innerWidth - 40);
     const availableHeight = Math.max(120, window.innerHeight - below);
     const size = Math.max(6, Math.min(availableWidth / (COLUMNS * cellRatio),
                                       availableHeight / (ROWS * lineRatio)));
