@@ -10,7 +10,8 @@ empty local page served by the same server to the same browser:
              character, for --keys letters typed at "Wat nu ?"
   idle       while the game waits for a key for --idle seconds: the growth of
              Chrome's TaskDuration and ScriptDuration (Performance.getMetrics)
-             and the timer, animation-frame and interval callbacks that ran
+             and the timer, animation-frame and interval callbacks that ran;
+             again with the cursor's CSS blink stopped, and for the empty page
 
 Usage: bench/web/web_bench.py [--build build-web] [--runs 15] [--keys 40] [--idle 10]
 Needs chromium, chromium-driver and python3-selenium (scripts/setup installs them).
@@ -23,6 +24,7 @@ import http.server
 import os
 import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 import threading
@@ -196,6 +198,14 @@ def main():
         time.sleep(args.idle)
         after = metrics(driver)
         callbacks = driver.execute_script('return [__probe.timers, __probe.frames, __probe.intervals];')
+        # The same with the cursor's CSS blink stopped: what the blink itself costs.
+        driver.execute_script('const s = document.createElement("style");'
+                              's.textContent = "#cursor { animation: none; }";'
+                              'document.head.appendChild(s);')
+        time.sleep(1.0)
+        still_before = metrics(driver)
+        time.sleep(args.idle)
+        still_after = metrics(driver)
 
         driver.get(base + 'empty.html')
         time.sleep(1.0)
@@ -210,7 +220,8 @@ def main():
     def grew(a, b, name):
         return (b.get(name, 0) - a.get(name, 0)) * 1000
 
-    version = os.popen('/usr/bin/chromium --version').read().strip()
+    version = subprocess.run(['/usr/bin/chromium', '--version'], capture_output=True,
+                             text=True).stdout.strip()
     print('# %s, headless; %d loads, %d keys, %.0f s idle' % (version, args.runs, args.keys,
                                                              args.idle))
     print('| measure | goal | zomper | peer |')
@@ -233,6 +244,9 @@ def main():
           % (args.idle, grew(before, after, 'TaskDuration'), grew(before, after, 'ScriptDuration'),
              grew(empty_before, empty_after, 'TaskDuration'),
              grew(empty_before, empty_after, 'ScriptDuration')))
+    print('| the same, the cursor blink stopped | | %.2f ms, %.2f ms | |'
+          % (grew(still_before, still_after, 'TaskDuration'),
+             grew(still_before, still_after, 'ScriptDuration')))
     print('| waiting %.0f s: timer / animation-frame / interval callbacks | 0 | %d / %d / %d | |'
           % ((args.idle,) + tuple(callbacks)))
 

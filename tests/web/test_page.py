@@ -317,6 +317,13 @@ class PageTest(unittest.TestCase):
         again.click()
         self.page.wait(lambda: 'Welkom bij ....' in self.page.rows()[1], 'a new title')
 
+    def test_a_restart_inside_a_turn_starts_over_from_the_title(self):
+        self.page.open(self.url())
+        self.page.keys(' z\nherstart\nj')
+        self.page.wait(lambda: 'Welkom bij ....' in self.page.rows()[1], 'the title again')
+        self.page.keys(' ')
+        self.assertScreen(' z\nherstart\nj ')
+
     # -- saves ---------------------------------------------------------------
 
     def first_sale_keys(self):

@@ -57,7 +57,9 @@
     if (event.ctrlKey && !event.altKey && !event.metaKey && (event.key === 'k' || event.key === 'K'))
       return CTRL_K;
     if (event.key in NAMED) return NAMED[event.key];
-    if (event.ctrlKey || event.altKey || event.metaKey) return null;
+    // AltGr (reported as Ctrl+Alt on some systems) types characters like any key.
+    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
+    if ((event.ctrlKey || event.altKey || event.metaKey) && !altGraph) return null;
     const chars = Array.from(event.key);
     if (chars.length === 1) return chars[0].codePointAt(0);
     return null;
