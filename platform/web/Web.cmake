@@ -13,7 +13,8 @@ set(ZOMPER_SITE_DIR ${CMAKE_CURRENT_BINARY_DIR}/site)
 
 file(GLOB_RECURSE ZOMPER_WEB_GAME_SOURCES CONFIGURE_DEPENDS
   core/*.cpp input/*.cpp world/*.cpp actions/*.cpp island/*.cpp saves/*.cpp platform/*.cpp)
-list(FILTER ZOMPER_WEB_GAME_SOURCES EXCLUDE REGEX "/platform/(curses|web)/")
+# The game and the platform layer, without the terminal and headless front ends.
+list(FILTER ZOMPER_WEB_GAME_SOURCES EXCLUDE REGEX "/platform/(curses/|web/|Headless)")
 
 # Asyncify instruments every function that may be on the stack at a wait.
 # With exceptions that is nearly all of them; asyncify-remove.txt names the
