@@ -56,7 +56,7 @@
     if (event.isComposing) return null;
     if (event.ctrlKey && !event.altKey && !event.metaKey && (event.key === 'k' || event.key === 'K'))
       return CTRL_K;
-    if (event.key in NAMED) return NAMED[event.key];
+    if (Object.prototype.hasOwnProperty.call(NAMED, event.key)) return NAMED[event.key];
     // AltGr (reported as Ctrl+Alt on some systems) types characters like any key.
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     if ((event.ctrlKey || event.altKey || event.metaKey) && !altGraph) return null;
