@@ -6,7 +6,10 @@
 //                                        {bs} {f1} the others), saves in DIR; prints the
 //                                        25 rows where the keys run out (or the program
 //                                        ends) and then "cursor ROW COLUMN VISIBLE"
-//   zomper_web_reference firstday SEED   the commands that play the first day, one a line
+//   zomper_web_reference firstday SEED   the keys that play the first day: commands, each
+//                                        ended by a newline
+//   zomper_web_reference game SEED       the keys that win the whole game, up to the end of
+//                                        the program after the diploma
 //   zomper_web_reference describe FILE   the rows of `look` and the inventory of a save
 #include <array>
 #include <charconv>
@@ -21,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "actions/KeypadCode.h"
 #include "core/Game.h"
 #include "core/Program.h"
 #include "core/Vocabulary.h"
@@ -113,18 +117,18 @@ int play(std::uint64_t seed, const std::string& dir) {
     return 0;
 }
 
-// The first day as the headless playthrough plays it: pick up what the sea
-// brings and sell it, wood to the farmer and drink to the tapper, until the
-// day ends at 50 gulden.
-class FirstDay {
+// The game as the headless playthrough wins it, printed as the keys it types.
+class Playthrough {
   public:
-    explicit FirstDay(std::uint64_t seed) : h_(".") {
+    explicit Playthrough(std::uint64_t seed) : h_(".") {
         h_.platform.random().seed(seed);
         h_.frontend.type(" ");
         run([&] { startGame(h_.game); });
     }
 
-    int play() {
+    // The first day: pick up what the sea brings and sell it, wood to the
+    // farmer and drink to the tapper, until the day ends at 50 gulden.
+    int firstDay() {
         GameState& s = h_.game.state;
         for (int guard = 0; s.persons[person::strandvonder].room != 108 && guard < 400; ++guard) {
             int find = 0;
@@ -154,6 +158,81 @@ class FirstDay {
                 command("pak " + std::string(itemWord(find)));
         }
         return s.playerRoom == 90 && s.money >= 50 ? 0 : 1;
+    }
+
+    // The rest: the puzzle chain from the shops to the rescue and the diploma.
+    int rest() {
+        GameState& s = h_.game.state;
+        bool ok = goTo(63);
+        for (const char* tool : {"breekijzer", "schroevedraaier", "schep", "touw"})
+            command(std::string("koop ") + tool);
+        ok = ok && goTo(64);
+        command("koop kaasje");
+        ok = ok && goTo(75);
+        command("koop kaartje");
+        ok = ok && goTo(89);
+        command("koop hengel");
+        ok = ok && goTo(81) && goTo(80);
+        command("geef certificaat");
+        ok = ok && goTo(87) && goTo(45);
+        command("bekijk kooi");
+        command("pak veer");
+        ok = ok && goTo(6);
+        command("bekijk auto");
+        command("pak krik");
+        ok = ok && goTo(58);
+        command("gebruik veer");
+        command("in");
+        command("gebruik schroevedraaier");
+        ok = ok && goTo(79);
+        command("pak sleutel");
+        ok = ok && goTo(44);
+        command("gebruik breekijzer");
+        ok = ok && goTo(65);
+        command("gebruik touw");
+        ok = ok && goTo(74);
+        command("pak plattegrond");
+        ok = ok && goTo(44) && goTo(37);
+        command("gebruik schep");
+        ok = ok && goTo(82);
+        command("gebruik sleutel");
+        ok = ok && goTo(83);
+        command("pak keycard");
+        ok = ok && goTo(37) && goTo(9);
+        for (int i = 0; i < 3; ++i) command("gebruik hengel");
+        ok = ok && goTo(14);
+        command("bekijk ganzen");
+        command("geef haring");
+        ok = ok && goTo(90);
+        command("pak ansichtkaart");
+        ok = ok && goTo(91);
+        command("geef ansichtkaart");
+        command("pak viltstift");
+        ok = ok && goTo(86);
+        for (int guard = 0; s.items[item::crucifix].place != 0 && guard < 20; ++guard)
+            command("wacht");
+        ok = ok && goTo(46);
+        command("gebruik krik");
+        ok = ok && goTo(85) && goTo(104);
+        command("bekijk muurschildering");
+        command("gebruik viltstift");
+        ok = ok && goTo(92) && goTo(106);
+        command("gebruik keycard\n" + std::string(kKeypadCode));
+        ok = ok && goTo(107) && goTo(61);
+        command("bekijk vloer");
+        // The victory waits for Escape (other keys do nothing), the diploma for any key.
+        std::printf("in\nx{esc} ");
+        h_.frontend.type("in\nx");
+        h_.frontend.press(Key::character(keys::escape));
+        h_.frontend.type(" ");
+        bool ended = false;
+        try {
+            for (;;) playTurn(h_.game);
+        } catch (const InputExhausted&) {
+        } catch (const ProgramEnd&) {
+            ended = true;
+        }
+        return ok && ended ? 0 : 1;
     }
 
   private:
@@ -258,10 +337,15 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && args[0] == "play")
         return play(parseSeed(args[1]), std::string(args[2]));
     if (args.size() == 2 && args[0] == "firstday")
-        return FirstDay(parseSeed(args[1])).play();
+        return Playthrough(parseSeed(args[1])).firstDay();
+    if (args.size() == 2 && args[0] == "game") {
+        Playthrough game(parseSeed(args[1]));
+        return game.firstDay() != 0 ? 1 : game.rest();
+    }
     if (args.size() == 2 && args[0] == "describe")
         return describe(std::string(args[1]));
-    std::fprintf(stderr,
-                 "usage: zomper_web_reference play SEED DIR | firstday SEED | describe FILE\n");
+    std::fprintf(
+        stderr,
+        "usage: zomper_web_reference play SEED DIR | firstday SEED | game SEED | describe FILE\n");
     return 2;
 }

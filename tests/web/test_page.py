@@ -302,6 +302,18 @@ class PageTest(unittest.TestCase):
         self.assertEqual(shown_rows, rows)
         self.assertEqual(shown_cursor, cursor)
 
+    def test_the_whole_game_won_up_to_the_diploma(self):
+        self.page.open(self.url())
+        keys = ' ' + subprocess.run([REFERENCE, 'game', str(SEED)], capture_output=True,
+                                    check=True).stdout.decode()
+        self.page.keys(keys)
+        self.page.wait(lambda: self.page.driver.execute_script('return zomper.ended()'),
+                       'the end of the program', timeout=120)
+        rows, _ = reference(keys, self.saves)
+        self.assertTrue(any('D I P L O M A' in row for row in rows))
+        self.assertEqual(self.page.rows(), rows)
+        self.assertTrue(self.page.driver.find_element(By.ID, 'again').is_displayed())
+
     def test_stop_keeps_the_last_screen_and_offers_a_new_game(self):
         self.page.open(self.url())
         self.page.keys(' stop\nj')
