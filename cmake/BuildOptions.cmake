@@ -22,7 +22,11 @@ endif()
 # A Release build is optimised across units at link time and keeps only the
 # sections it uses. Instrumented builds are left as they are.
 add_library(zomper_release INTERFACE)
-if(NOT ZOMPER_SANITIZE AND NOT ZOMPER_FUZZ)
+if(EMSCRIPTEN)
+  # The browser edition: small code, and the exceptions that end the program.
+  target_compile_options(zomper_release INTERFACE -fexceptions -Oz)
+  target_link_options(zomper_release INTERFACE -fexceptions -Oz)
+elseif(NOT ZOMPER_SANITIZE AND NOT ZOMPER_FUZZ)
   include(CheckIPOSupported)
   check_ipo_supported(RESULT ZOMPER_IPO_SUPPORTED LANGUAGES CXX)
   if(ZOMPER_IPO_SUPPORTED)

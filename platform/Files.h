@@ -8,10 +8,14 @@
 #include <vector>
 
 // The save directory: the current directory of the program, or a temporary
-// one in tests. Names are plain file names inside it.
+// one in tests. Names are plain file names inside it. A front end whose
+// storage needs more than the file system (the browser's) derives from it.
 class Files {
   public:
     explicit Files(std::filesystem::path directory = ".") : directory_(std::move(directory)) {}
+    virtual ~Files() = default;
+    Files(const Files&) = default;
+    Files& operator=(const Files&) = default;
     const std::filesystem::path& directory() const { return directory_; }
 
     // Names of the entries of every kind that match `pattern` ('*' and '?'
@@ -29,7 +33,7 @@ class Files {
     // Writes the words little-endian, through a symbolic link to the file it
     // points to, keeping an existing file's permissions; returns whether the
     // file was written.
-    bool writeWords(std::string_view name, const std::vector<std::int16_t>& words);
+    virtual bool writeWords(std::string_view name, const std::vector<std::int16_t>& words);
 
   private:
     std::filesystem::path directory_;

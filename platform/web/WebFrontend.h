@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+
+#include "platform/Frontend.h"
+
+// The browser front end: the game runs as WebAssembly inside the page. At a
+// wait it hands the screen's cells to the page, which draws them, and then
+// suspends (Asyncify) until the page has a key or the timeout has passed, so
+// the page runs nothing while the game waits. Keys the player types while the
+// game is busy are kept in order by the page.
+class WebFrontend : public Frontend {
+  public:
+    bool waitForKeys(const Screen& screen, std::deque<Key>& keys, double timeoutSeconds) override;
+    double steadySeconds() override;
+    double secondsSinceMidnight() override;
+
+    // The program has ended: the last screen is drawn and stays; the page
+    // offers to play again.
+    void finish(const Screen& screen, int exitStatus);
+    // The program has stopped on an internal error.
+    void fail(const Screen& screen, std::string_view what);
+
+    // The key for a key code of the page: a character's Unicode code point, or
+    // kExtendedFlag with the scan code of an extended key.
+    static constexpr std::uint32_t kExtendedFlag = 0x1000000;
+    static Key decodeKey(std::uint32_t pageCode);
+
+  private:
+    void draw(const Screen& screen);
+    void takeKeys(std::deque<Key>& keys);
+
+    std::uint64_t drawnVersion_ = 0;
+    bool drawn_ = false;
+};

@@ -1,0 +1,51 @@
+#include <sys/stat.h>
+
+#include <charconv>
+#include <exception>
+#include <string_view>
+
+#include "core/Program.h"
+#include "platform/Platform.h"
+#include "platform/ProgramEnd.h"
+#include "platform/web/WebFiles.h"
+#include "platform/web/WebFrontend.h"
+
+namespace {
+
+// The page passes `--seed N` when its address ends in ?seed=N.
+ProgramOptions parseOptions(int argc, char** argv) {
+    ProgramOptions options;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) != "--seed")
+            continue;
+        const std::string_view text = argv[i + 1];
+        std::uint64_t seed = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+        if (error == std::errc{} && end == text.data() + text.size() && !text.empty())
+            options.seed = seed;
+    }
+    return options;
+}
+
+}  // namespace
+
+// The browser edition: saves live in /saves, which the page keeps in IndexedDB.
+int main(int argc, char** argv) {
+    // Emscripten starts with a umask of 0777, which would leave every save
+    // unreadable (mode 0); a process here starts with the usual one.
+    ::umask(022);
+    const ProgramOptions options = parseOptions(argc, argv);
+    WebFrontend page;
+    WebFiles files{"/saves"};
+    Platform platform{page, files};
+    Game game{platform};
+    try {
+        runProgram(game, options);
+    } catch (const ProgramEnd& end) {
+        page.finish(platform.screen(), end.exitStatus);
+        return end.exitStatus;
+    } catch (const std::exception& error) {
+        page.fail(platform.screen(), error.what());
+        return 70;
+    }
+}
