@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
-#include <iostream>
 #include <optional>
 #include <string_view>
 
@@ -91,7 +90,7 @@ int main(int argc, char* argv[]) {
             }
         }
         if (plainMode(line)) {
-            PlainFrontend plain{std::cin, std::cout};
+            PlainFrontend plain{stdin, stdout};
             return play(plain, line, options);
         }
         CursesFrontend terminal{line.ascii};

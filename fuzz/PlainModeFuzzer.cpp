@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "core/Program.h"
 #include "fuzz/GameDriver.h"
+#include "fuzz/MemoryStreams.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
@@ -57,9 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(scratch(), ignored))
         std::filesystem::remove_all(entry.path(), ignored);
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    std::ostringstream out;
-    PlainFrontend front(in, out);
+    MemoryStreams streams(std::string_view(reinterpret_cast<const char*>(data), size));
+    PlainFrontend front(streams.in, streams.out);
     Files files{scratch()};
     Platform platform{front, files};
     platform.random().seed(1);
@@ -77,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             broken("the end of the input ends with status " + std::to_string(end.exitStatus));
         front.finish(platform.screen());
     }
-    checkOutput(out.str());
+    checkOutput(streams.written());
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TestGame.h"
+#include "fuzz/MemoryStreams.h"
 #include "island/Diploma.h"
 #include "platform/RunningText.h"
 #include "platform/plain/PlainFrontend.h"
@@ -21,9 +22,8 @@ struct PlainRun {
 
 PlainRun runPlain(const std::string& input, std::uint64_t seed, const std::filesystem::path& dir,
                   ProgramOptions options = {}) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    PlainFrontend front(in, out);
+    MemoryStreams streams(input);
+    PlainFrontend front(streams.in, streams.out);
     Files files{dir};
     Platform platform{front, files};
     Game game{platform};
@@ -35,7 +35,7 @@ PlainRun runPlain(const std::string& input, std::uint64_t seed, const std::files
         front.finish(platform.screen());
         run.status = end.exitStatus;
     }
-    run.out = out.str();
+    run.out = streams.written();
     return run;
 }
 
@@ -211,21 +211,21 @@ TEST(PlainMode, InputLinesOfAnyKindKeepTheGameGoing) {
 }
 
 TEST(PlainMode, TheDiplomaIsWrittenAsItsRows) {
-    std::istringstream in;
-    std::ostringstream out;
-    PlainFrontend front(in, out);
+    MemoryStreams streams;
+    PlainFrontend front(streams.in, streams.out);
     Screen screen;
     screen.printLine("Druk op ecape");
     front.finish(screen);
     screen.clear();
     drawDiploma(screen);  // 24 rows, the last one without a line end
     front.finish(screen);
-    const auto lines = linesOf(out.str());
+    const std::string out = streams.written();
+    const auto lines = linesOf(out);
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(lines[0], "Druk op ecape");
     for (int r = 1; r <= 24; ++r)
         EXPECT_EQ(lines[static_cast<std::size_t>(r)], screen.rowText(r)) << r;
-    EXPECT_EQ(out.str().back(), '\n');
+    EXPECT_EQ(out.back(), '\n');
 }
 
 // The running text straight from the screen model.

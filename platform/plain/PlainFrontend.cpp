@@ -1,6 +1,7 @@
 #include "platform/plain/PlainFrontend.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <string_view>
 
@@ -102,19 +103,22 @@ PlainFrontend::Position PlainFrontend::positionOf(const Screen& screen) {
     return Position{screen.cursorRow(), screen.scrolls(), screen.clears()};
 }
 
+void PlainFrontend::write(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), out_);
+}
+
 void PlainFrontend::writeNew(const Screen& screen) {
-    out_ << text_.follow(screen);
+    write(text_.follow(screen));
 }
 
 std::string PlainFrontend::readInputLine() {
-    out_.flush();
+    std::fflush(out_);
     if (ended_)
         throw ProgramEnd{0};
     std::string line;
-    std::streambuf* input = in_.rdbuf();
     for (;;) {
-        const int c = input ? input->sbumpc() : std::char_traits<char>::eof();
-        if (c == std::char_traits<char>::eof()) {
+        const int c = std::getc(in_);
+        if (c == EOF) {
             ended_ = true;
             if (line.empty())
                 throw ProgramEnd{0};
@@ -188,13 +192,15 @@ bool PlainFrontend::chooseFromWindow(const Screen& screen, std::deque<Key>& keys
         return true;
     }
     if (text_.midLine()) {
-        out_ << '\n';
+        write("\n");
         text_.lineEnded();
     }
     for (std::size_t i = 0; i < windowNames_.size(); ++i)
-        out_ << (i + 1 < 10 ? " " : "") << i + 1 << "  " << windowNames_[i] << '\n';
+        std::fprintf(out_, "%2zu  %s\n", i + 1, windowNames_[i].c_str());
     for (;;) {
-        out_ << "Welk nummer? (alleen Enter of " << kEscapeWord << ": niets laden)\n";
+        write("Welk nummer? (alleen Enter of ");
+        write(kEscapeWord);
+        write(": niets laden)\n");
         const std::string line = readInputLine();
         const std::string_view answer = withoutBlanks(line);
         if (answer.empty() || answer == kEscapeWord) {
@@ -224,7 +230,7 @@ void PlainFrontend::overlayEnded(const Screen& screen) {
 void PlainFrontend::finish(const Screen& screen) {
     writeNew(screen);
     if (text_.midLine())
-        out_ << '\n';
+        write("\n");
     text_.lineEnded();
-    out_.flush();
+    std::fflush(out_);
 }

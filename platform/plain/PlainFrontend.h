@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <deque>
-#include <istream>
-#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Frontend.h"
@@ -33,7 +33,9 @@ class PlainFrontend : public Frontend {
     };
     static const std::vector<Word>& words();
 
-    PlainFrontend(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
+    // Reads lines from `in` and writes the text to `out` (standard input and
+    // output; C streams, so that the program carries no iostreams).
+    PlainFrontend(std::FILE* in, std::FILE* out) : in_(in), out_(out) {}
 
     bool waitForKeys(const Screen& screen, std::deque<Key>& keys, double timeoutSeconds) override;
     double steadySeconds() override { return now_; }
@@ -55,13 +57,14 @@ class PlainFrontend : public Frontend {
     };
     static Position positionOf(const Screen& screen);
 
+    void write(std::string_view text);
     void writeNew(const Screen& screen);
     // The next line of the input, without its line end; throws ProgramEnd{0} at its end.
     std::string readInputLine();
     bool chooseFromWindow(const Screen& screen, std::deque<Key>& keys);
 
-    std::istream& in_;
-    std::ostream& out_;
+    std::FILE* in_;
+    std::FILE* out_;
     RunningText text_{RunningText::Settings{true, false}};
     double now_ = 0.0;
     bool ended_ = false;
