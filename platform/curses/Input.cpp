@@ -10,9 +10,9 @@
 #include <climits>
 #include <cmath>
 #include <csignal>
-#include <ctime>
 #include <string_view>
 
+#include "platform/Clock.h"
 #include "platform/ProgramEnd.h"
 #include "platform/curses/CursesFrontend.h"
 #include "platform/curses/Signals.h"
@@ -28,14 +28,7 @@ double CursesFrontend::steadySeconds() {
 }
 
 double CursesFrontend::secondsSinceMidnight() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const double fraction =
-        duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+    return localSecondsSinceMidnight();
 }
 
 // Draws the screen, then blocks in poll() until a key is decoded, the time is

@@ -1,10 +1,9 @@
 #include "platform/plain/PlainFrontend.h"
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <string_view>
 
+#include "platform/Clock.h"
 #include "platform/Cp437.h"
 #include "platform/ProgramEnd.h"
 
@@ -89,14 +88,7 @@ const std::vector<PlainFrontend::Word>& PlainFrontend::words() {
 }
 
 double PlainFrontend::secondsSinceMidnight() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const double fraction =
-        duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+    return localSecondsSinceMidnight();
 }
 
 PlainFrontend::Position PlainFrontend::positionOf(const Screen& screen) {
