@@ -53,6 +53,11 @@ endfunction()
 # game uses come along. A distribution that wants the shared run time for its
 # package turns ZOMPER_STATIC_CXX_RUNTIME off.
 option(ZOMPER_STATIC_CXX_RUNTIME "Link the C++ run-time libraries into the program" ON)
+# The program is position-independent, so the pointers in its text tables are
+# relocated at every start; packed relative relocations (glibc 2.36, binutils
+# 2.38) keep that table to a few hundred bytes instead of 34 kB read each time.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" ZOMPER_PACKED_RELOCATIONS)
 function(zomper_program_options target)
   if(ZOMPER_SANITIZE OR ZOMPER_FUZZ)
     return()
@@ -62,4 +67,7 @@ function(zomper_program_options target)
   endif()
   target_link_options(${target} PRIVATE -Wl,--as-needed -Wl,-O1
                       $<$<CONFIG:Release>:-Wl,--gc-sections>)
+  if(ZOMPER_PACKED_RELOCATIONS)
+    target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
+  endif()
 endfunction()
