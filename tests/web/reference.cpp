@@ -15,19 +15,16 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <iostream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "actions/KeypadCode.h"
 #include "core/Game.h"
 #include "core/Program.h"
-#include "core/Vocabulary.h"
+#include "fuzz/Playthrough.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
@@ -118,191 +115,61 @@ int play(std::uint64_t seed, const std::string& dir) {
 }
 
 // The game as the headless playthrough wins it, printed as the keys it types.
-class Playthrough {
+class Reference {
   public:
-    explicit Playthrough(std::uint64_t seed) : h_(".") {
+    explicit Reference(std::uint64_t seed)
+        : h_("."), play_(h_.game, [this](const std::string& line) { return command(line); }) {
         h_.platform.random().seed(seed);
         h_.frontend.type(" ");
-        run([&] { startGame(h_.game); });
-    }
-
-    // The first day: pick up what the sea brings and sell it, wood to the
-    // farmer and drink to the tapper, until the day ends at 50 gulden.
-    int firstDay() {
-        GameState& s = h_.game.state;
-        for (int guard = 0; s.persons[person::strandvonder].room != 108 && guard < 400; ++guard) {
-            int find = 0;
-            for (int i = 1; i <= 5 && find == 0; ++i) {
-                if (s.items[i].place == 0)
-                    find = i;
-            }
-            if (find != 0) {
-                if (!goTo(find <= item::laddertje ? 59 : 60))
-                    return 1;
-                command("verkoop " + std::string(itemWord(find)));
-                continue;
-            }
-            for (int i = 1; i <= 5 && find == 0; ++i) {
-                for (int k = 1; k <= kBeachRooms; ++k) {
-                    if (s.items[i].place == s.beachRooms[k])
-                        find = i;
-                }
-            }
-            if (find == 0) {
-                command("wacht");
-                continue;
-            }
-            if (!goTo(s.items[find].place))
-                return 1;
-            if (s.items[find].place == s.playerRoom)
-                command("pak " + std::string(itemWord(find)));
+        try {
+            startGame(h_.game);
+        } catch (const InputExhausted&) {
         }
-        return s.playerRoom == 90 && s.money >= 50 ? 0 : 1;
     }
 
-    // The rest: the puzzle chain from the shops to the rescue and the diploma.
+    int firstDay() { return done(play_.firstDay()); }
+
+    // The rest, up to the end of the program after the diploma.
     int rest() {
-        GameState& s = h_.game.state;
-        bool ok = goTo(63);
-        for (const char* tool : {"breekijzer", "schroevedraaier", "schep", "touw"})
-            command(std::string("koop ") + tool);
-        ok = ok && goTo(64);
-        command("koop kaasje");
-        ok = ok && goTo(75);
-        command("koop kaartje");
-        ok = ok && goTo(89);
-        command("koop hengel");
-        ok = ok && goTo(81) && goTo(80);
-        command("geef certificaat");
-        ok = ok && goTo(87) && goTo(45);
-        command("bekijk kooi");
-        command("pak veer");
-        ok = ok && goTo(6);
-        command("bekijk auto");
-        command("pak krik");
-        ok = ok && goTo(58);
-        command("gebruik veer");
-        command("in");
-        command("gebruik schroevedraaier");
-        ok = ok && goTo(79);
-        command("pak sleutel");
-        ok = ok && goTo(44);
-        command("gebruik breekijzer");
-        ok = ok && goTo(65);
-        command("gebruik touw");
-        ok = ok && goTo(74);
-        command("pak plattegrond");
-        ok = ok && goTo(44) && goTo(37);
-        command("gebruik schep");
-        ok = ok && goTo(82);
-        command("gebruik sleutel");
-        ok = ok && goTo(83);
-        command("pak keycard");
-        ok = ok && goTo(37) && goTo(9);
-        for (int i = 0; i < 3; ++i) command("gebruik hengel");
-        ok = ok && goTo(14);
-        command("bekijk ganzen");
-        command("geef haring");
-        ok = ok && goTo(90);
-        command("pak ansichtkaart");
-        ok = ok && goTo(91);
-        command("geef ansichtkaart");
-        command("pak viltstift");
-        ok = ok && goTo(86);
-        for (int guard = 0; s.items[item::crucifix].place != 0 && guard < 20; ++guard)
-            command("wacht");
-        ok = ok && goTo(46);
-        command("gebruik krik");
-        ok = ok && goTo(85) && goTo(104);
-        command("bekijk muurschildering");
-        command("gebruik viltstift");
-        ok = ok && goTo(92) && goTo(106);
-        command("gebruik keycard\n" + std::string(kKeypadCode));
-        ok = ok && goTo(107) && goTo(61);
-        command("bekijk vloer");
+        if (done(play_.rest()) != 0)
+            return 1;
         // The victory waits for Escape (other keys do nothing), the diploma for any key.
         std::printf("in\nx{esc} ");
         h_.frontend.type("in\nx");
         h_.frontend.press(Key::character(keys::escape));
         h_.frontend.type(" ");
-        bool ended = false;
         try {
             for (;;) playTurn(h_.game);
         } catch (const InputExhausted&) {
         } catch (const ProgramEnd&) {
-            ended = true;
+            return 0;
         }
-        return ok && ended ? 0 : 1;
+        std::fprintf(stderr, "the program did not end after the diploma\n");
+        return 1;
     }
 
   private:
-    template <class F>
-    void run(F&& f) {
-        try {
-            f();
-        } catch (const InputExhausted&) {
-        }
-    }
-
-    void command(const std::string& line) {
+    bool command(const std::string& line) {
         std::printf("%s\n", line.c_str());
         h_.frontend.type(line + "\n");
-        run([&] {
+        try {
             for (;;) playTurn(h_.game);
-        });
+        } catch (const InputExhausted&) {
+            return true;
+        } catch (const ProgramEnd&) {
+        }
+        return false;
     }
 
-    int destination(int room, int d) const {
-        const GameState& s = h_.game.state;
-        const int e = s.exits[room][d];
-        if (e == 76) {
-            const bool boards =
-                s.items[item::kaartje].place == 0 && s.items[item::plattegrond].place == 0;
-            return boards ? 78 : 75;
-        }
-        if (e == 77)
-            return s.items[item::kaartje].place == 0 ? 75 : 78;
-        return e;
-    }
-
-    std::optional<int> firstStep(int target) const {
-        const int from = h_.game.state.playerRoom;
-        std::array<int, kRooms + 1> firstDir{};
-        std::array<bool, kRooms + 1> seen{};
-        std::deque<int> queue{from};
-        seen[from] = true;
-        while (!queue.empty()) {
-            const int room = queue.front();
-            queue.pop_front();
-            if (room == target)
-                return firstDir[room];
-            for (int d = 1; d <= kDirections; ++d) {
-                const int next = destination(room, d);
-                if (next == 0 || seen[next])
-                    continue;
-                const bool dangerous =
-                    next == 79 || next == 83 || next == 85 || next == 108 || next == 61;
-                if (dangerous && next != target)
-                    continue;
-                seen[next] = true;
-                firstDir[next] = room == from ? d : firstDir[room];
-                queue.push_back(next);
-            }
-        }
-        return std::nullopt;
-    }
-
-    bool goTo(int target) {
-        for (int guard = 0; h_.game.state.playerRoom != target && guard < 200; ++guard) {
-            const auto d = firstStep(target);
-            if (!d)
-                return false;
-            command(std::string(vocabulary[*d]));
-        }
-        return h_.game.state.playerRoom == target;
+    int done(bool won) const {
+        if (won)
+            return 0;
+        std::fprintf(stderr, "playthrough: %s\n", play_.failure().c_str());
+        return 1;
     }
 
     Headless h_;
+    driver::Playthrough play_;
 };
 
 int describe(const std::string& file) {
@@ -337,9 +204,9 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && args[0] == "play")
         return play(parseSeed(args[1]), std::string(args[2]));
     if (args.size() == 2 && args[0] == "firstday")
-        return Playthrough(parseSeed(args[1])).firstDay();
+        return Reference(parseSeed(args[1])).firstDay();
     if (args.size() == 2 && args[0] == "game") {
-        Playthrough game(parseSeed(args[1]));
+        Reference game(parseSeed(args[1]));
         return game.firstDay() != 0 ? 1 : game.rest();
     }
     if (args.size() == 2 && args[0] == "describe")
