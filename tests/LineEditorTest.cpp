@@ -22,7 +22,6 @@ struct Keys {
     }
 };
 
-constexpr Key enter = Key::character(keys::enter);
 constexpr Key escape = Key::character(keys::escape);
 constexpr Key backspace = Key::character(keys::backspace);
 constexpr int kRow = 5;
