@@ -1,6 +1,8 @@
 #include "fuzz/GameDriver.h"
 
+#include <cstdlib>
 #include <string_view>
+#include <system_error>
 
 #include "core/GameState.h"
 
@@ -121,6 +123,20 @@ std::string invariantViolation(const Game& game) {
         if (screen.charAt(25, c) != ' ')
             return "row 25 written";
     return {};
+}
+
+const std::filesystem::path& emptyScratchDirectory(const char* prefix) {
+    static const std::filesystem::path dir = [prefix] {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
+    return dir;
 }
 
 }  // namespace driver

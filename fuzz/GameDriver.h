@@ -5,6 +5,7 @@
 // in. Shared by the game fuzzer and the soak test.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,10 @@ void appendKeys(std::uint8_t byte, std::vector<Key>& keys);
 
 // What is wrong with the state between two turns; empty when all is well.
 std::string invariantViolation(const Game& game);
+
+// A save directory of the process's own, made once under the temporary
+// directory (`prefix` names it) and emptied at every call, so that each input
+// starts without the saves of the one before.
+const std::filesystem::path& emptyScratchDirectory(const char* prefix);
 
 }  // namespace driver

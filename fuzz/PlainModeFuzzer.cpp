@@ -2,8 +2,6 @@
 // title screen on: no crash, no hang (the end of the input ends the program),
 // the state after every command one the game can be in, and the output plain
 // UTF-8 text.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,17 +16,6 @@
 #include "platform/plain/PlainFrontend.h"
 
 namespace {
-
-const std::filesystem::path& scratch() {
-    static const std::filesystem::path dir = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zomper-fuzz-plain-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return dir;
-}
 
 [[noreturn]] void broken(const std::string& what) {
     std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
@@ -54,12 +41,10 @@ void checkOutput(const std::string& out) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(scratch(), ignored))
-        std::filesystem::remove_all(entry.path(), ignored);
+    const std::filesystem::path& scratch = driver::emptyScratchDirectory("zomper-fuzz-plain");
     MemoryStreams streams(std::string_view(reinterpret_cast<const char*>(data), size));
     PlainFrontend front(streams.in, streams.out);
-    Files files{scratch()};
+    Files files{scratch};
     Platform platform{front, files};
     platform.random().seed(1);
     Game game{platform};
