@@ -109,6 +109,11 @@ cursorStyles() { grep -aoE $'\e\\[[0-9]* q' "$work/$1.out" 2>/dev/null | tr -d '
 
 gamePid() { cat "$work/$1.pid" 2>/dev/null; }
 
+# Types a line and Enter.
+typeLine() {
+    T send-keys -t "$1" -l "$2"
+    T send-keys -t "$1" Enter
+}
 waitEnded() { waitFor "$1" '^ENDED$' "${2:-5}"; }
 
 # The terminal is as before: same stty settings, main screen, cursor shown.
@@ -186,29 +191,24 @@ else
     waitFor main 'Wat nu \? kijk' || fail main "command not echoed"
 
     # A save into the pane's directory, a load through the chooser, a restart.
-    T send-keys -t main -l 'bewaar'
-    T send-keys -t main Enter
+    typeLine main 'bewaar'
     waitFor main 'Onder welke naam wilt u deze stand bewaren\?' || fail main "bewaar asks no name"
-    T send-keys -t main -l 'e2e'
-    T send-keys -t main Enter
+    typeLine main 'e2e'
     waitFor main "OK, uw huidige positie is bewaard" || fail main "no save confirmation"
     [ "$(stat -c %s "$work/e2e.sav" 2>/dev/null)" = 2608 ] || fail main "no save file of 2608 bytes"
-    T send-keys -t main -l 'laad'
-    T send-keys -t main Enter
+    typeLine main 'laad'
     waitFor main '║ e2e\.sav' || fail main "the chooser does not list the save"
     T send-keys -t main Enter
     waitGone main '╔' || fail main "the chooser's frame is still on the screen"
     waitFor main '^U heeft ook geen geld\.' || fail main "no inventory after the load"
     screen main | awk '/^Wat nu \? laad/ { seen = 1 } seen && /^U bent bij de vuurtoren\./ { ok = 1 } END { exit !ok }' ||
         fail main "the loaded room is not described after the load"
-    T send-keys -t main -l 'herstart'
-    T send-keys -t main Enter
+    typeLine main 'herstart'
     waitFor main 'Wilt  U werkelijk opnieuw beginnen' || fail main "herstart asks nothing"
     T send-keys -t main -l 'j'
     waitFor main 'Welkom bij \.\.\.\.' 8 || fail main "no title after herstart"
     toPrompt main || fail main "no prompt after the restarted title"
-    T send-keys -t main -l 'stop'
-    T send-keys -t main Enter
+    typeLine main 'stop'
     waitFor main 'Wilt U werkelijk stoppen \(J/N\)' || fail main "stop asks nothing"
     T send-keys -t main -l 'j'
     waitEnded main || fail main "stop with J does not end the program"
@@ -258,8 +258,7 @@ start small24 80 24
 if waitDrawn small24; then
     screen small24 | grep -q 'te klein' && fail small24 "80 x 24 called too small"
     if toPrompt small24; then
-        T send-keys -t small24 -l 'kijk'
-        T send-keys -t small24 Enter
+        typeLine small24 'kijk'
         waitFor small24 'Wat nu \? kijk' || fail small24 "no command at 80 x 24"
     fi
 else
@@ -308,8 +307,7 @@ fi
 if [ -f "$work/e2e.sav" ] && infocmp vt100 >/dev/null 2>&1; then
     start mono 80 25 C.UTF-8 vt100
     if waitFor mono 'Welkom bij \.\.\.\.' 5 && toPrompt mono; then
-        T send-keys -t mono -l 'laad'
-        T send-keys -t mono Enter
+        typeLine mono 'laad'
         waitFor mono '║ e2e\.sav' || fail mono "the chooser does not list the save"
         coloured mono | grep -q $'\e\\[7me2e\\.sav' || fail mono "the highlighted name is not in reverse video"
         T send-keys -t mono Escape
@@ -322,14 +320,11 @@ fi
 # --- A terminal that cannot place the cursor gets plain mode: lines of text --
 start dumb 80 25 C.UTF-8 dumb
 if waitFor dumb 'Druk op een willekeurige toets' 10; then
-    T send-keys -t dumb -l 'x'
-    T send-keys -t dumb Enter
+    typeLine dumb 'x'
     waitFor dumb '^Wat nu \? *$' || fail dumb "no prompt in plain mode"
-    T send-keys -t dumb -l 'stop'
-    T send-keys -t dumb Enter
+    typeLine dumb 'stop'
     waitFor dumb 'stoppen \(J/N\)' || fail dumb "no question"
-    T send-keys -t dumb -l 'j'
-    T send-keys -t dumb Enter
+    typeLine dumb 'j'
     waitEnded dumb || fail dumb "the program does not end on stop J"
     checkRestored dumb 0
 else
