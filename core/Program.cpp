@@ -15,7 +15,9 @@ void runProgram(Game& game, const ProgramOptions& options) {
         game.io.random().seed(*options.seed);
     else
         game.io.random().seedFromTimeOfDay(game.io.secondsSinceMidnight());
-    if (!options.savedGame || !startSavedGame(game, *options.savedGame))
+    if (options.savedGame)
+        startSavedGame(game, *options.savedGame);
+    else
         startGame(game);
     for (;;) {
         for (const auto& notice : game.io.takeNotices()) game.screen.printLine(notice);
@@ -23,27 +25,22 @@ void runProgram(Game& game, const ProgramOptions& options) {
     }
 }
 
-std::optional<std::vector<std::int16_t>> readSavedGame(const std::filesystem::path& path) {
+std::optional<GameState> readSavedGame(const std::filesystem::path& path) {
     const Files files{path.has_parent_path() ? path.parent_path() : std::filesystem::path(".")};
-    auto words = files.readWords(path.filename().string(), kSaveWords);
+    const auto words = files.readWords(path.filename().string(), kSaveWords);
     GameState state{};
     loadInitialWorld(state);
     if (!words || !loadSaveWords(*words, state))
         return std::nullopt;
-    return words;
+    return state;
 }
 
-bool startSavedGame(Game& game, const std::vector<std::int16_t>& words) {
-    GameState state{};
-    loadInitialWorld(state);
-    if (!loadSaveWords(words, state))
-        return false;
+void startSavedGame(Game& game, const GameState& saved) {
     prepareScreen(game);
     game.io.armMapTrap([&game] { showIslandMap(game); });
-    game.state = state;
+    game.state = saved;
     look(game);
     showInventory(game);
-    return true;
 }
 
 void startGame(Game& game) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <vector>
 
 #include "core/Game.h"
 
@@ -12,10 +11,10 @@ struct ProgramOptions {
     // Seeds the random generator instead of the time of day: the same seed and
     // the same keys replay the same game.
     std::optional<std::uint64_t> seed;
-    // A saved game to start from, already read and checked (loadSaveWords
-    // takes it): the game begins in it, without the title and the
-    // introduction, showing what "laad" shows after a load.
-    std::optional<std::vector<std::int16_t>> savedGame;
+    // A saved game to start from, already read and checked (readSavedGame):
+    // the game begins in it, without the title and the introduction, showing
+    // what "laad" shows after a load.
+    std::optional<GameState> savedGame;
 };
 
 // Program start: seeds the random generator once (from the time of day unless
@@ -29,14 +28,13 @@ struct ProgramOptions {
 void startGame(Game& game);
 
 // Starts in a saved game: the screen as startGame prepares it, the map key
-// armed, the initial world with the saved fields over it, then the room in
-// full and the inventory. Returns false, touching nothing, if the words are
-// no good saved game.
-bool startSavedGame(Game& game, const std::vector<std::int16_t>& words);
+// armed, the state given, then the room in full and the inventory.
+void startSavedGame(Game& game, const GameState& saved);
 
-// Reads a saved game for the start, with the checks of "laad": nothing where
-// the file cannot be read or is no good saved game.
-std::optional<std::vector<std::int16_t>> readSavedGame(const std::filesystem::path& path);
+// Reads a saved game for the start, with the checks of "laad": the initial
+// world with the saved fields over it, or nothing where the file cannot be
+// read or is no good saved game.
+std::optional<GameState> readSavedGame(const std::filesystem::path& path);
 
 // One turn: read a command, dispatch it, run the turn sequence.
 void playTurn(Game& game);

@@ -12,6 +12,7 @@
 #include "island/Diploma.h"
 #include "platform/RunningText.h"
 #include "platform/plain/PlainFrontend.h"
+#include "saves/SaveFile.h"
 
 namespace {
 
@@ -171,10 +172,10 @@ TEST(PlainMode, TheLoadWindowIsANumberedList) {
 TEST(PlainMode, StartsInASavedGameWithoutTheTitle) {
     TempDir dir;
     runPlain(kPastTitle + "zuid\nbewaar\nspel\nstop\nj\n", 1, dir.path());
-    const auto words = readSavedGame(dir.path() / "spel.sav");
-    ASSERT_TRUE(words);
+    const auto saved = readSavedGame(dir.path() / "spel.sav");
+    ASSERT_TRUE(saved);
     ProgramOptions options;
-    options.savedGame = words;
+    options.savedGame = saved;
     const PlainRun run = runPlain("stop\nj\n", 1, dir.path(), options);
     const auto lines = linesOf(run.out);
     ASSERT_GE(lines.size(), 5u);
@@ -189,9 +190,9 @@ TEST(PlainMode, StartsInASavedGameWithoutTheTitle) {
     EXPECT_FALSE(readSavedGame(dir.path() / "nergens.sav"));
     std::filesystem::create_directory(dir.path() / "map.sav");
     EXPECT_FALSE(readSavedGame(dir.path() / "map.sav"));
-    auto bad = *words;
-    bad[1301] = 100;  // the player in a marker room
     Files files{dir.path()};
+    auto bad = *files.readWords("spel.sav", kSaveWords);
+    bad[1301] = 100;  // the player in a marker room
     ASSERT_TRUE(files.writeWords("marker.sav", bad));
     EXPECT_FALSE(readSavedGame(dir.path() / "marker.sav"));
 }
