@@ -155,4 +155,10 @@ std::string toUtf8(std::string_view bytes) {
     return out;
 }
 
+Key nonAsciiKey(char32_t codePoint) {
+    constexpr std::uint8_t kStandIn = 0xfe;
+    const std::uint8_t code = fromUnicode(codePoint);
+    return Key::character(code >= 0x80 ? code : kStandIn);
+}
+
 }  // namespace cp437

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Key.h"
+
 // Code page 437, the character set of the text screen. Source texts are UTF-8;
 // every code point becomes one screen cell.
 namespace cp437 {
@@ -25,5 +27,10 @@ std::string toUtf8(std::uint8_t code);
 
 // Appends the UTF-8 encoding of one code point.
 void appendUtf8(std::string& out, char32_t codePoint);
+
+// The key for a typed character that is not ASCII: its code page 437 code
+// where it has one above 127, else the stand-in "■" (0xFE). Such keys are
+// never typed into a line, but answer a question like any key.
+Key nonAsciiKey(char32_t codePoint);
 
 }  // namespace cp437

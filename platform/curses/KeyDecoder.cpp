@@ -54,8 +54,6 @@ constexpr std::array<BuiltIn, 30> kBuiltIn = {{
 constexpr std::uint8_t kEsc = 0x1b;
 // Longer sequences are not kept; they can match nothing and are dropped.
 constexpr std::size_t kMaxSequence = 32;
-// Shown for a character that code page 437 lacks: "■".
-constexpr std::uint8_t kStandIn = 0xfe;
 
 bool isIntermediate(std::uint8_t b) {
     return b >= 0x20 && b <= 0x2f;
@@ -68,11 +66,6 @@ bool isFinal(std::uint8_t b) {
 }
 
 }  // namespace
-
-Key nonAsciiKey(char32_t codePoint) {
-    const std::uint8_t code = cp437::fromUnicode(codePoint);
-    return Key::character(code >= 0x80 ? code : kStandIn);
-}
 
 KeyDecoder::KeyDecoder(bool utf8) : utf8_(utf8) {
     for (const auto& entry : kBuiltIn) known_.push_back({std::string(entry.bytes), entry.key});
@@ -186,7 +179,7 @@ void KeyDecoder::feedByte(std::uint8_t b, std::vector<Key>& out) {
                 const bool valid = codePoint_ >= minimum_ && codePoint_ <= 0x10ffff &&
                                    (codePoint_ < 0xd800 || codePoint_ > 0xdfff);
                 if (valid && !discardCharacter_)
-                    out.push_back(nonAsciiKey(codePoint_));
+                    out.push_back(cp437::nonAsciiKey(codePoint_));
             }
             reset();
             return;
@@ -210,7 +203,7 @@ void KeyDecoder::ground(std::uint8_t b, std::vector<Key>& out) {
     } else if (utf8_) {
         startUtf8(b, false);
     } else {
-        out.push_back(nonAsciiKey(b));
+        out.push_back(cp437::nonAsciiKey(b));
     }
 }
 

@@ -72,8 +72,3 @@ struct EscapeDelays {
     double sequence = 1.0;
 };
 EscapeDelays escapeDelays(const char* escdelay);
-
-// The key for a character that is not ASCII: its code page 437 code where it
-// has one above 127, else a stand-in above 127 (such keys are never typed into
-// a line, but answer a question like any key).
-Key nonAsciiKey(char32_t codePoint);

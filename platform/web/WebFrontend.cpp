@@ -34,22 +34,15 @@ EM_JS(double, zomper_time_of_day, (), {
 });
 // clang-format on
 
-// A key that is not ASCII: its code page 437 code where it has one above 127,
-// else a stand-in above 127 (such a key is never typed into a line but
-// answers a question like any key), as in the terminal.
-constexpr std::uint8_t kStandIn = 0xfe;
-
 }  // namespace
 
 Key WebFrontend::decodeKey(std::uint32_t pageCode) {
     if (pageCode & kExtendedFlag)
         return Key::extended(static_cast<std::uint8_t>(pageCode & 0xff));
-    if (pageCode == 0)  // code 0 would read as an extended key
-        return Key::character(kStandIn);
-    if (pageCode < 0x80)
+    if (pageCode > 0 && pageCode < 0x80)
         return Key::character(static_cast<std::uint8_t>(pageCode));
-    const std::uint8_t code = cp437::fromUnicode(static_cast<char32_t>(pageCode));
-    return Key::character(code >= 0x80 ? code : kStandIn);
+    // Code 0 would read as an extended key; it gets the stand-in as the terminal gives it.
+    return cp437::nonAsciiKey(static_cast<char32_t>(pageCode));
 }
 
 // Each cell as its character's code point in the low 16 bits, the foreground
