@@ -34,9 +34,9 @@ struct Session {
             options.seed = 1;
             runProgram(game, options);
         } catch (const InputExhausted&) {
-        } catch (const ProgramEnd&) {
+        } catch (const ProgramEnd& end) {
+            platform.finish(end.exitStatus);
         }
-        transcript.finish(platform.screen());
     }
     HeadlessFrontend frontend;
     Files files;
@@ -94,11 +94,11 @@ TEST(Transcript, TheRunningTextOfAShortGameOnceInOrder) {
 TEST(Transcript, AFileThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
     TempDir dir;
     Session session(dir.path(), (dir.path() / "geen" / "map" / "verslag.txt").string());
-    session.platform.screen().keepScrollback(true);
+    Scrollback scrolled{session.platform.screen()};
     session.play(
         "x"
         "wacht\nwacht\nwacht\n");
-    const auto rows = session.platform.screen().transcript();
+    const auto rows = scrolled.transcript();
     int notices = 0;
     for (const auto& row : rows)
         if (row.find("Het transcript kan niet naar") != std::string::npos)
