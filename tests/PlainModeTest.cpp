@@ -298,3 +298,76 @@ TEST(TextStream, PicturesComeAsTheirRowsOnceAndHoldBackTheTextUnderThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line answers the wait it is read for, whole: the line that closes the map
+// is used up by the map and leaks nothing into the question, the command or
+// the name that the map interrupted.
+TEST(PlainMode, TheLineThatClosesTheMapIsUsedUpByTheMap) {
+    struct Case {
+        const char* name;
+        std::string input;
+        const char* mustNotShow;
+    };
+    const Case cases[] = {
+        {"a J/N question", kPastTitle + "bewaar\nspel\nbewaar\nspel\n:kaart\nnee\n",
+         "Overschrijven ? (J/N)E"},
+        {"the command line", kPastTitle + ":kaart\nstop\n", "Wat nu ? top"},
+        {"a save's name", kPastTitle + "bewaar\n:kaart\nabc\n",
+         "Onder welke naam wilt u deze stand bewaren? bc"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const PlainRun run = runPlain(c.input, 1, dir.path());
+        EXPECT_EQ(run.status, 0) << c.name;
+        EXPECT_EQ(run.out.find(c.mustNotShow), std::string::npos) << c.name;
+        EXPECT_NE(run.out.find("( Plaatsbepalingen zijn slechts globaal aangegeven )\n"),
+                  std::string::npos)
+            << c.name;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "bc.sav")) << c.name;
+    }
+    // The question still waits after the map: the save is not overwritten.
+    TempDir dir;
+    runPlain(kPastTitle + "bewaar\nspel\n", 1, dir.path());
+    Files files{dir.path()};
+    const auto before = files.readWords("spel.sav", kSaveWords);
+    const PlainRun run = runPlain(kPastTitle + "zuid\nbewaar\nspel\n:kaart\nnee\n", 1, dir.path());
+    EXPECT_EQ(run.out.find("OK, uw huidige positie is bewaard."), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with("Deze file bestaat al. Overschrijven ? (J/N)\n"));
+    EXPECT_EQ(files.readWords("spel.sav", kSaveWords), before);
+}
+
+TEST(PlainMode, TheAnswerToAQuestionIsWrittenEvenWhenTheScreenIsClearedAfterIt) {
+    TempDir dir;
+    const PlainRun run = runPlain(kPastTitle + "herstart\nj\n\nstop\nj\n", 1, dir.path());
+    EXPECT_NE(run.out.find("Wilt  U werkelijk opnieuw beginnen (J/N)? J\n╔═"), std::string::npos);
+}
+
+// On a terminal the typed line is on the screen already: the game's full
+// words follow only where they say more than was typed.
+TEST(PlainMode, OnATerminalEachCommandIsReadOnce) {
+    TempDir dir;
+    MemoryStreams streams("\nkijk\n  KIJK \nn\nstop\nj\n");
+    PlainFrontend front(streams.in, streams.out, true);
+    Files files{dir.path()};
+    Platform platform{front, files};
+    Game game{platform};
+    ProgramOptions options;
+    options.seed = 1;
+    try {
+        runProgram(game, options);
+    } catch (const ProgramEnd& end) {
+        platform.finish(end.exitStatus);
+    }
+    const std::string out = streams.written();
+    // The prompt, then (the terminal shows "kijk" and its line end) the
+    // empty line after every command and the answer.
+    EXPECT_NE(out.find("Wat nu ? \nU bent bij de vuurtoren."), std::string::npos);
+    EXPECT_EQ(out.find("Wat nu ? kijk"), std::string::npos);
+    EXPECT_EQ(out.find("KIJK"), std::string::npos);
+    EXPECT_NE(out.find("Wat nu ? noord\n"), std::string::npos);    // "n" typed
+    EXPECT_TRUE(out.ends_with("Wilt U werkelijk stoppen (J/N)"));  // "j" typed
+}
+
+}  // namespace
