@@ -106,7 +106,8 @@ void PlainFrontend::text(const TextLine& line) {
         // full words follow only where they say something else.
         typedShown_ = false;
         if (line.text.compare(0, written_.size(), written_) == 0) {
-            const std::string_view words = withoutBlanks(line.text.substr(written_.size()));
+            const std::string_view words =
+                withoutBlanks(std::string_view(line.text).substr(written_.size()));
             written_.clear();
             if (!sameIgnoringCase(words, withoutBlanks(typed_))) {
                 write(words);
