@@ -45,6 +45,7 @@ trap 'rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM HUP
 
 failures=0
+differences=0  # the failures that --update would accept
 fail() {
     echo "FAIL [$1]: $2"
     failures=$((failures + 1))
@@ -63,11 +64,13 @@ check() {
         return
     fi
     if [ ! -f "$expected" ]; then
-        fail "$name" "${expected##*/} is missing (run.sh --update writes it)"
+        fail "$name" "${expected##*/} is missing"
+        differences=$((differences + 1))
         return
     fi
     if ! cmp -s "$expected" "$actual"; then
         fail "$name" "the output differs from ${expected##*/}:"
+        differences=$((differences + 1))
         diff -u --label "expected ${expected##*/}" --label "actual" "$expected" "$actual"
     fi
 }
@@ -121,8 +124,11 @@ for name in "${names[@]}"; do
 done
 
 if [ $failures -gt 0 ]; then
-    echo "$failures failure(s); if the change is meant, accept it with:"
-    echo "  tests/golden/run.sh --update $bin ${names[*]}"
+    echo "$failures failure(s)"
+    if [ $differences -gt 0 ]; then
+        echo "If the new output is meant, accept it and read the diff before committing:"
+        echo "  $0 --update $bin ${names[*]} && git diff tests/golden"
+    fi
     exit 1
 fi
 [ $update = 1 ] || echo "all golden runs match"
