@@ -1,7 +1,8 @@
 #args: --plain --seed 2 --transcript transcript.txt
-# One game on the first day: every verb, in full and abbreviated, every
-# direction, two-word commands, lines with extra blanks, `*`, the map,
-# `lang` and `kort`, `herstart` with N and then J, `stop` with N and then J.
+# One game on the first day: every verb but bewaar, laad and dood (those are
+# in deaths.cmd), in full and abbreviated, every direction, two-word commands,
+# lines with extra blanks, `*`, the map, `lang` and `kort`, `herstart` with N
+# and then J, `stop` with N and then J.
 #
 # The title's "press a key".
 
@@ -21,7 +22,7 @@ wacht
 wa
 inventaris
 inv
-# At the lighthouse: scenery, the floor and the air, no object, the slufter
+# At the lighthouse: scenery, the air and the ground, no object, the slufter
 # far away (an empty line first), `kijk` with a word that is no object, and
 # `*` repeating a command of two words.
 bekijk vuurtoren

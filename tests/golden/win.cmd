@@ -1,7 +1,8 @@
 #args: --plain --seed 1 --transcript transcript.txt
 # The game won: the commands of the scripted playthrough (fuzz/Playthrough.cpp,
-# printed by `zomper_web_reference game 1`), from the title to the diploma.
-# The transcript of the same run is compared as well.
+# as `zomper_web_reference game 1` prints them; its last keys, x, Escape and a
+# blank, are typed here as the lines x, :esc and an empty one), from the title
+# to the diploma. The transcript of the same run is compared as well.
 #
 # The title's "press a key".
 
