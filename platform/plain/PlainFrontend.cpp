@@ -98,6 +98,18 @@ void PlainFrontend::writePartial(const std::string& partial) {
     midLine_ = true;
 }
 
+// Where `line` goes on from the partial line written before it: the rest
+// of it, or nothing when it is that line without its trailing blanks.
+std::optional<std::string_view> PlainFrontend::restAfterWritten(std::string_view line) const {
+    if (line.compare(0, written_.size(), written_) == 0)
+        return line.substr(written_.size());
+    const std::string_view written = written_;
+    if (written.compare(0, line.size(), line) == 0 &&
+        withoutBlanks(written.substr(line.size())).empty())
+        return std::string_view{};
+    return std::nullopt;
+}
+
 void PlainFrontend::text(const TextLine& line) {
     if (line.kind == TextKind::loadWindow)
         return;  // its names come with the choice
@@ -105,9 +117,8 @@ void PlainFrontend::text(const TextLine& line) {
         // The terminal has shown the prompt and the typed line: the game's
         // full words follow only where they say something else.
         typedShown_ = false;
-        if (line.text.compare(0, written_.size(), written_) == 0) {
-            const std::string_view words =
-                withoutBlanks(std::string_view(line.text).substr(written_.size()));
+        if (const auto rest = restAfterWritten(line.text)) {
+            const std::string_view words = withoutBlanks(*rest);
             written_.clear();
             if (!sameIgnoringCase(words, withoutBlanks(typed_))) {
                 write(words);
@@ -117,12 +128,14 @@ void PlainFrontend::text(const TextLine& line) {
         }
         written_.clear();
     }
-    if (midLine_ && line.text.compare(0, written_.size(), written_) == 0) {
-        write(std::string_view(line.text).substr(written_.size()));
-        write("\n");
-        midLine_ = false;
-        written_.clear();
-        return;
+    if (midLine_) {
+        if (const auto rest = restAfterWritten(line.text)) {
+            write(*rest);
+            write("\n");
+            midLine_ = false;
+            written_.clear();
+            return;
+        }
     }
     endLine();
     write(line.text);

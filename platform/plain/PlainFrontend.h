@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,7 @@ class PlainFrontend : public Frontend {
     // Writes the text the wait stands on, after what is written of it already.
     void writePartial(const std::string& partial);
     void endLine();
+    std::optional<std::string_view> restAfterWritten(std::string_view line) const;
     // The next line of the input, without its line end; throws ProgramEnd{0} at its end.
     std::string readInputLine();
     void offerChoice(const Wait& wait, Input& input);
