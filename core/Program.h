@@ -54,13 +54,17 @@ void startAfter(Game& game, const GameEnd& end);
 // Runs one handler of the turn. When the handler ends the game (GameEnd),
 // the game is ended and a new one started here, and control comes back as
 // if the handler had returned: the rest of the turn runs on the new game.
+// The new game starts once the exception is done with, not inside its catch.
 template <class Handler>
 void runHandler(Game& game, Handler&& handler) {
+    std::optional<GameEnd> ended;
     try {
         std::forward<Handler>(handler)();
     } catch (const GameEnd& end) {
-        startAfter(game, end);
+        ended = end;
     }
+    if (ended)
+        startAfter(game, *ended);
 }
 
 // The first half of startGame: the screen in text mode, bright white on blue.
