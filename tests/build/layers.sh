@@ -112,9 +112,14 @@ if [ "$#" -gt 0 ]; then
     done
     # The strong definitions (code and data, not the inline copies) of each library.
     for name in "${!archive[@]}"; do
-        while read -r symbol; do definer[$symbol]=$name; done < <(
-            nm -P --defined-only "${archive[$name]}" 2>/dev/null |
-                awk '$2 ~ /^[TDBR]$/ { print $1 }')
+        defined=0
+        while read -r symbol; do
+            definer[$symbol]=$name
+            defined=$((defined + 1))
+        done < <(nm -P --defined-only "${archive[$name]}" 2>/dev/null |
+            awk '$2 ~ /^[TDBR]$/ { print $1 }')
+        # Every library defines code of its own; none read means nm cannot read the archive.
+        [ "$defined" -gt 0 ] || fail "$name: nm reads no definitions from ${archive[$name]}"
     done
     for name in "${!archive[@]}"; do
         calls=$(nm -P --undefined-only "${archive[$name]}" 2>/dev/null | awk '{ print $1 }' |
