@@ -56,37 +56,42 @@ done <<<"$table"
 # The folder of a path ("." for the top), in $dir.
 dirOf() { if [[ $1 == */* ]]; then dir=${1%/*}; else dir=.; fi; }
 
-included() { sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$1"; }
-
 sources=$(find . \( -name 'build*' -o -name '.git' -o -name node_modules \) -prune -o \
     -type f \( -name '*.cpp' -o -name '*.h' \) -print | sed 's#^\./##' | sort)
 [ -n "$sources" ] || fail "no sources found"
 
-checked=0
+# The row of each file: its own, else its folder's.
+declare -A rowOf
 for file in $sources; do
     dirOf "$file"
-    own=$dir
-    # A file's own row, else its folder's.
     if [ -n "${may[$file]+set}" ]; then
-        allowed=${may[$file]}
-    elif [ -n "${may[$own]+set}" ]; then
-        allowed=${may[$own]}
+        rowOf[$file]=$dir:${may[$file]}
+    elif [ -n "${may[$dir]+set}" ]; then
+        rowOf[$file]=$dir:${may[$dir]}
     else
-        fail "$file: its folder $own has no row in the table"
-        continue
+        fail "$file: its folder $dir has no row in the table"
     fi
-    for header in $(included "$file"); do
-        # Beside the including file, else from the top of the tree.
-        if [ "$own" != . ] && [ -f "$own/$header" ]; then dirOf "$own/$header"; else dirOf "$header"; fi
-        checked=$((checked + 1))
-        [ "$dir" = "$own" ] && continue
-        ok=0
-        for folder in $allowed; do
-            [ "$folder" = "*" ] || [ "$folder" = "$dir" ] && ok=1
-        done
-        [ "$ok" -eq 1 ] || fail "$file includes $header: $own/ may not use $dir/"
-    done
 done
+
+checked=0
+while IFS= read -r line; do
+    file=${line%%:*}
+    header=${line#*\"}
+    header=${header%%\"*}
+    row=${rowOf[$file]:-}
+    [ -n "$row" ] || continue
+    own=${row%%:*}
+    allowed=${row#*:}
+    # Beside the including file, else from the top of the tree.
+    if [ "$own" != . ] && [ -f "$own/$header" ]; then dirOf "$own/$header"; else dirOf "$header"; fi
+    checked=$((checked + 1))
+    [ "$dir" = "$own" ] && continue
+    ok=0
+    for folder in $allowed; do
+        [ "$folder" = "*" ] || [ "$folder" = "$dir" ] && ok=1
+    done
+    [ "$ok" -eq 1 ] || fail "$file includes $header: $own/ may not use $dir/"
+done < <(grep -H '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' $sources)
 [ "$checked" -gt 0 ] || fail "no includes found"
 
 while IFS= read -r file; do
@@ -94,10 +99,8 @@ while IFS= read -r file; do
         platform/curses/*.cpp) ;;
         *) fail "$file includes curses" ;;
     esac
-done < <(for file in $sources; do
-    grep -lE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(n?curses|ncursesw/[a-z]*|term)\.h>' \
-        "$file"
-done)
+done < <(grep -lE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(n?curses|ncursesw/[a-z]*|term)\.h>' \
+    $sources)
 
 if [ "$#" -gt 0 ]; then
     declare -A archive linked definer
