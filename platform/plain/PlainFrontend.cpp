@@ -74,7 +74,8 @@ double PlainFrontend::secondsSinceMidnight() {
 }
 
 void PlainFrontend::write(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), out_);
+    if (!text.empty())  // an empty view may hold no pointer, which fwrite must not get
+        std::fwrite(text.data(), 1, text.size(), out_);
 }
 
 void PlainFrontend::endLine() {
