@@ -1,5 +1,6 @@
 #include "platform/plain/PlainFrontend.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string_view>
 
@@ -95,8 +96,24 @@ PlainFrontend::Position PlainFrontend::positionOf(const Screen& screen) {
     return Position{screen.cursorRow(), screen.scrolls(), screen.clears()};
 }
 
+// Once standard output has failed, nothing more is written: the program ends
+// (from the wait, or from finish() on the way out).
 void PlainFrontend::write(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), out_);
+    if (outputFailed_)
+        return;
+    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size())
+        flush();
+}
+
+void PlainFrontend::flush() {
+    if (outputFailed_)
+        return;
+    errno = 0;
+    if (std::fflush(out_) != 0 || std::ferror(out_)) {
+        outputFailed_ = true;
+        plainio::failed("de standaarduitvoer kan niet worden geschreven", errno != 0 ? errno : EIO,
+                        interrupt_);
+    }
 }
 
 void PlainFrontend::writeNew(const Screen& screen) {
@@ -104,13 +121,19 @@ void PlainFrontend::writeNew(const Screen& screen) {
 }
 
 std::string PlainFrontend::readInputLine() {
-    std::fflush(out_);
+    flush();
+    if (const int signal = interrupt_.received(); signal != 0)
+        throw ProgramEnd{128 + signal};
     if (ended_)
         throw ProgramEnd{0};
     std::string line;
     for (;;) {
+        errno = 0;
         const int c = std::getc(in_);
         if (c == EOF) {
+            if (std::ferror(in_))
+                plainio::failed("de standaardinvoer kan niet worden gelezen",
+                                errno != 0 ? errno : EIO, interrupt_);
             ended_ = true;
             if (line.empty())
                 throw ProgramEnd{0};
@@ -224,5 +247,5 @@ void PlainFrontend::finish(const Screen& screen) {
     if (text_.midLine())
         write("\n");
     text_.lineEnded();
-    std::fflush(out_);
+    flush();
 }

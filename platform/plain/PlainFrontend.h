@@ -9,6 +9,7 @@
 
 #include "platform/Frontend.h"
 #include "platform/RunningText.h"
+#include "platform/plain/PlainIo.h"
 
 // Plain mode: lines of text in and out, for screen readers, braille displays,
 // scripts and pipes. No cursor addressing and no colours.
@@ -20,7 +21,9 @@
 // wait for a single key takes the line's first character (Enter alone is
 // Enter) and the rest of the line is dropped. The words of kWords stand for
 // keys a line cannot carry. The load window is offered as a numbered list.
-// The end of the input ends the program with status 0.
+// The end of the input ends the program with status 0; a read or write that
+// fails ends it with a message on standard error and status 1, and a quit
+// signal (`interrupt`) with 128 + its number.
 //
 // Pauses take no time: the clock is virtual, so that the same input and the
 // same seed give the same output, byte for byte, and a replay runs at once.
@@ -35,7 +38,8 @@ class PlainFrontend : public Frontend {
 
     // Reads lines from `in` and writes the text to `out` (standard input and
     // output; C streams, so that the program carries no iostreams).
-    PlainFrontend(std::FILE* in, std::FILE* out) : in_(in), out_(out) {}
+    PlainFrontend(std::FILE* in, std::FILE* out, plainio::Interrupt interrupt = {})
+        : in_(in), out_(out), interrupt_(interrupt) {}
 
     bool waitForKeys(const Screen& screen, std::deque<Key>& keys, double timeoutSeconds) override;
     double steadySeconds() override { return now_; }
@@ -58,6 +62,7 @@ class PlainFrontend : public Frontend {
     static Position positionOf(const Screen& screen);
 
     void write(std::string_view text);
+    void flush();
     void writeNew(const Screen& screen);
     // The next line of the input, without its line end; throws ProgramEnd{0} at its end.
     std::string readInputLine();
@@ -65,6 +70,8 @@ class PlainFrontend : public Frontend {
 
     std::FILE* in_;
     std::FILE* out_;
+    plainio::Interrupt interrupt_;
+    bool outputFailed_ = false;
     RunningText text_{RunningText::Settings{true, false}};
     double now_ = 0.0;
     bool ended_ = false;
