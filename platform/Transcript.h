@@ -7,6 +7,7 @@
 
 #include "platform/Frontend.h"
 #include "platform/RunningText.h"
+#include "platform/TranscriptFile.h"
 
 // --transcript: a front end around another one that appends the running text
 // to a file at every wait, as UTF-8 plain text: each line once, complete, in
@@ -46,7 +47,7 @@ class Transcript : public Frontend {
 
     Frontend& inner_;
     std::string path_;
-    std::FILE* file_ = nullptr;
+    TranscriptFile file_;
     RunningText text_{RunningText::Settings{false, true}};
     Report report_;
     bool failed_ = false;
