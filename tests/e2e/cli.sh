@@ -27,7 +27,7 @@ fail() {
 "$bin" --help </dev/null >out 2>err
 [ $? = 0 ] || fail help "exit status not 0"
 grep -q '^Gebruik: zomper \[OPTIE\]... \[NAAM\[.sav\]\]$' out || fail help "no usage line"
-for option in --seed=N --transcript=FILE --plain --ascii --help --version :kaart :esc; do
+for option in '--seed N ' '--transcript FILE ' --plain --ascii --help --version :kaart :esc '-- -x.sav'; do
     grep -q -- "$option" out || fail help "$option not listed"
 done
 [ -s err ] && fail help "something on stderr"
