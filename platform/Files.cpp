@@ -178,7 +178,7 @@ std::string temporaryName() {
 std::string writeUnnamed(int dirFd, mode_t mode, const std::vector<unsigned char>& bytes,
                          bool& written) {
     written = true;
-#if defined(O_TMPFILE)
+#if defined(O_TMPFILE) && !defined(__EMSCRIPTEN__)
     const int fd = ::openat(dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (fd < 0)
         return {};
