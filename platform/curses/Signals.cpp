@@ -28,9 +28,9 @@ bool gHaveSavedModes = false;
 
 constexpr std::array<int, 3> kQuitSignals = {SIGINT, SIGTERM, SIGHUP};
 constexpr std::array<int, 6> kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
-// The other signals whose default action ends the process: the terminal is
-// put back before they do. SIGPIPE and SIGXFSZ are ignored for the whole
-// program (ignoreWriteSignals), so that a write fails instead.
+// The other signals whose default action ends the process (and the real-time
+// ones, SIGRTMIN to SIGRTMAX): the terminal is put back before they do. SIGPIPE and SIGXFSZ are
+// ignored for the whole program (ignoreWriteSignals), so that a write fails instead.
 constexpr std::array<int, 11> kEndingSignals = {SIGUSR1, SIGUSR2, SIGALRM,  SIGVTALRM,
                                                 SIGPROF, SIGXCPU, SIGTRAP,  SIGSYS,
                                                 SIGPOLL, SIGPWR,  SIGSTKFLT};
@@ -39,7 +39,7 @@ struct Saved {
     int signal;
     struct sigaction action;
 };
-std::array<Saved, 23> gSavedActions{};
+std::array<Saved, 64> gSavedActions{};
 std::size_t gSavedCount = 0;
 
 void wake() {
@@ -180,8 +180,13 @@ void installHandlers() {
         if (!ignoredAtStart(s))
             install(s, onCrash, SA_RESETHAND | SA_NODEFER);
     }
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) {
+        if (!ignoredAtStart(s))
+            install(s, onCrash, SA_RESETHAND | SA_NODEFER);
+    }
+    // 33 real-time signals at most (glibc: 34 to 64).
     static_assert(kQuitSignals.size() + kCrashSignals.size() + kEndingSignals.size() +
-                      kOtherSignals.size() <=
+                      kOtherSignals.size() + 33 <=
                   gSavedActions.size());
 }
 

@@ -313,6 +313,8 @@ alrm             | 142 | kill -ALRM
 xcpu             | 152 | kill -XCPU
 vtalrm           | 154 | kill -VTALRM
 prof             | 155 | kill -PROF
+rtmin            | 162 | kill -RTMIN
+rtmax            | 192 | kill -RTMAX
 pipe             | 0   | kill -PIPE; stop
 xfsz             | 0   | kill -XFSZ; stop
 transcript-pipe  | 0   | transcript through a FIFO whose reader leaves; stop
