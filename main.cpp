@@ -69,8 +69,7 @@ bool plainMode(const CommandLine& line) {
 
 // Plays on `front` (with the transcript around it, if asked for) until the
 // program ends; the front end finishes the screen on every regular way out.
-template <class Front>
-int play(Front& front, const CommandLine& line, const ProgramOptions& options) {
+int play(Frontend& front, const CommandLine& line, const ProgramOptions& options) {
     std::optional<Transcript> transcript;
     if (line.transcript)
         transcript.emplace(front, *line.transcript, Transcript::sessionHeader(std::time(nullptr)));
@@ -82,9 +81,7 @@ int play(Front& front, const CommandLine& line, const ProgramOptions& options) {
     try {
         runProgram(game, options);
     } catch (const ProgramEnd& end) {
-        if (transcript)
-            transcript->finish(platform.screen());
-        front.finish(platform.screen());
+        platform.finish(end.exitStatus);
         return end.exitStatus;
     }
 }
@@ -99,7 +96,9 @@ int playPlain(const CommandLine& line, const ProgramOptions& options) {
     interrupt.signal = signals::quitSignal;
     std::FILE* in = plainio::openInput(STDIN_FILENO, interrupt);
     std::FILE* out = plainio::openOutput(STDOUT_FILENO, interrupt);
-    PlainFrontend plain{in != nullptr ? in : stdin, out != nullptr ? out : stdout, interrupt};
+    // A terminal shows what is typed already.
+    PlainFrontend plain{in != nullptr ? in : stdin, out != nullptr ? out : stdout,
+                        isatty(STDIN_FILENO) && isatty(STDOUT_FILENO), interrupt};
     return play(plain, line, options);
 }
 
