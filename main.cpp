@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -94,10 +95,13 @@ int playPlain(const CommandLine& line, const ProgramOptions& options) {
         interrupt.wakeDescriptor = signals::wakeDescriptor();
     signals::installQuitHandlers();
     interrupt.signal = signals::quitSignal;
-    std::FILE* in = plainio::openInput(STDIN_FILENO, interrupt);
-    std::FILE* out = plainio::openOutput(STDOUT_FILENO, interrupt);
+    struct Close {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    const std::unique_ptr<std::FILE, Close> in{plainio::openInput(STDIN_FILENO, interrupt)};
+    const std::unique_ptr<std::FILE, Close> out{plainio::openOutput(STDOUT_FILENO, interrupt)};
     // A terminal shows what is typed already.
-    PlainFrontend plain{in != nullptr ? in : stdin, out != nullptr ? out : stdout,
+    PlainFrontend plain{in ? in.get() : stdin, out ? out.get() : stdout,
                         isatty(STDIN_FILENO) && isatty(STDOUT_FILENO), interrupt};
     return play(plain, line, options);
 }
