@@ -16,6 +16,14 @@
 
 #include "platform/Links.h"
 
+// Unnamed temporary files (O_TMPFILE, linked in through /proc): Linux, not
+// the browser's file system.
+#if defined(O_TMPFILE) && !defined(__EMSCRIPTEN__)
+#define ZOMPER_UNNAMED_FILES 1
+#else
+#define ZOMPER_UNNAMED_FILES 0
+#endif
+
 namespace {
 
 char lower(char c) {
@@ -154,6 +162,7 @@ void removeLeftovers(int dirFd) {
     ::closedir(dir);
 }
 
+#if ZOMPER_UNNAMED_FILES
 // A fresh name for a temporary save: the pattern and six random letters.
 std::string temporaryName() {
     static constexpr std::string_view kLetters =
@@ -169,6 +178,7 @@ std::string temporaryName() {
     for (const unsigned char r : random) name.push_back(kLetters[r % kLetters.size()]);
     return name;
 }
+#endif
 
 // Writes the save into an unnamed file in the directory (O_TMPFILE) and gives
 // it a temporary name only once it is complete and on disk, so that a kill
@@ -178,7 +188,7 @@ std::string temporaryName() {
 std::string writeUnnamed(int dirFd, mode_t mode, const std::vector<unsigned char>& bytes,
                          bool& written) {
     written = true;
-#if defined(O_TMPFILE) && !defined(__EMSCRIPTEN__)
+#if ZOMPER_UNNAMED_FILES
     const int fd = ::openat(dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (fd < 0)
         return {};
