@@ -188,6 +188,9 @@ asPlayer() { setpriv --reuid="$player" --regid="$(id -g "$player")" --clear-grou
 if [ "$(id -u)" != 0 ] || ! command -v setpriv >/dev/null || ! id "$player" >/dev/null 2>&1; then
     skip read-only-save "running as another user needs root, setpriv and the user $player"
     skip sticky-link "running as another user needs root, setpriv and the user $player"
+elif ! (cd "$work" && asPlayer "$bin" --version >/dev/null 2>&1); then
+    skip read-only-save "the user $player cannot run $bin (a directory above it is closed to others)"
+    skip sticky-link "the user $player cannot run $bin (a directory above it is closed to others)"
 else
     row=read-only-save
     mkdir "$work/$row" && cd "$work/$row" || exit 1
