@@ -60,7 +60,8 @@ printf '\nbewaar\nspel\nj\nstop\nj\n' >"$work/save"
 #
 # Each row runs its command in a directory of its own (stdout in `out`,
 # stderr in `err` unless the command says otherwise); check_<row> then looks
-# at what it left. $Z is the program, $IN the inputs' directory.
+# at what it left. $Z is the program, $IN the inputs' directory; a command
+# that exits 77 is skipped.
 #
 # row                 | status | stderr (grep -E; empty: none) | command
 plainRows=$(cat <<'EOF'
@@ -79,7 +80,7 @@ transcript-directory  | 0 |                                                  | m
 ulimit-save           | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 <"$IN/save") | cat >out
 ulimit-transcript     | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 --transcript t.txt <"$IN/long") | cat >out
 stdin-directory       | 1 | ^zomper: de standaardinvoer .*: Is a directory   | "$Z" --seed 1 <. >out
-stdin-nonblocking     | 0 |                                                  | /usr/bin/python3 "$IN/nonblocking.py" "$Z" >out
+stdin-nonblocking     | 0 |                                                  | [ -x /usr/bin/python3 ] || exit 77; /usr/bin/python3 "$IN/nonblocking.py" "$Z" >out
 plain-sigterm         | 143 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & sleep 0.3; kill -TERM $!; wait $!
 plain-sigint          | 130 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & sleep 0.3; kill -INT $!; wait $!
 plain-sighup          | 129 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & sleep 0.3; kill -HUP $!; wait $!
@@ -144,6 +145,11 @@ while IFS='|' read -r name status stderr command; do
         echo $? >status
     )
     cd "$work/$row" || exit 1
+    if [ "$(cat status)" = 77 ]; then
+        skip "$row" "/usr/bin/python3 is missing"
+        cd "$work" || exit 1
+        continue
+    fi
     [ "$(cat status)" = "$status" ] || fail "exit status $(cat status), expected $status"
     if [ -z "$stderr" ]; then
         [ -s err ] && fail "stderr: $(head -3 err)"
