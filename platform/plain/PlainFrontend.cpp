@@ -78,7 +78,7 @@ double PlainFrontend::secondsSinceMidnight() {
 // at the next wait for a line (or in finish() on the way out), not in the
 // middle of the game's text.
 void PlainFrontend::write(std::string_view text) {
-    if (outputError_ != 0 || text.empty())
+    if (outputError_ != 0 || text.empty())  // an empty view may hold no pointer for fwrite
         return;
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), out_) != text.size())
