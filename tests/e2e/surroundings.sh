@@ -81,10 +81,10 @@ ulimit-save           | 0 |                                                  | (
 ulimit-transcript     | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 --transcript t.txt <"$IN/long") | cat >out
 stdin-directory       | 1 | ^zomper: de standaardinvoer .*: Is a directory   | "$Z" --seed 1 <. >out
 stdin-nonblocking     | 0 |                                                  | [ -x /usr/bin/python3 ] || exit 77; /usr/bin/python3 "$IN/nonblocking.py" "$Z" >out
-plain-sigterm         | 143 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & sleep 0.3; kill -TERM $!; wait $!
-plain-sigint          | 130 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & sleep 0.3; kill -INT $!; wait $!
-plain-sighup          | 129 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & sleep 0.3; kill -HUP $!; wait $!
-plain-sigpipe         | 0 |                                                  | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 0.6; printf 'stop\nj\n') >out & sleep 0.3; kill -PIPE $!; wait $!
+plain-sigterm         | 143 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -TERM $!; wait $!
+plain-sigint          | 130 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -INT $!; wait $!
+plain-sighup          | 129 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -HUP $!; wait $!
+plain-sigpipe         | 0 |                                                  | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 0.6; printf 'stop\nj\n') >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -PIPE $!; wait $!
 EOF
 )
 
