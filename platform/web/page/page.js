@@ -564,7 +564,7 @@
       storyEl.appendChild(el);
     }
     storyEl.scrollTop = storyEl.scrollHeight;
-    const w = lastWait || { kind: 'key', keys: 'any', partial: '' };
+    const w = lastWait || { kind: 'unknown', partial: '' };
     const editing = w.kind === 'commandLine' || w.kind === 'nameLine';
     byId('prompt').textContent = w.partial || '';
     const typed = byId('typed');
