@@ -808,6 +808,7 @@ class PageTest(unittest.TestCase):
                     self.assertIn('zomper kon niet starten', failure.text)
         finally:
             server.shutdown()
+            server.server_close()
 
     def test_reduced_motion_stops_the_blink_and_the_focus_ring_stands_out(self):
         self.page.open(self.url())
