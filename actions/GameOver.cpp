@@ -7,7 +7,7 @@
 void gameOver(Game& game) {
     game.screen.newLine();
     game.screen.printLine("Druk op < escape > om opnieuw te beginnen.");
-    while (!game.io.waitKey().isCharacter(keys::escape)) {
+    while (!game.io.waitKey(Wait::escapeOnly()).isCharacter(keys::escape)) {
     }
     startGame(game);
 }

@@ -30,7 +30,7 @@ void refuseKill(Game& game) {
     s.printLines(kSamuraiEnding);
     s.newLine();
     s.printLine("Druk op < escape > om opnieuw te beginnen.");
-    while (!game.io.waitKey().isCharacter(keys::escape)) {
+    while (!game.io.waitKey(Wait::escapeOnly()).isCharacter(keys::escape)) {
     }
     game.killCount = 0;
     startGame(game);

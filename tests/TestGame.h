@@ -13,6 +13,7 @@
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
+#include "tests/Scrollback.h"
 #include "world/World.h"
 
 // A scratch directory for one test, removed afterwards.
@@ -45,7 +46,6 @@ class TestGame {
         loadInitialWorld(game.state);
         prepareScreen(game);
         platform.armMapTrap([this] { showIslandMap(game); });
-        game.screen.keepScrollback(true);
     }
 
     GameState& state() { return game.state; }
@@ -97,17 +97,18 @@ class TestGame {
     // A clean page for the next output: rows 1..24 blank, cursor at 1,1, no scrollback.
     void clearOutput() {
         game.screen.clear();
-        game.screen.clearScrollback();
+        scrollback.clear();
     }
     std::string row(int r) const { return game.screen.rowText(r); }
     // Everything printed since the last clearOutput, scrolled-off rows included.
-    std::vector<std::string> output() const { return game.screen.transcript(); }
+    std::vector<std::string> output() const { return scrollback.transcript(); }
 
     TempDir dir;
     HeadlessFrontend frontend;
     Files files;
     Platform platform;
     Game game;
+    Scrollback scrollback{game.screen};
     bool waitingForKey = false;
     bool programEnded = false;
     int exitStatus = -1;
