@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Game.h"
 #include "core/Program.h"
+#include "input/Game.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
@@ -74,11 +74,13 @@ class TestGame {
     void type(std::string_view keys) { frontend.type(keys); }
     void press(Key key) { frontend.press(key); }
 
-    // Runs `f` until it returns, the keys run out (the game waits for more) or the program ends.
+    // Runs `f` as the driver runs a handler (a game it ends is ended and a new
+    // one started) until it returns, the keys run out (the game waits for
+    // more) or the program ends.
     template <class F>
     void run(F&& f) {
         try {
-            f();
+            runHandler(game, f);
         } catch (const InputExhausted&) {
             waitingForKey = true;
         } catch (const ProgramEnd& end) {

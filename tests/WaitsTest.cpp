@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TestGame.h"
-#include "core/Vocabulary.h"
+#include "state/Vocabulary.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Game.h"
 #include "core/Program.h"
+#include "input/Game.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
