@@ -303,26 +303,97 @@ class PageTest(unittest.TestCase):
             'return Array.from(document.getElementById("log").children)'
             '.map(e => e.textContent)')
 
-    def test_new_lines_are_announced_for_screen_readers(self):
+    def test_the_log_reads_each_answer_once_and_never_the_typed_command(self):
         self.page.open(self.url())
         self.page.wait(lambda: self.announcements(), 'the first announcement')
-        self.assertEqual(self.announcements()[-1].split('\n')[0], 'Welkom bij ....')
-        self.page.keys(' z\n')
-        self.page.wait_for_text('U gaat naar het zuiden.')
-        self.assertEqual(self.announcements()[-1].split('\n'), [
-            'Wat nu ? zuid', 'U gaat naar het zuiden.', 'U staat bij de reddingboot.',
-            'In een hutje hier verkoopt men overtochten naar Vlieland. Wie wil daar nu heen?',
-            'U kunt noord, zuid, west, zo en in.', 'Wat nu ?'])
+        self.assertEqual(self.announcements()[0].split('\n'),
+                         ['Welkom bij ....', 'Een spel over zon, zee, zout en visserstruien'])
+        self.page.keys(' ')
+        self.assertScreen(' ')
         count = len(self.announcements())
-        self.page.keys('ki')  # typing is the screen reader's own echo
-        self.page.wait_for_text('Wat nu ? ki')
-        self.page.keys('{f1}')
+        # Four commands typed ahead in one go: each answer once, in order.
+        self.page.keys('z\nn\nz\nn\n')
+        self.assertScreen(' z\nn\nz\nn\n')
+        lines = [line for entry in self.announcements()[count:] for line in entry.split('\n')]
+        self.assertEqual([line for line in lines if line.startswith('U gaat naar')],
+                         ['U gaat naar het zuiden.', 'U gaat naar het noorden.'] * 2)
+        self.assertEqual(lines.count('U staat bij de reddingboot.'), 2)
+        self.assertEqual([line for line in lines if line.startswith('Wat nu ?')], [])
+        # Typing is the screen reader's own echo; the map is named, not drawn,
+        # and the screen put back is not read again.
+        count = len(self.announcements())
+        self.page.keys('ki{f1}')
         self.page.wait_for_text('Plaatsbepalingen')
-        self.page.keys('x')  # the screen put back is not read again
+        self.page.wait(lambda: len(self.announcements()) > count, 'the map announced')
+        self.assertEqual(self.announcements()[count:],
+                         ['De kaart van het eiland. Een toets haalt haar weg.'])
+        self.page.keys('x')
         self.page.wait(lambda: not any('Plaatsbepalingen' in r for r in self.page.rows()),
                        'the map gone')
-        self.assertEqual(len(self.announcements()), count + 1)
-        self.assertIn('TEXEL', self.announcements()[-1])
+        self.page.keys('jk\n')
+        self.page.wait_for_text('Wat nu ? kijk')
+        self.page.wait(lambda: len(self.announcements()) > count + 1, 'the answer')
+        self.assertNotIn('Wat nu ?', self.announcements()[count + 1])
+        self.assertIn('U bent bij de vuurtoren.', self.announcements()[count + 1])
+
+    def test_the_load_window_says_its_highlighted_name_and_each_move(self):
+        self.page.open(self.url())
+        self.page.keys(' bewaar\na\nz\nbewaar\nb\nlaad\n')
+        self.page.wait(lambda: any('Kies een stand' in e for e in self.announcements()),
+                       'the window announced')
+        self.assertTrue(self.announcements()[-1].endswith('2 standen. a.sav (1 van 2)'),
+                        self.announcements()[-1])
+        self.page.keys('{down}')
+        self.page.wait(lambda: self.announcements()[-1] == 'b.sav (2 van 2)', 'the move')
+        self.page.keys('{up}')
+        self.page.wait(lambda: self.announcements()[-1] == 'a.sav (1 van 2)', 'the move back')
+        self.page.keys('\n')
+        self.page.wait(lambda: 'U bent bij de vuurtoren.' in self.announcements()[-1],
+                       'the loaded game read')
+
+    def story(self):
+        return self.page.driver.find_element(By.ID, 'story').text
+
+    def answers(self):
+        return self.page.driver.find_elements(By.CSS_SELECTOR, '#answers button')
+
+    def test_the_reading_view_plays_by_tapping(self):
+        driver = self.page.driver
+        self.open_on(390, 844, 3)
+        self.page.wait(lambda: [b.text for b in self.answers()] == ['Verder'], 'Verder')
+        self.answers()[0].click()
+        self.page.wait(lambda: 'U bent bij de vuurtoren.' in self.story(), 'the introduction')
+        # A sentence the game broke at the screen's edge flows as one.
+        self.assertIn('want die heeft zich al jaren', self.story())
+        self.cdp('Input.insertText', {'text': 'z'})
+        self.page.wait(lambda: driver.find_element(By.ID, 'command-line').text.strip() == 'Wat nu ? z',
+                       'the line being typed')
+        self.page.keys('\n')
+        self.page.wait(lambda: 'U staat bij de reddingboot.' in self.story(), 'the answer')
+        self.assertIn('Wat nu ? zuid', self.story())
+        # A question's answers to tap.
+        self.page.keys('stop\n')
+        self.page.wait(lambda: [b.text for b in self.answers()] == ['J', 'N'], 'J and N')
+        self.answers()[1].click()
+        self.page.wait(lambda: 'Wilt U werkelijk stoppen (J/N)N' in self.story(), 'the answer N')
+        self.assertFalse(self.js('return zomper.ended()'))
+        # The map across the width, on demand.
+        frame = driver.find_element(By.ID, 'frame')
+        self.assertFalse(frame.is_displayed())
+        driver.find_element(By.CSS_SELECTOR, '#keypad [data-key="f1"]').click()
+        self.page.wait(frame.is_displayed, 'the map')
+        self.assertGreater(frame.rect['width'], 0.95 * 390)
+        self.assertLessEqual(self.sideways_scroll(), 0)
+        self.answers()[0].click()
+        self.page.wait(lambda: not frame.is_displayed(), 'the map gone')
+        # The load window's names to tap.
+        self.page.keys('bewaar\na\nn\nlaad\n')
+        self.page.wait(lambda: [b.text for b in self.answers()] == ['a.sav', 'Afbreken'],
+                       'the saves to tap')
+        self.answers()[0].click()
+        self.page.wait(lambda: self.story().count('U staat bij de reddingboot.') == 2,
+                       'the loaded game')
+        self.assertEqual(self.outside_viewport(), [])
 
     def test_a_touch_screen_has_a_keyboard_and_the_missing_keys(self):
         driver = self.page.driver

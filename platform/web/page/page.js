@@ -56,7 +56,7 @@
   let wake = null;       // resolves the game's wait
   let wakeTimer = null;  // the game's own timeout of that wait, if it gave one
   let running = true;
-  let chosen = null;     // a load-window entry tapped in the reading view
+  const CHOICE = 0x2000000;  // with an index: a load-window entry chosen in the page
 
   function wakeGame() {
     if (!wake) return;
@@ -209,10 +209,8 @@
   // ---- the screen -------------------------------------------------------
 
   let rows = [];        // the 25 rows last drawn, as text
-  let previousRows = [];  // the rows of the drawing before
   let rowKeys = [];     // the same with colours, to redraw only changed rows
   let cursor = { row: 1, column: 1, visible: false };
-  let shownCursorRow = 0;
 
   for (let r = 0; r < ROWS; ++r) {
     rowsEl.appendChild(document.createElement('div'));
@@ -267,42 +265,13 @@
     cursorEl.style.animation = '';
   }
 
-  // Until the game gives its running text line by line, new lines of output
-  // for screen readers are the rows that changed since the last drawing,
-  // after allowing for the lines the screen scrolled.
+  // A line as a screen reader should hear it: frames and lines left out.
   function spoken(row) {
     return row.replace(/[\u2500-\u259f]/g, ' ').replace(/\s+/g, ' ').trim();
-  }
-  let streamed = false;  // whether the game gives its running text
-  function announceRows(previous, previousCursorRow, earlier) {
-    if (streamed || rows.every((row, r) => row === earlier[r])) return;
-    let best = 0, bestMatches = -1;
-    for (let shift = 0; shift < ROWS - 1; ++shift) {
-      let matches = 0;
-      for (let r = 0; r + shift < ROWS - 1; ++r) {
-        if (rows[r] === previous[r + shift] && rows[r].trim() !== '') ++matches;
-      }
-      if (matches > bestMatches) {
-        best = shift;
-        bestMatches = matches;
-      }
-    }
-    const lines = [];
-    for (let r = 0; r < ROWS; ++r) {
-      const before = r + best < ROWS ? previous[r + best] : '';
-      const text = spoken(rows[r]);
-      if (text === '' || rows[r] === before) continue;
-      if (cursor.row === r + 1 && previousCursorRow === r + 1 - best && best === 0 &&
-          before.trim() !== '') continue;
-      lines.push(text);
-    }
-    if (lines.length > 0) say(lines.join('\n'));
   }
 
   function draw(pointer, row, column, visible, startLine, endLine) {
     const cells = HEAPU32.subarray(pointer >> 2, (pointer >> 2) + ROWS * COLUMNS);
-    const previous = rows;
-    const previousCursorRow = shownCursorRow;
     const next = [];
     for (let r = 0; r < ROWS; ++r) {
       let text = '';
@@ -321,13 +290,8 @@
         rowKeys[r] = key;
       }
     }
-    const earlier = previousRows;
-    previousRows = previous;
     rows = next;
     placeCursor(row, column, visible, startLine, endLine);
-    shownCursorRow = visible ? row : 0;
-    announceRows(previous, previousCursorRow, earlier);
-    if (!streamed) renderReading();
     if (!firstDrawn) {
       firstDrawn = true;
       performance.mark('zomper-first-screen');
@@ -467,7 +431,6 @@
   }
 
   function text(kind, line) {
-    streamed = true;
     batch.push({ kind: kind, text: String(line), echo: isEcho(String(line)) });
   }
 
@@ -478,7 +441,9 @@
     return names[at].trim() + ' (' + (at + 1) + ' van ' + names.length + ')';
   }
 
-  function wait(w) {
+  // The lines since the last wait, to the log and the reading view; the
+  // prompt or the load window of the wait `w`, if one is given, to the log.
+  function flush(w) {
     const lines = batch;
     batch = [];
     const spokenLines = [];
@@ -495,8 +460,10 @@
     }
     if (map && !mapShown) spokenLines.push('De kaart van het eiland. Een toets haalt haar weg.');
     const previous = lastWait;
-    lastWait = w;
-    if (w.kind === 'choice') {
+    if (w) lastWait = w;
+    if (!w) {
+      // the program has ended
+    } else if (w.kind === 'choice') {
       if (!previous || previous.kind !== 'choice') {
         spokenLines.push('Kies een stand met de pijltjes en Enter; Escape breekt af. ' +
                          (w.names || []).length + ' standen. ' + choiceName(w));
@@ -521,7 +488,6 @@
   // Lines that the game broke because the next word did not fit are joined
   // again, so that the text flows at the width of the phone.
   function paragraphs() {
-    if (!streamed) return rows.map((row) => ({ kind: 'text', text: row.trimEnd() }));
     const out = [];
     let previous = null;
     for (const line of story) {
@@ -591,16 +557,15 @@
       answers.appendChild(button('N', () => push(0x4e)));
     } else if (w.kind === 'key' && w.keys === 'escape') {
       answers.appendChild(button('Esc', () => push(ESCAPE)));
-    } else if (w.kind === 'key') {
+    } else if (w.kind === 'key' || w.kind === 'pause') {
       answers.appendChild(button('Verder', () => push(32)));
     }
     answers.hidden = answers.childNodes.length === 0;
   }
 
   function choose(index) {
-    if (!running || !lastWait || lastWait.kind !== 'choice') return;
-    chosen = index;
-    wakeGame();
+    if (!lastWait || lastWait.kind !== 'choice') return;
+    push(CHOICE | (index >= 0 && index < 0xffff ? index : 0xffff));
   }
 
   // ---- saves ----------------------------------------------------------------
@@ -888,6 +853,7 @@
 
   // The last screen stays; only the button starts a new game.
   function ended() {
+    flush(null);
     running = false;
     queue.length = 0;
     byId('ended').hidden = false;
@@ -902,7 +868,7 @@
 
   function suspend(timeoutSeconds) {
     if (!running) return Promise.resolve();
-    if (queue.length > 0 || chosen !== null) return Promise.resolve();
+    if (queue.length > 0) return Promise.resolve();
     return new Promise((resolve) => {
       wake = resolve;
       if (timeoutSeconds >= 0) {
@@ -918,21 +884,15 @@
   Module.zomperPage = {
     draw: draw,
     text: text,
-    // The game's wait: what it waits for (an object), or the suspension
-    // itself (a timeout in seconds), which resolves on a key or the timeout.
-    wait: (w) => (typeof w === 'object' && w !== null ? wait(w) : suspend(w)),
-    suspend: suspend,
+    // What the game waits for, given before it suspends in wait().
+    waitIs: flush,
+    // The game's wait: resolves on a key or after the game's timeout.
+    wait: suspend,
     nextKey: () => {
       if (queue.length === 0) return -1;
       const code = queue.shift();
       if (code === ENTER && !(lastWait && lastWait.kind === 'key')) ++enteredSinceSave;
       return code;
-    },
-    // A load-window entry tapped (0-based, -1 for none), or null.
-    takeChoice: () => {
-      const index = chosen;
-      chosen = null;
-      return index;
     },
     listSaves: listSaves,
     fetchSave: fetchSave,
