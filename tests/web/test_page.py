@@ -817,11 +817,11 @@ class PageTest(unittest.TestCase):
 
     def test_leaving_asks_first_only_while_there_is_unsaved_play(self):
         self.page.open(self.url())
-        self.page.keys(' ')
-        self.assertScreen(' ')
+        self.page.keys('\n')  # Enter at the title
+        self.assertScreen('\n')
         self.assertFalse(self.leaving_is_asked(), 'a fresh game')
         self.page.keys('kijk\n')
-        self.assertScreen(' kijk\n')
+        self.assertScreen('\nkijk\n')
         self.assertTrue(self.leaving_is_asked(), 'a command played')
         self.page.keys('bewaar\nspel\n')
         self.page.wait_for_text('OK, uw huidige positie is bewaard.')

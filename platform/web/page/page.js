@@ -891,7 +891,8 @@
     nextKey: () => {
       if (queue.length === 0) return -1;
       const code = queue.shift();
-      if (code === ENTER && !(lastWait && lastWait.kind === 'key')) ++enteredSinceSave;
+      // Enter on a line counts as play; Enter at the title or a pause does not.
+      if (code === ENTER && lastWait && /Line$/.test(lastWait.kind)) ++enteredSinceSave;
       return code;
     },
     listSaves: listSaves,
