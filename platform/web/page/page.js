@@ -423,11 +423,15 @@
   let batch = [];        // lines since the last wait
   let lastWait = null;   // the wait the game last gave
 
+  // A line that is a prompt the game asked before and what the player
+  // answered: the player's own input, which the log does not read back. The
+  // prompts are learnt from the waits, so commands typed ahead count too.
+  const prompts = new Set();
   function isEcho(text) {
-    return lastWait !== null && lastWait.partial &&
-           (lastWait.kind === 'commandLine' || lastWait.kind === 'nameLine' ||
-            lastWait.kind === 'key') &&
-           text.startsWith(lastWait.partial.trimEnd()) && text.trim() !== lastWait.partial.trim();
+    for (const prompt of prompts) {
+      if (text.startsWith(prompt) && text.length > prompt.length) return true;
+    }
+    return false;
   }
 
   function text(kind, line) {
@@ -461,6 +465,7 @@
     if (map && !mapShown) spokenLines.push('De kaart van het eiland. Een toets haalt haar weg.');
     const previous = lastWait;
     if (w) lastWait = w;
+    if (w && w.kind !== 'choice' && w.partial && w.partial.trim() !== '') prompts.add(w.partial.trimEnd());
     if (!w) {
       // the program has ended
     } else if (w.kind === 'choice') {
