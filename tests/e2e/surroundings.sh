@@ -75,7 +75,7 @@ dev-full-version      | 1 | ^zomper: de standaarduitvoer .*: No space left   | "
 reader-gone           | 1 | ^zomper: de standaarduitvoer .*: Broken pipe     | yes kijk | (exec 2>err; timeout 10 "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
 reader-gone-pipe-ign  | 1 | ^zomper: de standaarduitvoer .*: Broken pipe     | trap '' PIPE; yes kijk 2>/dev/null | (exec 2>err; timeout 10 "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
 fifo-no-reader        | 0 |                                                  | mkfifo f; timeout 10 "$Z" --plain --seed 1 --transcript f <"$IN/short" >out
-fifo-reader-exits     | 0 |                                                  | mkfifo q; (head -c 100 <q >/dev/null &); timeout 10 "$Z" --plain --seed 1 --transcript q <"$IN/long" >out
+fifo-reader-exits     | 0 |                                                  | mkfifo q; (head -c 100 <q >/dev/null &); timeout 10 "$Z" --plain --seed 1 --transcript q < <(printf "\n"; sleep 1; cat "$IN/long") >out
 transcript-directory  | 0 |                                                  | mkdir d; "$Z" --seed 1 --transcript d <"$IN/short" >out
 ulimit-save           | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 <"$IN/save") | cat >out
 ulimit-transcript     | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 --transcript t.txt <"$IN/long") | cat >out
