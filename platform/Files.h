@@ -20,15 +20,15 @@ class Files {
 
     // Names of the entries of every kind that match `pattern` ('*' and '?'
     // wildcards, letters compared without regard to case), in directory order.
-    std::vector<std::string> find(std::string_view pattern) const;
+    virtual std::vector<std::string> find(std::string_view pattern) const;
 
     // Whether `name` is a regular file, or a symbolic link to one.
     bool isRegularFile(std::string_view name) const;
 
     // Reads `count` little-endian 16-bit words; nothing if the file cannot be
     // opened or is shorter.
-    std::optional<std::vector<std::int16_t>> readWords(std::string_view name,
-                                                       std::size_t count) const;
+    virtual std::optional<std::vector<std::int16_t>> readWords(std::string_view name,
+                                                               std::size_t count) const;
 
     // Writes the words little-endian, through a symbolic link to the file it
     // points to, keeping an existing file's permissions; returns whether the

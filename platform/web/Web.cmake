@@ -24,7 +24,6 @@ set(ZOMPER_WEB_LINK
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sALLOW_MEMORY_GROWTH=0
   -sMALLOC=emmalloc -sWASM_BIGINT -sTEXTDECODER=2
   "-sINCOMING_MODULE_JS_API=[arguments,preRun,print,printErr]"
-  -lidbfs.js
   --pre-js ${ZOMPER_WEB_DIR}/page/page.js)
 
 # The web front end, a library of its folder linked to zomper_platform alone,

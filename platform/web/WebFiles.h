@@ -1,18 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Files.h"
 
-// The save directory of the browser edition: Emscripten's file system, kept
-// in the browser's IndexedDB. Every save is written to the file system and
-// then synchronised to IndexedDB; a save whose synchronisation fails (quota,
-// private mode, no IndexedDB at all) counts as not written, and the file
-// system is put back as it was, so the list of saves shows what is really kept.
+// The save directory of the browser edition: Emscripten's file system, a
+// copy of the saves the page keeps in the browser's IndexedDB, one record
+// each. The copy is made afresh whenever the game lists its saves and a save
+// is read afresh before it is loaded, so that saves made in another tab are
+// seen (and asked about before they are written over). A save counts as
+// written once its record is stored; one the browser does not keep (quota,
+// storage blocked) is refused, and the page keeps it in the tab for download.
+//
+// Each of the three calls suspends the game (Asyncify) while the page talks
+// to IndexedDB; their callers must stay instrumented.
 class WebFiles : public Files {
   public:
     using Files::Files;
+    std::vector<std::string> find(std::string_view pattern) const override;
+    std::optional<std::vector<std::int16_t>> readWords(std::string_view name,
+                                                       std::size_t count) const override;
     bool writeWords(std::string_view name, const std::vector<std::int16_t>& words) override;
 };

@@ -10,17 +10,20 @@ BUILD_WEB is the web build directory (site/ and zomper.html inside),
 REFERENCE the zomper_web_reference program of the native build.
 """
 
+import base64
 import functools
 import http.server
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import time
 import unittest
+import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -31,6 +34,7 @@ from selenium.webdriver.common.keys import Keys
 BUILD_WEB = None
 REFERENCE = None
 SEED = 14  # a seed whose first day is short
+COLUMNS_SHOWN = 80
 
 NAMED_KEYS = {
     '{up}': Keys.ARROW_UP, '{down}': Keys.ARROW_DOWN, '{left}': Keys.ARROW_LEFT,
@@ -74,11 +78,60 @@ def described(save_file):
     return out.rstrip('\n').split('\n')
 
 
+def png_pixels(data):
+    """The (width, height, pixel(x, y) -> (r, g, b)) of an 8-bit RGB or RGBA PNG."""
+    assert data[:8] == b'\x89PNG\r\n\x1a\n'
+    at, idat, width, height, channels = 8, b'', 0, 0, 0
+    while at < len(data):
+        length = struct.unpack('>I', data[at:at + 4])[0]
+        kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + length]
+        if kind == b'IHDR':
+            width, height, depth, colour = struct.unpack('>IIBB', body[:10])
+            assert depth == 8 and colour in (2, 6), 'an 8-bit RGB(A) picture'
+            channels = 4 if colour == 6 else 3
+        elif kind == b'IDAT':
+            idat += body
+        at += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    lines, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, corner = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xff
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xff
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xff
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xff
+        lines.append(line)
+        previous = line
+    return width, height, lambda x, y: tuple(lines[y][x * channels:x * channels + 3])
+
+
+def contrast(a, b):
+    """The WCAG contrast ratio of two sRGB colours given as (r, g, b)."""
+    def luminance(colour):
+        channel = [c / 255 for c in colour]
+        linear = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in channel]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    high, low = sorted([luminance(a), luminance(b)], reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
 class Page:
     """One browser with a fresh profile, and the keys and screen of the page."""
 
-    def __init__(self, downloads):
+    def __init__(self, downloads, prefs=None):
         options = webdriver.ChromeOptions()
+        if prefs:
+            options.add_experimental_option('prefs', prefs)
         options.binary_location = '/usr/bin/chromium'
         self.profile = tempfile.mkdtemp(prefix='zomper-chromium-')
         for argument in ['--headless', '--disable-gpu', '--no-first-run',
@@ -247,29 +300,100 @@ class PageTest(unittest.TestCase):
 
     def announcements(self):
         return self.page.driver.execute_script(
-            'return Array.from(document.getElementById("announce").children)'
+            'return Array.from(document.getElementById("log").children)'
             '.map(e => e.textContent)')
 
-    def test_new_lines_are_announced_for_screen_readers(self):
+    def test_the_log_reads_each_answer_once_and_never_the_typed_command(self):
         self.page.open(self.url())
         self.page.wait(lambda: self.announcements(), 'the first announcement')
-        self.assertEqual(self.announcements()[-1].split('\n')[0], 'Welkom bij ....')
-        self.page.keys(' z\n')
-        self.page.wait_for_text('U gaat naar het zuiden.')
-        self.assertEqual(self.announcements()[-1].split('\n'), [
-            'Wat nu ? zuid', 'U gaat naar het zuiden.', 'U staat bij de reddingboot.',
-            'In een hutje hier verkoopt men overtochten naar Vlieland. Wie wil daar nu heen?',
-            'U kunt noord, zuid, west, zo en in.', 'Wat nu ?'])
+        self.assertEqual(self.announcements()[0].split('\n'),
+                         ['Welkom bij ....', 'Een spel over zon, zee, zout en visserstruien'])
+        self.page.keys(' ')
+        self.assertScreen(' ')
         count = len(self.announcements())
-        self.page.keys('ki')  # typing is the screen reader's own echo
-        self.page.wait_for_text('Wat nu ? ki')
-        self.page.keys('{f1}')
+        # Four commands typed ahead in one go: each answer once, in order.
+        self.page.keys('z\nn\nz\nn\n')
+        self.assertScreen(' z\nn\nz\nn\n')
+        lines = [line for entry in self.announcements()[count:] for line in entry.split('\n')]
+        self.assertEqual([line for line in lines if line.startswith('U gaat naar')],
+                         ['U gaat naar het zuiden.', 'U gaat naar het noorden.'] * 2)
+        self.assertEqual(lines.count('U staat bij de reddingboot.'), 2)
+        self.assertEqual([line for line in lines if line.startswith('Wat nu ?')], [])
+        # Typing is the screen reader's own echo; the map is named, not drawn,
+        # and the screen put back is not read again.
+        count = len(self.announcements())
+        self.page.keys('ki{f1}')
         self.page.wait_for_text('Plaatsbepalingen')
-        self.page.keys('x')  # the screen put back is not read again
+        self.page.wait(lambda: len(self.announcements()) > count, 'the map announced')
+        self.assertEqual(self.announcements()[count:],
+                         ['De kaart van het eiland. Een toets haalt haar weg.'])
+        self.page.keys('x')
         self.page.wait(lambda: not any('Plaatsbepalingen' in r for r in self.page.rows()),
                        'the map gone')
-        self.assertEqual(len(self.announcements()), count + 1)
-        self.assertIn('TEXEL', self.announcements()[-1])
+        self.page.keys('jk\n')
+        self.page.wait_for_text('Wat nu ? kijk')
+        self.page.wait(lambda: len(self.announcements()) > count + 1, 'the answer')
+        self.assertNotIn('Wat nu ?', self.announcements()[count + 1])
+        self.assertIn('U bent bij de vuurtoren.', self.announcements()[count + 1])
+
+    def test_the_load_window_says_its_highlighted_name_and_each_move(self):
+        self.page.open(self.url())
+        self.page.keys(' bewaar\na\nz\nbewaar\nb\nlaad\n')
+        self.page.wait(lambda: any('Kies een stand' in e for e in self.announcements()),
+                       'the window announced')
+        self.assertTrue(self.announcements()[-1].endswith('2 standen. a.sav (1 van 2)'),
+                        self.announcements()[-1])
+        self.page.keys('{down}')
+        self.page.wait(lambda: self.announcements()[-1] == 'b.sav (2 van 2)', 'the move')
+        self.page.keys('{up}')
+        self.page.wait(lambda: self.announcements()[-1] == 'a.sav (1 van 2)', 'the move back')
+        self.page.keys('\n')
+        self.page.wait(lambda: 'U bent bij de vuurtoren.' in self.announcements()[-1],
+                       'the loaded game read')
+
+    def story(self):
+        return self.page.driver.find_element(By.ID, 'story').text
+
+    def answers(self):
+        return self.page.driver.find_elements(By.CSS_SELECTOR, '#answers button')
+
+    def test_the_reading_view_plays_by_tapping(self):
+        driver = self.page.driver
+        self.open_on(390, 844, 3)
+        self.page.wait(lambda: [b.text for b in self.answers()] == ['Verder'], 'Verder')
+        self.answers()[0].click()
+        self.page.wait(lambda: 'U bent bij de vuurtoren.' in self.story(), 'the introduction')
+        # A sentence the game broke at the screen's edge flows as one.
+        self.assertIn('want die heeft zich al jaren', self.story())
+        self.cdp('Input.insertText', {'text': 'z'})
+        self.page.wait(lambda: driver.find_element(By.ID, 'command-line').text.strip() == 'Wat nu ? z',
+                       'the line being typed')
+        self.page.keys('\n')
+        self.page.wait(lambda: 'U staat bij de reddingboot.' in self.story(), 'the answer')
+        self.assertIn('Wat nu ? zuid', self.story())
+        # A question's answers to tap.
+        self.page.keys('stop\n')
+        self.page.wait(lambda: [b.text for b in self.answers()] == ['J', 'N'], 'J and N')
+        self.answers()[1].click()
+        self.page.wait(lambda: 'Wilt U werkelijk stoppen (J/N)N' in self.story(), 'the answer N')
+        self.assertFalse(self.js('return zomper.ended()'))
+        # The map across the width, on demand.
+        frame = driver.find_element(By.ID, 'frame')
+        self.assertFalse(frame.is_displayed())
+        driver.find_element(By.CSS_SELECTOR, '#keypad [data-key="f1"]').click()
+        self.page.wait(frame.is_displayed, 'the map')
+        self.assertGreater(frame.rect['width'], 0.95 * 390)
+        self.assertLessEqual(self.sideways_scroll(), 0)
+        self.answers()[0].click()
+        self.page.wait(lambda: not frame.is_displayed(), 'the map gone')
+        # The load window's names to tap.
+        self.page.keys('bewaar\na\nn\nlaad\n')
+        self.page.wait(lambda: [b.text for b in self.answers()] == ['a.sav', 'Afbreken'],
+                       'the saves to tap')
+        self.answers()[0].click()
+        self.page.wait(lambda: self.story().count('U staat bij de reddingboot.') == 2,
+                       'the loaded game')
+        self.assertEqual(self.outside_viewport(), [])
 
     def test_a_touch_screen_has_a_keyboard_and_the_missing_keys(self):
         driver = self.page.driver
@@ -283,13 +407,13 @@ class PageTest(unittest.TestCase):
         # A tap on the screen gives the text field of the on-screen keyboard the focus;
         # its text arrives as input, not as key events.
         driver.find_element(By.ID, 'screen').click()
-        self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'touch-keys')
+        self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'command')
         driver.execute_cdp_cmd('Input.insertText', {'text': 'kij'})
         self.assertScreen(' kij')
         for name in ['f1', 'left', 'left', 'del', 'ins', 'esc']:
             keypad.find_element(By.CSS_SELECTOR, '[data-key="%s"]' % name).click()
         self.assertScreen(' kij{f1}{left}{left}{del}{ins}{esc}')
-        self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'touch-keys')
+        self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'command')
 
     def test_keys_typed_while_the_game_is_busy_are_kept_in_order(self):
         # The whole first day typed at once, as fast as the browser delivers the keys.
@@ -313,6 +437,9 @@ class PageTest(unittest.TestCase):
         self.assertTrue(any('D I P L O M A' in row for row in rows))
         self.assertEqual(self.page.rows(), rows)
         self.assertTrue(self.page.driver.find_element(By.ID, 'again').is_displayed())
+        self.page.keys('\n')  # the diploma stays
+        time.sleep(0.3)
+        self.assertEqual(self.page.rows(), rows)
 
     def test_stop_keeps_the_last_screen_and_offers_a_new_game(self):
         self.page.open(self.url())
@@ -324,8 +451,11 @@ class PageTest(unittest.TestCase):
         self.assertTrue(answered.rstrip().endswith('(J/N)J'), 'the last key is shown')
         again = self.page.driver.find_element(By.ID, 'again')
         self.assertTrue(again.is_displayed())
-        self.page.keys('x')  # keys after the end change nothing
+        self.assertNotEqual(self.active_id(), 'again', 'not focused by itself')
+        self.page.keys('x\n \n')  # keys after the end change nothing, Enter included
+        time.sleep(0.3)
         self.assertEqual(self.page.rows(), rows)
+        self.assertTrue(again.is_displayed())
         again.click()
         self.page.wait(lambda: 'Welkom bij ....' in self.page.rows()[1], 'a new title')
 
@@ -335,6 +465,262 @@ class PageTest(unittest.TestCase):
         self.page.wait(lambda: 'Welkom bij ....' in self.page.rows()[1], 'the title again')
         self.page.keys(' ')
         self.assertScreen(' z\nherstart\nj ')
+
+    # -- helpers for phones, zoom and the layout --------------------------
+
+    def js(self, script, *args):
+        return self.page.driver.execute_script(script, *args)
+
+    def cdp(self, command, params=None):
+        return self.page.driver.execute_cdp_cmd(command, params or {})
+
+    def viewport(self, width, height, scale=1, touch=False):
+        """The page as a device of width x height CSS px shows it; scale is its
+        pixel ratio, which is also how the browser's zoom looks to the page."""
+        self.cdp('Emulation.setDeviceMetricsOverride', {
+            'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': touch})
+        self.cdp('Emulation.setTouchEmulationEnabled', {'enabled': touch, 'maxTouchPoints': 5})
+        self.page.wait(lambda: self.js('return innerWidth') == width, 'the new size')
+        time.sleep(0.1)  # the resize handler has run
+
+    def open_on(self, width, height, scale, touch=True):
+        """The page opened on a device of that size (a phone by default)."""
+        self.page.open(self.url())
+        self.viewport(width, height, scale, touch)
+        self.page.driver.refresh()
+        self.page.wait(lambda: 'Welkom bij ....' in self.page.rows()[1], 'the title')
+
+    def active_id(self):
+        return self.js('return document.activeElement && document.activeElement.id')
+
+    def outside_viewport(self):
+        """The visible controls and the screen that do not lie wholly in the window."""
+        return self.js('''
+            const out = [];
+            for (const e of document.querySelectorAll('button, select, .upload span, #frame, #reading')) {
+              const r = e.getBoundingClientRect();
+              if (r.width === 0 || getComputedStyle(e).visibility === 'hidden') continue;
+              if (r.left < -0.5 || r.top < -0.5 || r.right > innerWidth + 0.5 ||
+                  r.bottom > innerHeight + 0.5) out.push(e.id || e.textContent);
+            }
+            return out;''')
+
+    def sideways_scroll(self):
+        return self.js('return document.documentElement.scrollWidth - innerWidth')
+
+    # -- the text field: input methods, touch keyboards, paste, focus ---------
+
+    def test_a_word_an_input_method_composes_arrives_once(self):
+        # Android keyboards type whole words as compositions, as desktop input
+        # methods do: only the committed text counts, once.
+        for touch in [False, True]:
+            with self.subTest(touch=touch):
+                if touch:
+                    self.open_on(390, 844, 3)
+                else:
+                    self.page.open(self.url())
+                self.page.keys(' ')
+                self.assertScreen(' ')
+                self.js('document.getElementById("command").focus()')
+                for typed in ['k', 'ki', 'kij', 'kijk']:
+                    self.cdp('Input.imeSetComposition', {
+                        'text': typed, 'selectionStart': len(typed), 'selectionEnd': len(typed)})
+                self.assertScreen(' ')  # nothing before the word is committed
+                self.cdp('Input.insertText', {'text': 'kijk'})
+                self.assertScreen(' kijk')
+                self.cdp('Input.insertText', {'text': ' '})  # a keyboard's own blank
+                self.page.keys('{bs}\n')
+                self.assertScreen(' kijk\n')
+                self.assertIn('Wat nu ? kijk', [row.rstrip() for row in self.page.rows()])
+
+    def test_the_text_field_is_labelled_and_left_alone_by_phones(self):
+        self.page.open(self.url())
+        field = self.page.driver.find_element(By.ID, 'command')
+        self.assertEqual(self.active_id(), 'command')
+        self.assertEqual(field.get_attribute('type'), 'text')
+        self.assertEqual(field.get_attribute('aria-label'), 'Opdracht voor het spel')
+        self.assertEqual(field.get_attribute('enterkeyhint'), 'go')
+        for attribute, value in [('autocapitalize', 'none'), ('autocorrect', 'off'),
+                                 ('spellcheck', 'false'), ('autocomplete', 'off')]:
+            self.assertEqual(field.get_dom_attribute(attribute), value, attribute)
+        self.assertGreaterEqual(float(field.value_of_css_property('font-size')[:-2]), 16)
+
+    def test_keys_reach_the_game_wherever_the_focus_is_and_paste_needs_no_click(self):
+        self.page.open(self.url())
+        self.page.keys(' ')
+        # Tab to the controls, then type: the game has the keys.
+        self.page.keys('\ue004\ue004')
+        self.assertNotEqual(self.active_id(), 'command')
+        self.page.keys('kij')
+        self.assertScreen(' kij')
+        self.assertEqual(self.active_id(), 'command')
+        # After a control was used by mouse, the focus comes back to the game.
+        self.page.driver.find_element(By.ID, 'view').click()
+        self.page.driver.find_element(By.ID, 'view').click()
+        self.assertEqual(self.active_id(), 'command')
+        # Text pasted with nothing focused reaches the game, newline and all.
+        self.js('document.activeElement.blur();'
+                'const data = new DataTransfer(); data.setData("text/plain", "k\\r\\n");'
+                'document.body.dispatchEvent(new ClipboardEvent("paste",'
+                '  {clipboardData: data, bubbles: true, cancelable: true}));')
+        self.assertScreen(' kijk\n')
+
+    def test_keys_of_the_browser_stay_the_browsers(self):
+        self.page.open(self.url())
+        cases = [  # key, modifiers, whether the game takes it
+            ('ArrowLeft', {}, True), ('F1', {}, True), ('k', {'ctrlKey': True}, True),
+            ('Backspace', {}, True), ('a', {}, True),
+            ('ArrowLeft', {'altKey': True}, False), ('ArrowRight', {'altKey': True}, False),
+            ('ArrowLeft', {'metaKey': True}, False), ('r', {'ctrlKey': True}, False),
+            ('w', {'ctrlKey': True}, False), ('F5', {}, False), ('Tab', {}, False),
+        ]
+        for key, modifiers, taken in cases:
+            with self.subTest(key=key, modifiers=modifiers):
+                prevented = self.js(
+                    'const e = new KeyboardEvent("keydown", Object.assign('
+                    '  {key: arguments[0], bubbles: true, cancelable: true}, arguments[1]));'
+                    'document.getElementById("command").dispatchEvent(e);'
+                    'return e.defaultPrevented;', key, modifiers)
+                self.assertEqual(prevented, taken)
+
+    # -- the layout --------------------------------------------------------
+
+    def screen_box(self):
+        return self.js('const r = document.getElementById("frame").getBoundingClientRect();'
+                       'return [r.left, r.top, r.width, r.height];')
+
+    def test_the_screen_takes_the_room_the_controls_leave(self):
+        cases = [  # width, height, scale, touch
+            (1024, 768, 1, False), (1280, 800, 1, False), (1920, 1080, 1, False),
+            (800, 600, 1.25, False), (667, 375, 2, True), (844, 390, 3, True),
+        ]
+        self.page.open(self.url())
+        for width, height, scale, touch in cases:
+            with self.subTest(size=(width, height, scale, touch)):
+                self.viewport(width, height, scale, touch)
+                self.assertEqual(self.js('return zomper.view()'), 'screen')
+                left, top, w, h = self.screen_box()
+                controls = self.js('const r = document.getElementById("controls")'
+                                   '.getBoundingClientRect(); return [r.width, r.height];')
+                # Wholly inside, and filling the width or the height that is left.
+                self.assertEqual(self.outside_viewport(), [])
+                self.assertLessEqual(self.sideways_scroll(), 0)
+                beside = self.js('return document.body.classList.contains("side")')
+                room_w = width - (controls[0] if beside else 0)
+                room_h = height - (0 if beside else controls[1])
+                self.assertGreater(max(w / room_w, h / room_h), 0.97)
+
+    def test_zooming_in_never_makes_the_text_smaller(self):
+        self.page.open(self.url())
+        sizes = []
+        for zoom in [1, 1.25, 1.5, 2, 3]:
+            # A window of 1024 x 768 device pixels at that zoom.
+            self.viewport(round(1024 / zoom), round(768 / zoom), zoom)
+            if self.js('return zomper.view()') == 'reading':
+                font = self.js('return parseFloat(getComputedStyle('
+                               'document.getElementById("story")).fontSize)')
+                self.assertGreaterEqual(font, 16)
+            else:
+                font = self.js('return parseFloat(getComputedStyle('
+                               'document.getElementById("screen")).fontSize)')
+            sizes.append(font * zoom)
+        for smaller, larger in zip(sizes, sizes[1:]):
+            # (a cell is a whole number of device pixels high: a few per cent)
+            self.assertGreaterEqual(larger, smaller * 0.95, sizes)
+        self.assertGreater(sizes[-1], sizes[0] * 1.3, sizes)
+
+    def bright_in(self, pixel, box, scale):
+        """Whether a pixel of the box (CSS px) is anything but the screen's blue."""
+        left, top, width, height = [v * scale for v in box]
+        for y in range(int(top) + 1, int(top + height) - 1 + 1):
+            for x in range(int(left), int(left + width)):
+                r, g, b = pixel(x, y)
+                if r + g > 200:
+                    return True
+        return False
+
+    def test_no_glyph_is_cut_off_and_rows_meet_at_any_size(self):
+        self.page.open(self.url())
+        self.page.keys(' a_b__c{f1}')
+        self.page.wait_for_text('Plaatsbepalingen')
+        rows = self.page.rows()
+        underscores = [(r, c) for r in (0, 22) for c in range(COLUMNS_SHOWN)
+                       if rows[r][c] == '_']
+        self.assertGreater(len(underscores), 8)
+        for height in range(600, 1001, 37):
+            for scale in [1, 1.5]:
+                with self.subTest(height=height, scale=scale):
+                    self.viewport(1024, height, scale)
+                    cell = self.js('''
+                        const s = document.getElementById("screen"), r = s.getBoundingClientRect();
+                        return [r.left, r.top, r.width / 80, r.height / 25];''')
+                    # Each row a whole number of device pixels, right under the one before.
+                    edges = self.js('''
+                        return Array.from(document.querySelectorAll("#rows div")).map(d => {
+                          const r = d.getBoundingClientRect(); return [r.top, r.bottom]; });''')
+                    for (top, bottom), (next_top, _) in zip(edges, edges[1:]):
+                        self.assertAlmostEqual(bottom, next_top, places=3)
+                    # Each run of colour fills its row's height.
+                    self.assertEqual(self.js('''
+                        return Array.from(document.querySelectorAll("#rows span")).filter(s => {
+                          const r = s.getBoundingClientRect(), d = s.parentNode.getBoundingClientRect();
+                          return Math.abs(r.top - d.top) > 0.01 || Math.abs(r.bottom - d.bottom) > 0.01;
+                        }).length;'''), 0)
+                    _, _, pixel = png_pixels(base64.b64decode(
+                        self.cdp('Page.captureScreenshot', {'format': 'png'})['data']))
+                    for r, c in underscores:
+                        box = [cell[0] + c * cell[2], cell[1] + r * cell[3], cell[2], cell[3]]
+                        self.assertTrue(self.bright_in(pixel, box, scale),
+                                        'the _ at row %d, column %d' % (r + 1, c + 1))
+
+    def test_the_title_frame_joins_from_row_to_row(self):
+        self.page.open(self.url())
+        rows = self.page.rows()
+        column = [rows[r][0] for r in range(25)]
+        last = max(r for r in range(25) if column[r] in '║╟╠╚')
+        for height in range(620, 1001, 60):
+            with self.subTest(height=height):
+                self.viewport(1024, height, 1)
+                left, top, cell_w, cell_h = self.js('''
+                    const s = document.getElementById("screen"), r = s.getBoundingClientRect();
+                    return [r.left, r.top, r.width / 80, r.height / 25];''')
+                _, _, pixel = png_pixels(base64.b64decode(
+                    self.cdp('Page.captureScreenshot', {'format': 'png'})['data']))
+                gaps = [y for y in range(int(top + cell_h), int(top + last * cell_h))
+                        if not any(sum(pixel(x, y)) > 400
+                                   for x in range(int(left), int(left + cell_w)))]
+                self.assertEqual(gaps, [], 'a gap in the frame')
+
+    # -- the reading view ----------------------------------------------------
+
+    def test_a_phone_held_upright_gets_the_reading_view_and_the_choice_is_kept(self):
+        self.open_on(390, 844, 3)
+        self.assertEqual(self.js('return zomper.view()'), 'reading')
+        self.assertEqual(self.outside_viewport(), [])
+        self.assertLessEqual(self.sideways_scroll(), 0)
+        font = self.js('return parseFloat(getComputedStyle('
+                       'document.getElementById("story")).fontSize)')
+        self.assertGreaterEqual(font, 16)
+        hint = self.page.driver.find_element(By.ID, 'hint').text
+        self.assertIn('Tik', hint)
+        self.assertNotIn('F1', hint)
+        # A tap on the text puts the focus in the text field; the keyboard types.
+        self.js('document.activeElement.blur()')
+        self.page.driver.find_element(By.ID, 'story').click()
+        self.assertEqual(self.active_id(), 'command')
+        self.page.keys(' ')
+        self.cdp('Input.insertText', {'text': 'kijk'})
+        self.assertScreen(' kijk')
+        # The switch: the screen, kept over a reload.
+        view = self.page.driver.find_element(By.ID, 'view')
+        view.click()
+        self.assertEqual(self.js('return zomper.view()'), 'screen')
+        self.assertEqual(view.get_attribute('aria-pressed'), 'false')
+        self.page.driver.refresh()
+        self.page.wait(lambda: 'Welkom bij ....' in self.page.rows()[1], 'the title')
+        self.assertEqual(self.js('return zomper.view()'), 'screen')
+        self.assertEqual(self.outside_viewport(), [])
+        self.assertLessEqual(self.sideways_scroll(), 0)
 
     # -- saves ---------------------------------------------------------------
 
@@ -389,6 +775,149 @@ class PageTest(unittest.TestCase):
         self.assertFalse(any('OK, uw huidige positie' in row for row in self.page.rows()))
         self.page.keys('laad\n')
         self.page.wait_for_text('Er zijn geen files te laden.')
+
+    def test_two_tabs_never_lose_each_others_saves(self):
+        driver = self.page.driver
+        self.page.open(self.url())
+        first = driver.current_window_handle
+        self.js('window.persisted = 0; navigator.storage.persist = () => {'
+                '  ++window.persisted; return Promise.resolve(true); };')
+        driver.switch_to.new_window('tab')
+        self.page.open(self.url())
+        second = driver.current_window_handle
+        # The second tab lists the saves (none) and waits for a name ...
+        self.page.keys(' bewaar\n')
+        self.page.wait_for_text('Onder welke naam wilt u deze stand bewaren?')
+        # ... while the first saves under the name it will type.
+        driver.switch_to.window(first)
+        self.page.keys(' bewaar\neerste\n')
+        self.page.wait_for_text('OK, uw huidige positie is bewaard.')
+        self.assertEqual(self.js('return window.persisted'), 1)  # asked at the first save
+        driver.switch_to.window(second)
+        self.page.keys('eerste\n')
+        self.page.wait_for_text('Deze file bestaat al. Overschrijven ? (J/N)')
+        self.page.keys('ntweede\n')
+        self.page.wait_for_text('OK, uw huidige positie is bewaard.')
+        driver.switch_to.window(first)
+        self.page.keys('bewaar\nderde\n')
+        self.page.wait(lambda: sum('OK, uw huidige positie' in r for r in self.page.rows()) == 2,
+                       'the second save')
+        self.assertEqual(self.js('return window.persisted'), 1)  # and only then
+        # A third tab finds all three.
+        driver.switch_to.new_window('tab')
+        self.page.open(self.url())
+        self.page.keys(' laad\n')
+        self.page.wait_for_text('eerste.sav')
+        self.assertTrue(all(any(name in row for row in self.page.rows())
+                            for name in ['derde.sav', 'eerste.sav', 'tweede.sav']))
+
+    def leaving_is_asked(self):
+        return self.js('const e = new Event("beforeunload", {cancelable: true});'
+                       'window.dispatchEvent(e); return e.defaultPrevented;')
+
+    def test_leaving_asks_first_only_while_there_is_unsaved_play(self):
+        self.page.open(self.url())
+        self.page.keys('\n')  # Enter at the title
+        self.assertScreen('\n')
+        self.assertFalse(self.leaving_is_asked(), 'a fresh game')
+        self.page.keys('kijk\n')
+        self.assertScreen('\nkijk\n')
+        self.assertTrue(self.leaving_is_asked(), 'a command played')
+        self.page.keys('bewaar\nspel\n')
+        self.page.wait_for_text('OK, uw huidige positie is bewaard.')
+        self.assertFalse(self.leaving_is_asked(), 'just saved')
+        self.page.keys('z\n')
+        self.page.wait_for_text('Wat nu ? zuid')
+        self.assertTrue(self.leaving_is_asked(), 'played on')
+        self.page.keys('stop\nj')
+        self.page.wait(lambda: self.js('return zomper.ended()'), 'the end')
+        self.assertFalse(self.leaving_is_asked(), 'the game has ended')
+
+    def test_blocked_storage_is_said_at_once_and_saves_still_travel(self):
+        self.page.close()
+        self.page = Page(self.downloads, prefs={'profile.default_content_setting_values.cookies': 2})
+        keys = self.first_sale_keys() + 'bewaar\nterm\n'
+        reference(keys, self.saves)
+        terminal_save = os.path.join(self.saves, 'term.sav')
+        self.page.open(self.url())
+        note = self.page.driver.find_element(By.ID, 'saves-note')
+        self.page.wait(lambda: 'bewaart hier geen standen' in note.text, 'the note')
+        self.assertTrue(any('bewaart hier geen standen' in line for line in self.announcements()))
+        # A save is refused, honestly, and can be downloaded at once.
+        self.page.keys(' bewaar\nvol\n')
+        self.page.wait_for_text('Helaas, de stand is NIET bewaard')
+        reference(' bewaar\nvol\n', self.saves)
+        with open(os.path.join(self.saves, 'vol.sav'), 'rb') as f:
+            self.assertEqual(self.download('vol.sav'), f.read())
+        # An uploaded save plays in this tab.
+        self.page.driver.find_element(By.ID, 'upload').send_keys(terminal_save)
+        self.page.wait(lambda: 'term.sav' in note.text, 'the upload')
+        self.page.keys('laad\n')
+        self.page.wait_for_text('term.sav')
+        self.page.keys('\n')
+        self.assertShowsLines(described(terminal_save))
+
+    # -- a start that fails, motion, focus and labels ---------------------------
+
+    def test_a_start_that_fails_says_why(self):
+        site = os.path.join(self.scratch, 'site')
+        shutil.copytree(os.path.join(BUILD_WEB, 'site'), site)
+        os.unlink(os.path.join(site, 'zomper.wasm'))
+        server = serve(site)
+        try:
+            cases = [('the game missing', 'http://127.0.0.1:%d/' % server.server_port, None,
+                      'zomper.wasm'),
+                     ('no WebAssembly', self.url(), 'delete window.WebAssembly;', 'WebAssembly')]
+            for what, url, script, said in cases:
+                with self.subTest(what):
+                    if script:
+                        self.cdp('Page.addScriptToEvaluateOnNewDocument', {'source': script})
+                    self.page.driver.get(url)
+                    failure = self.page.driver.find_element(By.ID, 'failure')
+                    self.page.wait(failure.is_displayed, 'the explanation')
+                    self.assertIn(said, failure.text)
+                    self.assertIn('zomper kon niet starten', failure.text)
+        finally:
+            server.shutdown()
+            server.server_close()
+
+    def test_reduced_motion_stops_the_blink_and_the_focus_ring_stands_out(self):
+        self.page.open(self.url())
+        self.page.keys(' ')
+        animation = ('return getComputedStyle(document.getElementById("cursor"))'
+                     '.animationName')
+        self.assertEqual(self.js(animation), 'blink')
+        self.cdp('Emulation.setEmulatedMedia', {
+            'features': [{'name': 'prefers-reduced-motion', 'value': 'reduce'}]})
+        self.assertEqual(self.js(animation), 'none')
+        rgb = lambda text: tuple(int(v) for v in re.findall(r'\d+', text)[:3])
+        page_colour, blue = (0x11, 0x11, 0x11), (0, 0, 0xaa)
+        ring = rgb(self.js('return getComputedStyle(document.getElementById("frame")).outlineColor'))
+        self.assertEqual(self.js('return getComputedStyle(document.getElementById("frame"))'
+                                 '.outlineStyle'), 'solid')
+        self.assertGreaterEqual(contrast(ring, page_colour), 3)
+        self.assertGreaterEqual(contrast(ring, blue), 3)
+        self.page.keys('\ue004')  # Tab to the first control
+        focused = self.page.driver.switch_to.active_element
+        ring = rgb(focused.value_of_css_property('outline-color'))
+        self.assertGreaterEqual(float(focused.value_of_css_property('outline-width')[:-2]), 2)
+        self.assertGreaterEqual(contrast(ring, page_colour), 3)
+        self.assertGreaterEqual(contrast(ring, rgb(focused.value_of_css_property(
+            'background-color'))), 3)
+
+    def test_the_controls_speak_dutch(self):
+        driver = self.page.driver
+        self.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+        self.page.open(self.url())
+        keys = [b.text for b in driver.find_elements(By.CSS_SELECTOR, '#keypad button')]
+        self.assertEqual(keys, ['Esc', 'Kaart', '↑', '↓', '←', '→', 'Inv', 'Wis'])
+        self.assertEqual(driver.find_element(By.CSS_SELECTOR, '.upload span').text,
+                         'Stand uploaden…')
+        upload = driver.find_element(By.ID, 'upload').rect
+        self.assertLessEqual(upload['width'] * upload['height'], 1, 'the browser\'s own picker')
+        screen = driver.find_element(By.ID, 'screen')
+        self.assertEqual(screen.get_dom_attribute('role'), 'region')
+        self.assertIn('Spelscherm', screen.get_dom_attribute('aria-label'))
 
     # -- the page in one file ------------------------------------------------
 

@@ -1,6 +1,7 @@
 // The page side of the browser edition, run before the game's module code
-// (Emscripten's --pre-js): the screen drawn from the game's cells, the keys,
-// the saves in IndexedDB and the page's controls.
+// (Emscripten's --pre-js): the screen drawn from the game's cells, the
+// reading view and the screen-reader log fed from the game's running text,
+// the keys, the saves in IndexedDB and the page's controls.
 //
 // Nothing here runs while the game waits for a key: the game is suspended in
 // wait(), which a key event or the game's own timeout resolves.
@@ -18,8 +19,36 @@
   const screenEl = byId('screen');
   const rowsEl = byId('rows');
   const cursorEl = byId('cursor');
-  const announceEl = byId('announce');
-  const touchEl = byId('touch-keys');
+  const logEl = byId('log');
+  const field = byId('command');
+  const note = byId('saves-note');
+
+  function say(text) {
+    const entry = document.createElement('p');
+    entry.textContent = text;
+    logEl.appendChild(entry);
+    while (logEl.childNodes.length > 50) logEl.removeChild(logEl.firstChild);
+  }
+
+  // ---- a start that fails -----------------------------------------------
+
+  let firstDrawn = false;
+  let startFailed = false;
+  function startFailure(text) {
+    if (firstDrawn || startFailed) return;
+    startFailed = true;
+    const box = byId('failure');
+    box.textContent = text;
+    box.hidden = false;
+  }
+  const NO_WASM = 'zomper kon niet starten: deze browser kent geen WebAssembly, of het staat uit. ' +
+    'Speel in een recente Firefox, Chrome, Edge of Safari, of zet WebAssembly weer aan.';
+  const NO_GAME = 'zomper kon niet starten: het spel zelf (zomper.wasm) kwam niet binnen. ' +
+    'Laad de pagina opnieuw. Zet u zomper op een eigen server, zet zomper.wasm dan naast index.html.';
+  if (typeof WebAssembly !== 'object') startFailure(NO_WASM);
+  const failedStart = () => startFailure(typeof WebAssembly === 'object' ? NO_GAME : NO_WASM);
+  window.addEventListener('error', failedStart);
+  window.addEventListener('unhandledrejection', failedStart);
 
   // ---- keys -------------------------------------------------------------
 
@@ -27,16 +56,29 @@
   let wake = null;       // resolves the game's wait
   let wakeTimer = null;  // the game's own timeout of that wait, if it gave one
   let running = true;
+  const CHOICE = 0x2000000;  // with an index: a load-window entry chosen in the page
+
+  function wakeGame() {
+    if (!wake) return;
+    const resolve = wake;
+    wake = null;
+    if (wakeTimer !== null) clearTimeout(wakeTimer);
+    wakeTimer = null;
+    resolve();
+  }
 
   function push(code) {
     if (!running) return;
     queue.push(code);
-    if (wake) {
-      const resolve = wake;
-      wake = null;
-      if (wakeTimer !== null) clearTimeout(wakeTimer);
-      wakeTimer = null;
-      resolve();
+    wakeGame();
+  }
+
+  // Text that the player typed, pasted or dropped, or an input method committed.
+  function pushText(text) {
+    for (const ch of text.replace(/\r\n?/g, '\n')) {
+      if (ch === '\n') push(ENTER);
+      else if (ch === '\t') push(32);
+      else if (ch.codePointAt(0) >= 32) push(ch.codePointAt(0));
     }
   }
 
@@ -51,56 +93,112 @@
   };
 
   // The key code the terminal front end gives for a keyboard event, or null
-  // for keys the game has none for (they keep their usual meaning in the page).
+  // for keys the game has none for (they keep their usual meaning in the
+  // page: Tab, Ctrl-R, F5, Alt+arrows for back and forward, ...).
   function decode(event) {
-    if (event.isComposing) return null;
+    if (event.isComposing || event.keyCode === 229) return null;
+    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     if (event.ctrlKey && !event.altKey && !event.metaKey && (event.key === 'k' || event.key === 'K'))
       return CTRL_K;
-    if (Object.prototype.hasOwnProperty.call(NAMED, event.key)) return NAMED[event.key];
-    // AltGr (reported as Ctrl+Alt on some systems) types characters like any key.
-    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     if ((event.ctrlKey || event.altKey || event.metaKey) && !altGraph) return null;
+    if (Object.prototype.hasOwnProperty.call(NAMED, event.key)) return NAMED[event.key];
     const chars = Array.from(event.key);
     if (chars.length === 1) return chars[0].codePointAt(0);
     return null;
   }
 
-  function isControl(target) {
-    return target && target !== touchEl && target.closest &&
-           target.closest('button, select, input, a, label') !== null;
+  function focusGame() {
+    if (document.activeElement !== field) field.focus({ preventScroll: true });
+  }
+
+  // Which keys a focused control keeps for itself: a list keeps them all;
+  // a button, the file picker and the like keep those that work them.
+  function keptByControl(target, event) {
+    if (!target || target === field || !target.closest) return false;
+    const control = target.closest('button, select, input, a, textarea, [contenteditable]');
+    if (control === null) return false;
+    if (control.matches('select, textarea, [contenteditable], input:not([type=file])')) return true;
+    return event.key === 'Enter' || event.key === ' ' || event.key === 'Tab';
   }
 
   document.addEventListener('keydown', (event) => {
-    if (isControl(event.target)) return;
+    if (event.key === 'Tab' || keptByControl(event.target, event)) return;
     const code = decode(event);
     if (code === null) return;
     event.preventDefault();  // F1, Ctrl-K, Backspace, the arrows: not the browser's
+    focusGame();
     push(code);
   });
 
-  // Phones: a tap on the screen brings up the on-screen keyboard. Its keys
-  // often arrive as text input rather than as key events.
-  screenEl.addEventListener('click', () => {
-    touchEl.focus({ preventScroll: true });
-  });
+  // The text field takes what is typed on a touch keyboard or through an
+  // input method. Only committed text counts: while a composition is open
+  // (a word being typed on Android, a syllable of an input method) the field
+  // shows it and nothing reaches the game; at its end the field's text is
+  // taken once. A blank stays in the field, so that a keyboard that only
+  // deletes text can still send Backspace.
   const SENTINEL = ' ';
-  touchEl.value = SENTINEL;
-  touchEl.addEventListener('input', (event) => {
-    if (event.inputType && event.inputType.startsWith('delete')) {
-      push(BACKSPACE);
-    } else if (event.data) {
-      for (const ch of event.data) push(ch === '\n' ? ENTER : ch.codePointAt(0));
-    }
-    touchEl.value = SENTINEL;
+  let composing = false;
+  field.value = SENTINEL;
+  function takeField() {
+    if (composing) return;
+    const value = field.value;
+    if (value.startsWith(SENTINEL)) pushText(value.slice(SENTINEL.length));
+    else if (value === '') push(BACKSPACE);
+    else pushText(value);
+    field.value = SENTINEL;
+  }
+  field.addEventListener('compositionstart', () => {
+    composing = true;
+    field.classList.add('composing');
   });
-  const showKeypad = () => document.body.classList.add('touch');
-  if (window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0) showKeypad();
+  field.addEventListener('compositionend', () => {
+    composing = false;
+    field.classList.remove('composing');
+    takeField();
+  });
+  field.addEventListener('input', (event) => {
+    if (event.isComposing) return;
+    takeField();
+  });
+  // Text pasted or dropped elsewhere on the page goes to the game as well.
+  document.addEventListener('paste', (event) => {
+    if (event.target === field || keptByControl(event.target, { key: '' })) return;
+    const text = event.clipboardData && event.clipboardData.getData('text');
+    if (!text) return;
+    event.preventDefault();
+    focusGame();
+    pushText(text);
+  });
+
+  // A tap or click anywhere but on a control gives the game the keys (and on
+  // a phone brings up the keyboard); so does the end of a control's use.
+  document.addEventListener('click', (event) => {
+    const target = event.target;
+    if (target.closest && target.closest('select, input, label, a, #again')) return;
+    if (window.getSelection && String(window.getSelection()) !== '') return;
+    focusGame();
+  });
+  byId('save-list').addEventListener('change', focusGame);
+
+  const isTouch = () => document.body.classList.contains('touch');
+  function touchScreen() {
+    if (isTouch()) return;
+    document.body.classList.add('touch');
+    byId('hint').textContent = 'Tik op het scherm om te typen. De knoppen geven Esc, de kaart, ' +
+      'de pijltjes, Inv (invoegen of overschrijven) en Wis.';
+    fit();
+  }
   window.addEventListener('pointerdown', (event) => {
-    if (event.pointerType === 'touch') showKeypad();
+    if (event.pointerType === 'touch') touchScreen();
   }, { passive: true });
-  byId('keypad').addEventListener('pointerdown', (event) => {
-    event.preventDefault();  // the on-screen keyboard stays where it is
-  });
+  function keepsKeyboard(element) {
+    // The on-screen keyboard stays where it is while a button is tapped.
+    element.addEventListener('pointerdown', (event) => {
+      if (event.target.closest('button')) event.preventDefault();
+    });
+  }
+  keepsKeyboard(byId('keypad'));
+  keepsKeyboard(byId('answers'));
   byId('keypad').addEventListener('click', (event) => {
     const button = event.target.closest('button');
     if (!button) return;
@@ -111,10 +209,8 @@
   // ---- the screen -------------------------------------------------------
 
   let rows = [];        // the 25 rows last drawn, as text
-  let previousRows = [];  // the rows of the drawing before
   let rowKeys = [];     // the same with colours, to redraw only changed rows
   let cursor = { row: 1, column: 1, visible: false };
-  let shownCursorRow = 0;
 
   for (let r = 0; r < ROWS; ++r) {
     rowsEl.appendChild(document.createElement('div'));
@@ -135,8 +231,22 @@
     }
   }
 
+  function placeField() {
+    if (readingView) {
+      field.style.left = field.style.top = field.style.width = field.style.height = '';
+      return;
+    }
+    const row = Math.min(ROWS, Math.max(1, cursor.row));
+    const column = Math.min(COLUMNS, Math.max(1, cursor.column));
+    field.style.left = 'calc(var(--cell-w) * ' + (column - 1) + ' + var(--edge))';
+    field.style.top = 'calc(var(--cell-h) * ' + (row - 1) + ' + var(--edge))';
+    field.style.width = 'calc(var(--cell-w) * ' + (COLUMNS + 1 - column) + ')';
+    field.style.height = 'var(--cell-h)';
+  }
+
   function placeCursor(row, column, visible, startLine, endLine) {
     cursor = { row: row, column: column, visible: !!visible };
+    placeField();
     if (!visible || row < 1 || row > ROWS) {
       cursorEl.hidden = true;
       return;
@@ -155,47 +265,13 @@
     cursorEl.style.animation = '';
   }
 
-  // New lines of output, for screen readers: rows that changed since the last
-  // drawing, after allowing for the lines the screen scrolled. The row being
-  // typed in is left to the screen reader's own echo until the cursor leaves it;
-  // a screen put back as it was (the map taken away) is not read again; frames
-  // and lines are left out, so the title reads as its words.
+  // A line as a screen reader should hear it: frames and lines left out.
   function spoken(row) {
     return row.replace(/[\u2500-\u259f]/g, ' ').replace(/\s+/g, ' ').trim();
-  }
-  function announce(previous, previousCursorRow, earlier) {
-    if (rows.every((row, r) => row === earlier[r])) return;
-    let best = 0, bestMatches = -1;
-    for (let shift = 0; shift < ROWS - 1; ++shift) {
-      let matches = 0;
-      for (let r = 0; r + shift < ROWS - 1; ++r) {
-        if (rows[r] === previous[r + shift] && rows[r].trim() !== '') ++matches;
-      }
-      if (matches > bestMatches) {
-        best = shift;
-        bestMatches = matches;
-      }
-    }
-    const lines = [];
-    for (let r = 0; r < ROWS; ++r) {
-      const before = r + best < ROWS ? previous[r + best] : '';
-      const text = spoken(rows[r]);
-      if (text === '' || rows[r] === before) continue;
-      if (cursor.row === r + 1 && previousCursorRow === r + 1 - best && best === 0 &&
-          before.trim() !== '') continue;
-      lines.push(text);
-    }
-    if (lines.length === 0) return;
-    const entry = document.createElement('p');
-    entry.textContent = lines.join('\n');
-    announceEl.appendChild(entry);
-    while (announceEl.childNodes.length > 20) announceEl.removeChild(announceEl.firstChild);
   }
 
   function draw(pointer, row, column, visible, startLine, endLine) {
     const cells = HEAPU32.subarray(pointer >> 2, (pointer >> 2) + ROWS * COLUMNS);
-    const previous = rows;
-    const previousCursorRow = shownCursorRow;
     const next = [];
     for (let r = 0; r < ROWS; ++r) {
       let text = '';
@@ -214,93 +290,504 @@
         rowKeys[r] = key;
       }
     }
-    const earlier = previousRows;
-    previousRows = previous;
     rows = next;
     placeCursor(row, column, visible, startLine, endLine);
-    shownCursorRow = visible ? row : 0;
-    announce(previous, previousCursorRow, earlier);
     if (!firstDrawn) {
       firstDrawn = true;
       performance.mark('zomper-first-screen');
     }
   }
-  let firstDrawn = false;
 
-  // The cells' size follows the font: measured once, then the screen is
-  // scaled as a whole to fit the window.
-  let cellRatio = null;  // width / font size, for the font the page got
-  function fit() {
-    if (cellRatio === null) {
-      const probe = document.createElement('span');
-      probe.textContent = '\u2550'.repeat(COLUMNS);
-      probe.style.cssText = 'position:absolute;visibility:hidden;font-size:100px;white-space:pre';
-      screenEl.appendChild(probe);
-      const width = probe.getBoundingClientRect().width;
-      screenEl.removeChild(probe);
-      cellRatio = width > 0 ? width / COLUMNS / 100 : 0.6;
-    }
-    const lineRatio = 1.15;
-    const below = 150;  // the margins, the keys and the save controls
-    const availableWidth = Math.max(200, window.innerWidth - 40);
-    const availableHeight = Math.max(120, window.innerHeight - below);
-    const size = Math.max(6, Math.min(availableWidth / (COLUMNS * cellRatio),
-                                      availableHeight / (ROWS * lineRatio)));
+  // ---- the layout ---------------------------------------------------------
+  //
+  // The screen is 80x25 cells and a margin of half a cell of its blue all
+  // round. It takes the room the controls leave, below it or, where that
+  // gives larger cells (a phone held sideways, a wide window), beside it.
+  // A cell is as high as the font's ascent and descent together, rounded to
+  // whole device pixels, so that rows meet without gaps, the box-drawing
+  // lines join and nothing below the baseline (an underscore) is cut off.
+  // Where the cells would be too small to read (a phone held upright), the
+  // reading view is the default.
+
+  const MIN_SCREEN_FONT = 10;  // CSS px: below this the reading view is the default
+  const SIDE_COLUMN = 9;       // the controls beside the screen, in rem
+  let cellRatio = null;        // width / font size, for the font the page got
+  let lineRatio = null;        // ascent + descent / font size
+  let readingView = false;
+  let mapShown = false;        // the reading view shows the screen for the map
+  let chosenView = null;       // 'screen' or 'reading', as the player last chose
+
+  try {
+    chosenView = window.localStorage.getItem('zomper-view');
+  } catch (e) {
+    chosenView = null;
+  }
+
+  function measureFont() {
+    const probe = document.createElement('span');
+    probe.textContent = '\u2550'.repeat(COLUMNS);
+    probe.style.cssText = 'position:absolute;visibility:hidden;font-size:100px;white-space:pre;' +
+      'line-height:normal';
+    screenEl.appendChild(probe);
+    const box = probe.getBoundingClientRect();
+    screenEl.removeChild(probe);
+    cellRatio = box.width > 0 ? box.width / COLUMNS / 100 : 0.6;
+    lineRatio = box.height > 0 ? box.height / 100 : 1.17;
+  }
+
+  function screenFont(width, height) {
+    return Math.min(width / ((COLUMNS + 1) * cellRatio), height / ((ROWS + 1) * lineRatio));
+  }
+
+  function setScreenFont(font) {
+    const scale = window.devicePixelRatio || 1;
+    const cellH = Math.max(1, Math.floor(font * lineRatio * scale)) / scale;
+    const size = cellH / lineRatio;
+    const cellW = size * cellRatio;
+    const edge = Math.round(cellH / 2 * scale) / scale;
     screenEl.style.fontSize = size + 'px';
-    screenEl.style.setProperty('--cell-w', size * cellRatio + 'px');
-    screenEl.style.setProperty('--cell-h', size * lineRatio + 'px');
-    screenEl.style.width = size * cellRatio * COLUMNS + 'px';
-    screenEl.style.height = size * lineRatio * ROWS + 'px';
+    byId('game').style.setProperty('--cell-w', cellW + 'px');
+    byId('game').style.setProperty('--cell-h', cellH + 'px');
+    byId('game').style.setProperty('--edge', edge + 'px');
+    screenEl.style.width = cellW * COLUMNS + 'px';
+    screenEl.style.height = cellH * ROWS + 'px';
   }
-  window.addEventListener('resize', fit);
-  fit();
 
-  // ---- saves ------------------------------------------------------------
+  function fit() {
+    if (cellRatio === null) measureFont();
+    const body = document.body;
+    const width = document.documentElement.clientWidth;
+    const height = window.innerHeight;
+    body.classList.remove('side');
+    const below = byId('controls').getBoundingClientRect().height;
+    const rem = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
+    const fontBelow = screenFont(width, height - below);
+    const fontSide = screenFont(width - SIDE_COLUMN * rem, height);
+    const side = fontSide > fontBelow * 1.04;
+    const font = Math.max(fontBelow, fontSide);
+    const reading = chosenView ? chosenView === 'reading' : font < MIN_SCREEN_FONT;
+    if (reading !== readingView) {
+      readingView = reading;
+      showView();
+    }
+    if (readingView) {
+      // The screen, when the map asks for it, spans the width.
+      setScreenFont(screenFont(width, height));
+      placeField();
+      return;
+    }
+    body.classList.toggle('side', side);
+    setScreenFont(font);
+    placeField();
+  }
 
-  const note = byId('saves-note');
-  const list = byId('save-list');
+  function showView() {
+    document.body.classList.toggle('reading', readingView);
+    byId('reading').hidden = !readingView;
+    byId('frame').hidden = readingView && !mapShown;
+    const home = readingView ? byId('command-line') : byId('frame');
+    if (field.parentNode !== home) {
+      const focused = document.activeElement === field;
+      home.appendChild(field);
+      if (focused) focusGame();
+    }
+    const button = byId('view');
+    button.setAttribute('aria-pressed', String(readingView));
+    renderReading();
+    placeField();
+  }
 
-  function saveNames() {
+  byId('view').addEventListener('click', () => {
+    chosenView = readingView ? 'screen' : 'reading';
     try {
-      return FS.readdir(SAVE_DIR)
-        .filter((name) => /\.sav$/i.test(name) &&
-                          FS.isFile(FS.stat(SAVE_DIR + '/' + name).mode))
-        .sort();
+      window.localStorage.setItem('zomper-view', chosenView);
     } catch (e) {
-      return [];
+      // the choice holds for this visit
+    }
+    fit();
+    focusGame();
+  });
+  window.addEventListener('resize', fit);
+  if (window.ResizeObserver) new ResizeObserver(() => fit()).observe(byId('controls'));
+
+  // ---- the running text: the log and the reading view ----------------------
+  //
+  // The game gives each line of its running text once, in order, and at every
+  // wait what it waits for. The log (for screen readers) gets the new lines at
+  // each wait, without the command the player typed, which the player knows;
+  // the reading view shows them reflowed, with the line being typed under them
+  // and the answers to tap.
+
+  const STORY_LINES = 400;
+  const story = [];      // {kind, text} of the reading view, oldest first
+  let batch = [];        // lines since the last wait
+  let lastWait = null;   // the wait the game last gave
+
+  // A line that is a prompt the game asked before and what the player
+  // answered: the player's own input, which the log does not read back. The
+  // prompts are learnt from the waits, so commands typed ahead count too.
+  const prompts = new Set();
+  function isEcho(text) {
+    for (const prompt of prompts) {
+      if (text.startsWith(prompt) && text.length > prompt.length) return true;
+    }
+    return false;
+  }
+
+  function text(kind, line) {
+    batch.push({ kind: kind, text: String(line), echo: isEcho(String(line)) });
+  }
+
+  function choiceName(w) {
+    const names = w.names || [];
+    const at = w.highlighted;
+    if (at < 0 || at >= names.length) return 'geen stand gekozen';
+    return names[at].trim() + ' (' + (at + 1) + ' van ' + names.length + ')';
+  }
+
+  // The lines since the last wait, to the log and the reading view; the
+  // prompt or the load window of the wait `w`, if one is given, to the log.
+  function flush(w) {
+    const lines = batch;
+    batch = [];
+    const spokenLines = [];
+    let map = false;
+    for (const line of lines) {
+      if (line.kind === 'map') {
+        map = true;
+        continue;
+      }
+      story.push(line);
+      if (line.kind === 'loadWindow' || line.echo) continue;
+      const textOf = spoken(line.text);
+      if (textOf !== '') spokenLines.push(textOf);
+    }
+    if (map && !mapShown) spokenLines.push('De kaart van het eiland. Een toets haalt haar weg.');
+    const previous = lastWait;
+    if (w) lastWait = w;
+    if (w && w.kind !== 'choice' && w.partial && w.partial.trim() !== '') prompts.add(w.partial.trimEnd());
+    if (!w) {
+      // the program has ended
+    } else if (w.kind === 'choice') {
+      if (!previous || previous.kind !== 'choice') {
+        spokenLines.push('Kies een stand met de pijltjes en Enter; Escape breekt af. ' +
+                         (w.names || []).length + ' standen. ' + choiceName(w));
+      } else if (previous.highlighted !== w.highlighted) {
+        spokenLines.push(choiceName(w));
+      }
+    } else if (w.kind !== 'commandLine' && w.partial && w.partial.trim() !== '' &&
+               !(previous && previous.kind === w.kind && previous.partial === w.partial)) {
+      spokenLines.push(spoken(w.partial));
+    }
+    if (spokenLines.length > 0) say(spokenLines.join('\n'));
+    while (story.length > STORY_LINES) story.shift();
+    if (map !== mapShown) {
+      mapShown = map;
+      showView();
+      fit();
+    } else {
+      renderReading();
     }
   }
 
-  function refreshList() {
-    const chosen = list.value;
+  // Lines that the game broke because the next word did not fit are joined
+  // again, so that the text flows at the width of the phone.
+  function paragraphs() {
+    const out = [];
+    let previous = null;
+    for (const line of story) {
+      if (line.kind === 'loadWindow') continue;
+      const words = line.text.split(' ');
+      const continues = previous !== null && line.kind === previous.kind &&
+        line.kind === 'text' && !line.echo && previous.text.trim() !== '' &&
+        line.text.trim() !== '' && previous.text.length + 1 + words[0].length > COLUMNS;
+      if (continues) {
+        out[out.length - 1].text += (previous.text.length >= COLUMNS ? '' : ' ') + line.text;
+      } else {
+        out.push({ kind: line.kind, echo: line.echo,
+                   text: line.kind === 'text' ? line.text : spoken(line.text) });
+      }
+      previous = line;
+    }
+    return out;
+  }
+
+  function button(label, action, current) {
+    const b = document.createElement('button');
+    b.type = 'button';
+    b.textContent = label;
+    if (current) b.setAttribute('aria-current', 'true');
+    b.addEventListener('click', () => {
+      action();
+      focusGame();
+    });
+    return b;
+  }
+
+  function renderReading() {
+    if (!readingView) return;
+    const storyEl = byId('story');
+    storyEl.textContent = '';
+    for (const p of paragraphs()) {
+      const el = document.createElement('p');
+      el.className = p.kind + (p.echo ? ' echo' : '');
+      el.textContent = p.text;
+      storyEl.appendChild(el);
+    }
+    storyEl.scrollTop = storyEl.scrollHeight;
+    const w = lastWait || { kind: 'unknown', partial: '' };
+    const editing = w.kind === 'commandLine' || w.kind === 'nameLine';
+    byId('prompt').textContent = w.partial || '';
+    const typed = byId('typed');
+    typed.textContent = '';
+    if (editing) {
+      const line = w.line || '';
+      const at = Math.max(0, Math.min(line.length, w.cursor || 0));
+      typed.appendChild(document.createTextNode(line.slice(0, at)));
+      const mark = document.createElement('span');
+      mark.className = w.overwrite ? 'mark overwrite' : 'mark';
+      mark.textContent = at < line.length ? line[at] : ' ';
+      typed.appendChild(mark);
+      typed.appendChild(document.createTextNode(line.slice(at + 1)));
+    }
+    const answers = byId('answers');
+    answers.textContent = '';
+    if (w.kind === 'choice') {
+      (w.names || []).forEach((name, i) => {
+        answers.appendChild(button(name.trim(), () => choose(i), i === w.highlighted));
+      });
+      answers.appendChild(button('Afbreken', () => push(ESCAPE)));
+    } else if (w.kind === 'key' && w.keys === 'yesNo') {
+      answers.appendChild(button('J', () => push(0x4a)));
+      answers.appendChild(button('N', () => push(0x4e)));
+    } else if (w.kind === 'key' && w.keys === 'escape') {
+      answers.appendChild(button('Esc', () => push(ESCAPE)));
+    } else if (w.kind === 'key' || w.kind === 'pause') {
+      answers.appendChild(button('Verder', () => push(32)));
+    }
+    answers.hidden = answers.childNodes.length === 0;
+  }
+
+  function choose(index) {
+    if (!lastWait || lastWait.kind !== 'choice') return;
+    push(CHOICE | (index >= 0 && index < 0xffff ? index : 0xffff));
+  }
+
+  // ---- saves ----------------------------------------------------------------
+  //
+  // Each save is a record of its own in IndexedDB, read afresh whenever the
+  // game lists, loads or writes saves, so that tabs open side by side see
+  // each other's saves and never write over them unasked. The records are
+  // those of the page's earlier versions (Emscripten's IDBFS layout), so
+  // saves kept by them are found. When the browser keeps nothing (storage
+  // blocked, full, or refused), saves live in this tab only: a save the
+  // browser refused can still be downloaded, an uploaded one still played.
+
+  const DB_NAME = SAVE_DIR, DB_VERSION = 21, STORE = 'FILE_DATA';
+  const FILE_MODE = 0o100644;
+  const tabOnly = new Map();  // name -> {bytes, playable}: kept in this tab only
+  let database = null;
+  let storageFailed = false;
+  let persistAsked = false;
+  let enteredSinceSave = 0;   // command lines the game took since the last save
+
+  function openDatabase() {
+    if (database) return database;
+    database = new Promise((resolve, reject) => {
+      let request;
+      try {
+        request = window.indexedDB.open(DB_NAME, DB_VERSION);
+      } catch (e) {
+        reject(e);
+        return;
+      }
+      request.onupgradeneeded = () => {
+        const db = request.result;
+        if (!db.objectStoreNames.contains(STORE)) {
+          db.createObjectStore(STORE).createIndex('timestamp', 'timestamp', { unique: false });
+        }
+      };
+      request.onsuccess = () => {
+        const db = request.result;
+        db.onversionchange = () => {
+          db.close();
+          database = null;
+        };
+        resolve(db);
+      };
+      request.onerror = () => reject(request.error);
+      request.onblocked = () => reject(new Error('blocked'));
+    });
+    database.catch(() => {
+      database = null;
+    });
+    return database;
+  }
+
+  function transaction(mode, work) {
+    return openDatabase().then((db) => new Promise((resolve, reject) => {
+      const tx = db.transaction([STORE], mode);
+      let result;
+      tx.oncomplete = () => resolve(result);
+      tx.onerror = () => reject(tx.error);
+      tx.onabort = () => reject(tx.error || new Error('aborted'));
+      try {
+        work(tx.objectStore(STORE), (value) => {
+          result = value;
+        });
+      } catch (e) {
+        try {
+          tx.abort();
+        } catch (ignored) {
+          // already finished
+        }
+        reject(e);
+      }
+    }));
+  }
+
+  const saveName = (key) => (typeof key === 'string' && key.startsWith(SAVE_DIR + '/') &&
+                             key.indexOf('/', SAVE_DIR.length + 1) < 0)
+    ? key.slice(SAVE_DIR.length + 1) : null;
+  const isFileRecord = (value) => value && value.contents &&
+    (value.mode === undefined || (value.mode & 0o170000) === 0o100000);
+
+  // The saves the browser keeps, as a Map name -> bytes; null when it keeps none.
+  function storedSaves() {
+    return transaction('readonly', (store, done) => {
+      const found = new Map();
+      const request = store.openCursor();
+      request.onsuccess = () => {
+        const at = request.result;
+        if (!at) {
+          done(found);
+          return;
+        }
+        const name = saveName(at.key);
+        if (name !== null && isFileRecord(at.value)) found.set(name, new Uint8Array(at.value.contents));
+        at.continue();
+      };
+    }).catch(() => null);
+  }
+
+  function storedSave(name) {
+    return transaction('readonly', (store, done) => {
+      const request = store.get(SAVE_DIR + '/' + name);
+      request.onsuccess = () => done(isFileRecord(request.result)
+        ? new Uint8Array(request.result.contents) : undefined);
+    }).catch(() => null);
+  }
+
+  function putSave(name, bytes) {
+    return transaction('readwrite', (store) => {
+      store.put({ timestamp: new Date(), mode: FILE_MODE, contents: bytes }, SAVE_DIR + '/' + name);
+    }).then(() => true, () => false);
+  }
+
+  function storageBlocked() {
+    if (storageFailed) return;
+    storageFailed = true;
+    const text = 'Helaas, deze browser bewaart hier geen standen. Wat u bewaart, kunt u meteen ' +
+      'downloaden; een gedownloade stand kunt u uploaden en met \'laad\' weer spelen.';
+    note.textContent = text;
+    say(text);
+  }
+
+  // The game's folder made to hold exactly the saves there are now.
+  function mirror(stored) {
+    const wanted = new Map(stored || []);
+    tabOnly.forEach((file, name) => {
+      if (file.playable && !wanted.has(name)) wanted.set(name, file.bytes);
+    });
+    for (const name of FS.readdir(SAVE_DIR)) {
+      const path = SAVE_DIR + '/' + name;
+      if (name === '.' || name === '..' || wanted.has(name)) continue;
+      if (FS.isFile(FS.stat(path).mode)) FS.unlink(path);
+    }
+    wanted.forEach((bytes, name) => FS.writeFile(SAVE_DIR + '/' + name, bytes));
+    return wanted;
+  }
+
+  let knownNames = [];  // the names the list of saves offers
+  function showNames(stored) {
+    const names = new Set(stored ? stored.keys() : []);
+    for (const name of tabOnly.keys()) names.add(name);
+    knownNames = Array.from(names).sort();
+    const list = byId('save-list');
+    const keep = list.value;
     list.textContent = '';
-    for (const name of saveNames()) {
+    for (const name of knownNames) {
       const option = document.createElement('option');
-      option.value = option.textContent = name;
+      option.value = name;
+      option.textContent = name + (tabOnly.has(name) && !(stored && stored.has(name))
+        ? ' (alleen in dit tabblad)' : '');
       list.appendChild(option);
     }
-    if (chosen) list.value = chosen;
-    byId('download').disabled = list.options.length === 0;
+    if (keep && knownNames.includes(keep)) list.value = keep;
+    byId('download').disabled = knownNames.length === 0;
   }
 
-  function syncSaves() {
-    return new Promise((resolve) => {
-      FS.syncfs(false, (error) => {
-        refreshList();
-        resolve(error ? 1 : 0);
-      });
-    });
+  async function refreshList() {
+    showNames(await storedSaves());
   }
 
-  let downloadUrl = null;
-  list.addEventListener('focus', refreshList);
-  byId('download').addEventListener('click', () => {
-    const name = list.value;
-    if (!name) return;
+  // Called by the game (WebFiles) before it lists its saves: 0 when done.
+  async function listSaves() {
+    const stored = await storedSaves();
+    if (stored === null) storageBlocked();
+    mirror(stored);
+    showNames(stored);
+    return 0;
+  }
+
+  // Called by the game before it reads one save: the record as it is now.
+  async function fetchSave(name) {
+    const bytes = await storedSave(name);
+    if (bytes) FS.writeFile(SAVE_DIR + '/' + name, bytes);
+    return 0;
+  }
+
+  // Called by the game once it has written a save to its folder: 0 when the
+  // browser keeps it, else 1 (the save then stays in this tab for download).
+  async function storeSave(name) {
     let bytes;
     try {
       bytes = FS.readFile(SAVE_DIR + '/' + name);
     } catch (e) {
+      return 1;
+    }
+    if (await putSave(name, bytes)) {
+      tabOnly.delete(name);
+      enteredSinceSave = 0;
+      if (!persistAsked && navigator.storage && navigator.storage.persist) {
+        persistAsked = true;
+        navigator.storage.persist().catch(() => false);
+      }
+      await refreshList();
+      return 0;
+    }
+    tabOnly.set(name, { bytes: bytes, playable: false });
+    try {
+      FS.unlink(SAVE_DIR + '/' + name);  // the game lists what is kept
+    } catch (e) {
+      // gone already
+    }
+    await refreshList();
+    byId('save-list').value = name;
+    note.textContent = name + ' is NIET in de browser bewaard. Met Downloaden bewaart u het ' +
+      'op uw apparaat.';
+    return 1;
+  }
+
+  let downloadUrl = null;
+  byId('save-list').addEventListener('focus', refreshList);
+  byId('save-list').addEventListener('pointerdown', refreshList);
+  byId('download').addEventListener('click', async () => {
+    const name = byId('save-list').value;
+    if (!name) return;
+    const bytes = (await storedSave(name)) || (tabOnly.has(name) ? tabOnly.get(name).bytes : null);
+    focusGame();
+    if (!bytes) {
       note.textContent = name + ' is er niet meer.';
       refreshList();
       return;
@@ -329,6 +816,7 @@
     const input = event.target;
     const file = input.files && input.files[0];
     input.value = '';
+    focusGame();
     if (!file) return;
     if (file.size > MAX_UPLOAD) {
       note.textContent = file.name + ' is geen bewaarde stand (te groot).';
@@ -336,31 +824,45 @@
     }
     const name = uploadName(file.name);
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const existing = saveNames().find((n) => n.toLowerCase() === name.toLowerCase());
+    const stored = await storedSaves();
+    const names = new Set(stored ? stored.keys() : []);
+    for (const n of tabOnly.keys()) names.add(n);
+    const existing = Array.from(names).find((n) => n.toLowerCase() === name.toLowerCase());
     const target = existing || name;
-    let earlier = null;
-    if (existing) {
-      if (!window.confirm(existing + ' bestaat al. Overschrijven?')) return;
-      earlier = FS.readFile(SAVE_DIR + '/' + existing);
-    }
-    FS.writeFile(SAVE_DIR + '/' + target, bytes);
-    if (await syncSaves() === 0) {
+    if (existing && !window.confirm(existing + ' bestaat al. Overschrijven?')) return;
+    if (stored !== null && await putSave(target, bytes)) {
+      tabOnly.delete(target);
       note.textContent = target + ' staat klaar; laad de stand met \'laad\'.';
     } else {
-      if (earlier) FS.writeFile(SAVE_DIR + '/' + target, earlier);
-      else FS.unlink(SAVE_DIR + '/' + target);
-      refreshList();
-      note.textContent = target + ' kon niet worden bewaard.';
+      tabOnly.set(target, { bytes: bytes, playable: true });
+      note.textContent = target + ' staat klaar in dit tabblad (de browser bewaart hem niet); ' +
+        'laad de stand met \'laad\'.';
     }
+    refreshList();
+  });
+
+  // Leaving the page loses the play since the last save: the browser asks first.
+  function unsaved() {
+    return running && (enteredSinceSave > 0 || queue.includes(ENTER));
+  }
+  window.addEventListener('beforeunload', (event) => {
+    if (!unsaved()) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'visible') refreshList();
   });
 
   // ---- the program ------------------------------------------------------
 
+  // The last screen stays; only the button starts a new game.
   function ended() {
+    flush(null);
     running = false;
     queue.length = 0;
     byId('ended').hidden = false;
-    byId('again').focus();
+    fit();
   }
   byId('again').addEventListener('click', () => window.location.reload());
 
@@ -369,26 +871,38 @@
     byId('ended').querySelector('p').textContent = 'Het spel is gestopt door een interne fout: ' + what;
   }
 
+  function suspend(timeoutSeconds) {
+    if (!running) return Promise.resolve();
+    if (queue.length > 0) return Promise.resolve();
+    return new Promise((resolve) => {
+      wake = resolve;
+      if (timeoutSeconds >= 0) {
+        wakeTimer = setTimeout(() => {
+          wakeTimer = null;
+          wake = null;
+          resolve();
+        }, timeoutSeconds * 1000);
+      }
+    });
+  }
+
   Module.zomperPage = {
     draw: draw,
-    // Keys reach the game only once the saves are loaded from IndexedDB, so
-    // that 'bewaar' and 'laad' always see them; the title needs no wait for it.
-    wait: (timeoutSeconds) => {
-      if (!running) return Promise.resolve();
-      const keyOrTimeout = queue.length > 0 ? Promise.resolve() : new Promise((resolve) => {
-        wake = resolve;
-        if (timeoutSeconds >= 0) {
-          wakeTimer = setTimeout(() => {
-            wakeTimer = null;
-            wake = null;
-            resolve();
-          }, timeoutSeconds * 1000);
-        }
-      });
-      return savesReady ? keyOrTimeout : Promise.all([keyOrTimeout, savesLoaded]);
+    text: text,
+    // What the game waits for, given before it suspends in wait().
+    waitIs: flush,
+    // The game's wait: resolves on a key or after the game's timeout.
+    wait: suspend,
+    nextKey: () => {
+      if (queue.length === 0) return -1;
+      const code = queue.shift();
+      // Enter on a line counts as play; Enter at the title or a pause does not.
+      if (code === ENTER && lastWait && /Line$/.test(lastWait.kind)) ++enteredSinceSave;
+      return code;
     },
-    nextKey: () => (savesReady && queue.length > 0 ? queue.shift() : -1),
-    syncSaves: syncSaves,
+    listSaves: listSaves,
+    fetchSave: fetchSave,
+    storeSave: storeSave,
     ended: ended,
     failed: failed,
   };
@@ -398,31 +912,30 @@
     rows: () => rows.slice(),
     cursor: () => ({ row: cursor.row, column: cursor.column, visible: cursor.visible }),
     ended: () => !running,
+    view: () => (readingView ? 'reading' : 'screen'),
+    choose: choose,
   };
 
   const seed = new URLSearchParams(window.location.search).get('seed');
   Module.arguments = seed !== null && /^[0-9]{1,20}$/.test(seed) ? ['--seed', seed] : [];
-  // The saves are read from IndexedDB while the game starts.
-  let savesReady = false;
-  let savesLoadedResolve;
-  const savesLoaded = new Promise((resolve) => { savesLoadedResolve = resolve; });
-  function savesAreLoaded() {
-    savesReady = true;
-    refreshList();
-    savesLoadedResolve();
-  }
   Module.preRun = (Module.preRun || []).concat([() => {
     FS.mkdir(SAVE_DIR);
-    try {
-      FS.mount(IDBFS, {}, SAVE_DIR);
-    } catch (e) {
-      savesAreLoaded();  // no IndexedDB: saves are refused with the game's own message
-      return;
-    }
-    FS.syncfs(true, savesAreLoaded);
   }]);
-  Module.print = (text) => console.log(text);
-  Module.printErr = (text) => console.warn(text);
+  Module.print = (line) => console.log(line);
+  Module.printErr = (line) => {
+    console.warn(line);
+    if (/^Aborted|failed to asynchronously prepare wasm|both async and sync fetching/.test(line))
+      failedStart();
+  };
 
-  screenEl.focus({ preventScroll: true });
+  // Whether the browser keeps saves is known before the first one.
+  storedSaves().then((stored) => {
+    if (stored === null) storageBlocked();
+    showNames(stored);
+  });
+  const coarse = window.matchMedia('(pointer: coarse)');
+  if (coarse.matches || navigator.maxTouchPoints > 0) touchScreen();
+  if (coarse.addEventListener) coarse.addEventListener('change', () => coarse.matches && touchScreen());
+  fit();
+  focusGame();
 })();
