@@ -91,6 +91,22 @@ void WebFrontend::sendText() {
 
 namespace {
 
+// A whole number, without the C library's formatting (which would bring its
+// floating-point printing into the page).
+void appendNumber(std::string& out, long long value) {
+    if (value < 0) {
+        out += '-';
+        value = -value;
+    }
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (n > 0) out += digits[--n];
+}
+
 void appendJson(std::string& out, std::string_view text) {
     out += '"';
     for (char c : text) {
@@ -113,7 +129,7 @@ void appendJson(std::string& out, std::string_view text) {
 }  // namespace
 
 // The wait as JSON: {"kind", "keys", "partial", "line", "cursor", "maxLength",
-// "names", "highlighted", "seconds"}.
+// "names", "highlighted", "milliseconds"}.
 void WebFrontend::sendWait(const Wait& wait) {
     static constexpr const char* kKinds[] = {"key", "commandLine", "nameLine", "choice", "pause"};
     static constexpr const char* kKeys[] = {"any", "yesNo", "escape"};
@@ -125,16 +141,21 @@ void WebFrontend::sendWait(const Wait& wait) {
     appendJson(json, wait.partial);
     json += ",\"line\":";
     appendJson(json, wait.line);
-    json += ",\"cursor\":" + std::to_string(wait.cursor);
-    json += ",\"maxLength\":" + std::to_string(wait.maxLength);
+    json += ",\"cursor\":";
+    appendNumber(json, wait.cursor);
+    json += ",\"maxLength\":";
+    appendNumber(json, wait.maxLength);
     json += ",\"names\":[";
     for (std::size_t i = 0; i < wait.names.size(); ++i) {
         if (i > 0)
             json += ',';
         appendJson(json, wait.names[i]);
     }
-    json += "],\"highlighted\":" + std::to_string(wait.highlighted);
-    json += ",\"seconds\":" + std::to_string(wait.seconds) + "}";
+    json += "],\"highlighted\":";
+    appendNumber(json, wait.highlighted);
+    json += ",\"milliseconds\":";
+    appendNumber(json, static_cast<long long>(wait.seconds * 1000.0));
+    json += '}';
     zomper_wait_is(json.c_str());
 }
 
