@@ -1,7 +1,8 @@
 # The browser edition: the game compiled to WebAssembly with Emscripten.
 #
-#   build-web/site/       index.html (page, style and script in one) and the
-#                         zomper.wasm it loads, for any static web host
+#   build-web/site/       index.html (the page with its style) and the
+#                         zomper.js and zomper.wasm it loads, for any static
+#                         web host
 #   build-web/zomper.html the same page in one file, playable from file://
 #
 # The game waits for keys inside the platform layer; Asyncify suspends it
@@ -23,9 +24,9 @@ set(ZOMPER_WEB_LINK
   -sASYNCIFY_REMOVE=@${ZOMPER_WEB_DIR}/asyncify-remove.txt
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sALLOW_MEMORY_GROWTH=0
   -sMALLOC=emmalloc -sWASM_BIGINT -sTEXTDECODER=2
-  "-sINCOMING_MODULE_JS_API=[arguments,preRun,print,printErr]"
+  "-sINCOMING_MODULE_JS_API=[arguments,preRun,print,printErr,instantiateWasm]"
   -lidbfs.js
-  --pre-js ${ZOMPER_WEB_DIR}/page/page.js)
+  "SHELL:--pre-js ${ZOMPER_WEB_DIR}/page/page.js")
 
 # The web front end, a library of its folder linked to zomper_platform alone,
 # as every front end is.
@@ -37,44 +38,59 @@ target_link_libraries(zomper_webfrontend PUBLIC zomper_platform)
 
 set(ZOMPER_WEB_FRONTEND ${ZOMPER_WEB_DIR}/main.cpp)
 
-# The page for a web server: zomper.js and zomper.wasm, the script going into
-# the page (one request fewer before the game starts).
+# The pages are Emscripten's own: page/index.html is the shell (--shell-file),
+# in which Emscripten puts the script ({{{ SCRIPT }}}) and leaves out what
+# `#if !SINGLE_FILE` marks for the page in one file. The style goes into the
+# shell here (one request fewer before the first frame); CMake reads the two
+# files again when either changes.
+set(ZOMPER_PAGE ${ZOMPER_WEB_DIR}/page/index.html ${ZOMPER_WEB_DIR}/page/zomper.css)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZOMPER_PAGE})
+file(READ ${ZOMPER_WEB_DIR}/page/index.html zomper_shell)
+file(READ ${ZOMPER_WEB_DIR}/page/zomper.css zomper_style)
+set(zomper_style_link "<link rel=\"stylesheet\" href=\"zomper.css\">")
+string(FIND "${zomper_shell}" "${zomper_style_link}" zomper_style_at)
+if(zomper_style_at EQUAL -1)
+  message(FATAL_ERROR "page/index.html has no ${zomper_style_link}")
+endif()
+string(REPLACE "${zomper_style_link}" "<style>\n${zomper_style}</style>" zomper_shell
+       "${zomper_shell}")
+set(ZOMPER_SHELL ${CMAKE_CURRENT_BINARY_DIR}/shell.html)
+file(WRITE ${ZOMPER_SHELL}.new "${zomper_shell}")
+configure_file(${ZOMPER_SHELL}.new ${ZOMPER_SHELL} COPYONLY)  # touched only when it changed
+list(APPEND ZOMPER_WEB_LINK "SHELL:--shell-file ${ZOMPER_SHELL}" -sMINIFY_HTML=0)
+set(ZOMPER_WEB_LINK_DEPENDS ${ZOMPER_PAGE} ${ZOMPER_WEB_DIR}/page/page.js
+    ${ZOMPER_WEB_DIR}/asyncify-remove.txt)
+
+# The page for a web server: web/zomper.html, zomper.js and zomper.wasm, put
+# into site/ as index.html and the two files it loads.
 add_executable(zomper_web ${ZOMPER_WEB_FRONTEND})
 zomper_options(zomper_web)
 target_link_libraries(zomper_web PRIVATE zomper_game zomper_webfrontend)
-target_link_options(zomper_web PRIVATE ${ZOMPER_WEB_LINK})
-set_target_properties(zomper_web PROPERTIES OUTPUT_NAME zomper SUFFIX .js
+target_link_options(zomper_web PRIVATE ${ZOMPER_WEB_LINK}
+  "SHELL:--pre-js ${ZOMPER_WEB_DIR}/page/start.js")
+set_target_properties(zomper_web PROPERTIES OUTPUT_NAME zomper SUFFIX .html
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/web
-  LINK_DEPENDS "${ZOMPER_WEB_DIR}/page/page.js;${ZOMPER_WEB_DIR}/asyncify-remove.txt")
+  LINK_DEPENDS "${ZOMPER_WEB_LINK_DEPENDS};${ZOMPER_WEB_DIR}/page/start.js")
 
-# The page in one file: the wasm inside the script, script and style inside the page.
+# The page in one file, zomper.html: the wasm inside the script, the script
+# inside the page.
 add_executable(zomper_web_single ${ZOMPER_WEB_FRONTEND})
 zomper_options(zomper_web_single)
 target_link_libraries(zomper_web_single PRIVATE zomper_game zomper_webfrontend)
 target_link_options(zomper_web_single PRIVATE ${ZOMPER_WEB_LINK} -sSINGLE_FILE=1)
-set_target_properties(zomper_web_single PROPERTIES OUTPUT_NAME zomper-single SUFFIX .js
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/single
-  LINK_DEPENDS "${ZOMPER_WEB_DIR}/page/page.js;${ZOMPER_WEB_DIR}/asyncify-remove.txt")
+set_target_properties(zomper_web_single PROPERTIES OUTPUT_NAME zomper SUFFIX .html
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+  LINK_DEPENDS "${ZOMPER_WEB_LINK_DEPENDS}")
 
-set(ZOMPER_PAGE ${ZOMPER_WEB_DIR}/page/index.html ${ZOMPER_WEB_DIR}/page/zomper.css)
+set(ZOMPER_WEB_OUT ${CMAKE_CURRENT_BINARY_DIR}/web)
 add_custom_command(
-  OUTPUT ${ZOMPER_SITE_DIR}/index.html ${ZOMPER_SITE_DIR}/zomper.wasm
+  OUTPUT ${ZOMPER_SITE_DIR}/index.html ${ZOMPER_SITE_DIR}/zomper.js ${ZOMPER_SITE_DIR}/zomper.wasm
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ZOMPER_SITE_DIR}
-  COMMAND ${CMAKE_COMMAND}
-    -DPAGE=${ZOMPER_WEB_DIR}/page/index.html -DSTYLE=${ZOMPER_WEB_DIR}/page/zomper.css
-    -DSCRIPT=$<TARGET_FILE:zomper_web> -DOUTPUT=${ZOMPER_SITE_DIR}/index.html -DPRELOAD=ON
-    -P ${ZOMPER_WEB_DIR}/Inline.cmake
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/web/zomper.wasm ${ZOMPER_SITE_DIR}
-  DEPENDS zomper_web ${ZOMPER_PAGE} ${ZOMPER_WEB_DIR}/Inline.cmake
-  COMMENT "The page")
-add_custom_command(
-  OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/zomper.html
-  COMMAND ${CMAKE_COMMAND}
-    -DPAGE=${ZOMPER_WEB_DIR}/page/index.html -DSTYLE=${ZOMPER_WEB_DIR}/page/zomper.css
-    -DSCRIPT=$<TARGET_FILE:zomper_web_single> -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/zomper.html
-    -DPRELOAD=OFF -P ${ZOMPER_WEB_DIR}/Inline.cmake
-  DEPENDS zomper_web_single ${ZOMPER_PAGE} ${ZOMPER_WEB_DIR}/Inline.cmake
-  COMMENT "The page in one file")
+  COMMAND ${CMAKE_COMMAND} -E copy ${ZOMPER_WEB_OUT}/zomper.html ${ZOMPER_SITE_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${ZOMPER_WEB_OUT}/zomper.js ${ZOMPER_WEB_OUT}/zomper.wasm
+          ${ZOMPER_SITE_DIR}
+  DEPENDS zomper_web
+  COMMENT "The site")
 add_custom_target(zomper_web_page ALL
-  DEPENDS ${ZOMPER_SITE_DIR}/index.html ${ZOMPER_SITE_DIR}/zomper.wasm
-          ${CMAKE_CURRENT_BINARY_DIR}/zomper.html)
+  DEPENDS ${ZOMPER_SITE_DIR}/index.html ${ZOMPER_SITE_DIR}/zomper.js
+          ${ZOMPER_SITE_DIR}/zomper.wasm zomper_web_single)
