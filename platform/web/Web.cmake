@@ -16,7 +16,10 @@ set(ZOMPER_SITE_DIR ${CMAKE_CURRENT_BINARY_DIR}/site)
 # With exceptions that is nearly all of them; asyncify-remove.txt names the
 # library and model code that never waits (strings, containers, the screen
 # model, code page 437, the random generator, reading saves), which keeps the
-# wasm a fifth smaller.
+# wasm a third smaller (169.7 KB against 244.4 KB; 66.1 KB against 79.3 KB
+# gzipped). A function that waits, or calls one that does, must not match
+# it: the browser tests play the page built with Asyncify's checks
+# (checked/, below), where such a wait traps.
 # The game libraries are compiled with -fexceptions -Oz (cmake/BuildOptions.cmake).
 set(ZOMPER_WEB_LINK
   -fexceptions -Oz
@@ -61,18 +64,42 @@ list(APPEND ZOMPER_WEB_LINK "SHELL:--shell-file ${ZOMPER_SHELL}" -sMINIFY_HTML=0
 set(ZOMPER_WEB_LINK_DEPENDS ${ZOMPER_PAGE} ${ZOMPER_WEB_DIR}/page/page.js
     ${ZOMPER_WEB_DIR}/asyncify-remove.txt)
 
-# The page for a web server: web/zomper.html, zomper.js and zomper.wasm, put
-# into site/ as index.html and the two files it loads.
-add_executable(zomper_web ${ZOMPER_WEB_FRONTEND})
-zomper_options(zomper_web)
-target_link_libraries(zomper_web PRIVATE zomper_game zomper_webfrontend)
-target_link_options(zomper_web PRIVATE ${ZOMPER_WEB_LINK}
-  "SHELL:--pre-js ${ZOMPER_WEB_DIR}/page/start.js")
-set_target_properties(zomper_web PROPERTIES OUTPUT_NAME zomper SUFFIX .html
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/web
-  LINK_DEPENDS "${ZOMPER_WEB_LINK_DEPENDS};${ZOMPER_WEB_DIR}/page/start.js")
+# A page for a web server: the link makes NAME/zomper.html, zomper.js and
+# zomper.wasm in the build directory; they are put into DIR/ as index.html and
+# the two files it loads.
+function(zomper_web_site name dir)
+  add_executable(${name} ${ZOMPER_WEB_FRONTEND})
+  zomper_options(${name})
+  target_link_libraries(${name} PRIVATE zomper_game zomper_webfrontend)
+  target_link_options(${name} PRIVATE ${ZOMPER_WEB_LINK}
+    "SHELL:--pre-js ${ZOMPER_WEB_DIR}/page/start.js" ${ARGN})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(site ${CMAKE_CURRENT_BINARY_DIR}/${dir})
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME zomper SUFFIX .html
+    RUNTIME_OUTPUT_DIRECTORY ${out}
+    LINK_DEPENDS "${ZOMPER_WEB_LINK_DEPENDS};${ZOMPER_WEB_DIR}/page/start.js")
+  add_custom_command(
+    OUTPUT ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
+    COMMAND ${CMAKE_COMMAND} -E copy ${out}/zomper.html ${site}/index.html
+    COMMAND ${CMAKE_COMMAND} -E copy ${out}/zomper.js ${out}/zomper.wasm ${site}
+    DEPENDS ${name}
+    COMMENT "The page in ${dir}/")
+  add_custom_target(${name}_page ALL
+    DEPENDS ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm)
+endfunction()
 
-# The page in one file, zomper.html: the wasm inside the script, the script
+# site/: the page players get.
+zomper_web_site(zomper_web site)
+
+# checked/: the same page with Asyncify's own checks, for the browser tests: a
+# function that asyncify-remove.txt keeps out of Asyncify and that is on the
+# stack at a wait after all traps there ("unreachable") instead of resuming
+# the game with its state lost.
+zomper_web_site(zomper_web_checked checked
+  -sBINARYEN_EXTRA_PASSES=--pass-arg=asyncify-asserts)
+
+# zomper.html: the page in one file, the wasm inside the script, the script
 # inside the page.
 add_executable(zomper_web_single ${ZOMPER_WEB_FRONTEND})
 zomper_options(zomper_web_single)
@@ -81,16 +108,3 @@ target_link_options(zomper_web_single PRIVATE ${ZOMPER_WEB_LINK} -sSINGLE_FILE=1
 set_target_properties(zomper_web_single PROPERTIES OUTPUT_NAME zomper SUFFIX .html
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
   LINK_DEPENDS "${ZOMPER_WEB_LINK_DEPENDS}")
-
-set(ZOMPER_WEB_OUT ${CMAKE_CURRENT_BINARY_DIR}/web)
-add_custom_command(
-  OUTPUT ${ZOMPER_SITE_DIR}/index.html ${ZOMPER_SITE_DIR}/zomper.js ${ZOMPER_SITE_DIR}/zomper.wasm
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZOMPER_SITE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy ${ZOMPER_WEB_OUT}/zomper.html ${ZOMPER_SITE_DIR}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${ZOMPER_WEB_OUT}/zomper.js ${ZOMPER_WEB_OUT}/zomper.wasm
-          ${ZOMPER_SITE_DIR}
-  DEPENDS zomper_web
-  COMMENT "The site")
-add_custom_target(zomper_web_page ALL
-  DEPENDS ${ZOMPER_SITE_DIR}/index.html ${ZOMPER_SITE_DIR}/zomper.js
-          ${ZOMPER_SITE_DIR}/zomper.wasm zomper_web_single)

@@ -5,10 +5,14 @@ The page is compared with the terminal edition's engine on the headless front
 end (zomper_web_reference): the same seed and the same keys must give the same
 screen, and the same save file byte for byte.
 
-    /usr/bin/python3 tests/web/test_page.py BUILD_WEB REFERENCE [--engine E] [unittest options]
+    /usr/bin/python3 tests/web/test_page.py BUILD_WEB REFERENCE [--engine E] [--site S]
+        [unittest options]
 
-BUILD_WEB is the web build directory (site/ and zomper.html inside),
-REFERENCE the zomper_web_reference program of the native build. The engine
+BUILD_WEB is the web build directory (site/, checked/ and zomper.html inside),
+REFERENCE the zomper_web_reference program of the native build. The page
+served is BUILD_WEB/site/, the one players get, or with `--site checked` the
+same page with Asyncify's checks (a wait that Asyncify was told cannot happen
+traps there); the page in one file is BUILD_WEB/zomper.html. The engine
 is chromium (the default; Debian's chromium and chromium-driver) or webkit
 (Debian's webkit2gtk-driver, WebKitWebDriver driving WebKitGTK's MiniBrowser;
 it needs an X display: run it under xvfb-run). The cases that need Chromium's
@@ -40,6 +44,8 @@ BUILD_WEB = None
 REFERENCE = None
 ENGINE = 'chromium'
 ENGINES = ('chromium', 'webkit')
+SITE = 'site'
+SITES = ('site', 'checked')
 WEBKIT_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
 SEED = 14  # a seed whose first day is short
 
@@ -211,7 +217,7 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.server = serve(os.path.join(BUILD_WEB, 'site'))
+        cls.server = serve(os.path.join(BUILD_WEB, SITE))
         cls.base = 'http://127.0.0.1:%d/' % cls.server.server_port
 
     @classmethod
@@ -479,13 +485,20 @@ class PageTest(unittest.TestCase):
 
 
 def main():
-    global BUILD_WEB, REFERENCE, ENGINE
+    global BUILD_WEB, REFERENCE, ENGINE, SITE
     arguments = sys.argv[1:]
-    if '--engine' in arguments:
-        at = arguments.index('--engine')
-        ENGINE = arguments[at + 1] if at + 1 < len(arguments) else ''
+
+    def option(name, default):
+        if name not in arguments:
+            return default
+        at = arguments.index(name)
+        value = arguments[at + 1] if at + 1 < len(arguments) else ''
         del arguments[at:at + 2]
-    if len(arguments) < 2 or ENGINE not in ENGINES:
+        return value
+
+    ENGINE = option('--engine', ENGINE)
+    SITE = option('--site', SITE)
+    if len(arguments) < 2 or ENGINE not in ENGINES or SITE not in SITES:
         sys.exit(__doc__)
     BUILD_WEB, REFERENCE = os.path.abspath(arguments[0]), os.path.abspath(arguments[1])
     unittest.main(argv=[sys.argv[0]] + arguments[2:])
