@@ -71,8 +71,8 @@ function(zomper_web_site name dir)
   add_executable(${name} ${ZOMPER_WEB_FRONTEND})
   zomper_options(${name})
   target_link_libraries(${name} PRIVATE zomper_game zomper_webfrontend)
-  target_link_options(${name} PRIVATE ${ZOMPER_WEB_LINK}
-    "SHELL:--pre-js ${ZOMPER_WEB_DIR}/page/start.js" ${ARGN})
+  target_link_options(${name} PRIVATE "SHELL:--pre-js ${ZOMPER_WEB_DIR}/page/start.js"
+    ${ZOMPER_WEB_LINK} ${ARGN})
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${name})
   set(site ${CMAKE_CURRENT_BINARY_DIR}/${dir})
   set_target_properties(${name} PROPERTIES OUTPUT_NAME zomper SUFFIX .html
