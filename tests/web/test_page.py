@@ -20,6 +20,7 @@ DevTools protocol (touch and input-method emulation) are skipped on WebKit,
 and say so; a download is read there from the link the page clicks.
 """
 
+import collections
 import functools
 import http.server
 import os
@@ -58,8 +59,23 @@ KEY_PATTERN = re.compile(r'\{[a-z0-9]+\}|\n|[^{\n]+')
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """The site as a static host serves it, nothing cached; counts the requests."""
+    requests = collections.Counter()  # by path
+    wasm_type = 'application/wasm'
+
     def log_message(self, *args):
         pass
+
+    def send_head(self):
+        QuietHandler.requests[self.path.split('?')[0]] += 1
+        return super().send_head()
+
+    def guess_type(self, path):
+        return QuietHandler.wasm_type if str(path).endswith('.wasm') else super().guess_type(path)
+
+    def end_headers(self):
+        self.send_header('Cache-Control', 'no-store')
+        super().end_headers()
 
 
 def serve(directory):
@@ -470,6 +486,23 @@ class PageTest(unittest.TestCase):
         self.assertFalse(any('OK, uw huidige positie' in row for row in self.page.rows()))
         self.page.keys('laad\n')
         self.page.wait_for_text('Er zijn geen files te laden.')
+
+    # -- the start -----------------------------------------------------------
+
+    def test_the_wasm_is_fetched_once_whatever_type_it_is_served_as(self):
+        # A host that does not know the type serves it as bytes: the page
+        # compiles that same response instead of asking again.
+        for wasm_type in ['application/wasm', 'application/octet-stream']:
+            with self.subTest(wasm_type=wasm_type):
+                QuietHandler.wasm_type = wasm_type
+                QuietHandler.requests.clear()
+                try:
+                    self.page.open(self.url())
+                    self.page.keys(' z\n')
+                    self.assertScreen(' z\n')
+                finally:
+                    QuietHandler.wasm_type = 'application/wasm'
+                self.assertEqual(QuietHandler.requests['/zomper.wasm'], 1)
 
     # -- the page in one file ------------------------------------------------
 

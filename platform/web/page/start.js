@@ -2,8 +2,9 @@
 // that page; the page in one file carries the wasm inside itself).
 //
 // One request for zomper.wasm: the one the page began in its head
-// (Module.zomperWasm), or else one made here, before the rest of the script
-// runs. Served as application/wasm, it compiles while it downloads; served as
+// (Module.zomperWasm, a fetch rather than a preload link, which WebKit
+// fetches a second time), or else one made here, before the rest of the
+// script runs. Served as application/wasm, it compiles while it downloads; served as
 // anything else (a host that does not know the type), the same response is
 // read whole and compiled, not fetched a second time. The compiling runs
 // while the page's script sets itself up; the game's module is instantiated
