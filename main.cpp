@@ -38,8 +38,7 @@ bool plainMode(const CommandLine& line) {
 
 // Plays on `front` (with the transcript around it, if asked for) until the
 // program ends; the front end finishes the screen on every regular way out.
-template <class Front>
-int play(Front& front, const CommandLine& line, const ProgramOptions& options) {
+int play(Frontend& front, const CommandLine& line, const ProgramOptions& options) {
     std::optional<Transcript> transcript;
     if (line.transcript)
         transcript.emplace(front, *line.transcript, Transcript::sessionHeader(std::time(nullptr)));
@@ -51,9 +50,7 @@ int play(Front& front, const CommandLine& line, const ProgramOptions& options) {
     try {
         runProgram(game, options);
     } catch (const ProgramEnd& end) {
-        if (transcript)
-            transcript->finish(platform.screen());
-        front.finish(platform.screen());
+        platform.finish(end.exitStatus);
         return end.exitStatus;
     }
 }
@@ -90,7 +87,8 @@ int main(int argc, char* argv[]) {
             }
         }
         if (plainMode(line)) {
-            PlainFrontend plain{stdin, stdout};
+            // A terminal shows what is typed already.
+            PlainFrontend plain{stdin, stdout, isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)};
             return play(plain, line, options);
         }
         CursesFrontend terminal{line.ascii};

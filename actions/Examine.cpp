@@ -6,7 +6,7 @@
 #include "actions/Actions.h"
 #include "actions/ExamineTexts.h"
 #include "actions/TextLines.h"
-#include "core/Vocabulary.h"
+#include "state/Vocabulary.h"
 
 namespace {
 

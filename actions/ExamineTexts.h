@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "actions/TextLines.h"
-#include "core/GameState.h"
+#include "state/GameState.h"
 
 // What "bekijk" tells about the island's scenery, its people and the things
 // the player comes across. The short replies that a condition selects are in

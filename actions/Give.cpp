@@ -4,7 +4,7 @@
 
 #include "actions/Actions.h"
 #include "actions/GiveTexts.h"
-#include "core/Vocabulary.h"
+#include "state/Vocabulary.h"
 
 namespace {
 

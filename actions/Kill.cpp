@@ -1,11 +1,10 @@
 #include "actions/Actions.h"
 #include "actions/KillTexts.h"
-#include "core/Program.h"
-#include "platform/Key.h"
 
 // "dood": nobody is ever hurt. Each use scolds harder; the fourth kills the
-// player and starts a new game. The count lives outside the game state, so
-// it carries across restarts and loads until that fourth use clears it.
+// player, and the driver starts a new game. The count lives outside the game
+// state, so it carries across restarts and loads until that fourth lost game
+// clears it.
 void refuseKill(Game& game) {
     Screen& s = game.screen;
     ++game.killCount;
@@ -28,10 +27,5 @@ void refuseKill(Game& game) {
     s.printLine("OK, nou is het uit.");
     s.newLine();
     s.printLines(kSamuraiEnding);
-    s.newLine();
-    s.printLine("Druk op < escape > om opnieuw te beginnen.");
-    while (!game.io.waitKey().isCharacter(keys::escape)) {
-    }
-    game.killCount = 0;
-    startGame(game);
+    throw GameEnd{GameEnd::How::lostByKilling};
 }

@@ -3,7 +3,7 @@
 #include "actions/Actions.h"
 #include "actions/ReadTexts.h"
 #include "actions/TextLines.h"
-#include "core/Vocabulary.h"
+#include "state/Vocabulary.h"
 
 // "lees": shows what is written on an item the player carries or sees lying
 // here. It only prints; the texts carry the story's clues (the kidnapping, the

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "actions/TextLines.h"
-#include "core/GameState.h"
+#include "state/GameState.h"
 
 // What "lees" finds written on each item, by item number; empty where
 // nothing is written.

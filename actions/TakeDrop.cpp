@@ -1,5 +1,5 @@
 #include "actions/Actions.h"
-#include "core/Vocabulary.h"
+#include "state/Vocabulary.h"
 
 // "pak": an item lying in the player's room becomes carried. Persons, scenery
 // and a missing object are refused alike.

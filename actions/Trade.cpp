@@ -4,8 +4,8 @@
 
 #include "actions/Actions.h"
 #include "actions/TradeTexts.h"
-#include "core/Vocabulary.h"
 #include "platform/Rounding.h"
+#include "state/Vocabulary.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "actions/Actions.h"
 #include "actions/KeypadCode.h"
 #include "actions/UseTexts.h"
-#include "core/Vocabulary.h"
+#include "state/Vocabulary.h"
 #include "world/World.h"
 
 namespace {
@@ -52,8 +52,7 @@ void useKeycard(Game& game) {
         if (trimBlanks(typed) != kKeypadCode) {
             game.screen.printLines(kHarpoons);
             s.printLine("Dat was blijkbaar niet de juiste code.");
-            gameOver(game);
-            return;
+            throw GameEnd{GameEnd::How::lost};
         }
         s.printLine("De stalen schuifdeur schuift open !!");
         inExit(game, room::airlock) = room::hideOut;
@@ -70,8 +69,7 @@ void fish(Game& game) {
     s.printLine("U schuift de hengel uit.");
     if (isBeachRoom(st, st.playerRoom)) {
         game.screen.printLines(kFishingOnTheBeach);
-        gameOver(game);
-        return;
+        throw GameEnd{GameEnd::How::lost};
     }
     if (st.playerRoom == room::roggesloot) {
         // clang-format off
@@ -145,7 +143,7 @@ void useItem(Game& game, int objectWord) {
         case item::breekijzer:
             if (here == room::generalsOffice) {
                 game.screen.printLines(kCrowbarArrest);
-                gameOver(game);
+                throw GameEnd{GameEnd::How::lost};
             } else if (here == room::bollenkamer && isClosed(game, here)) {
                 s.printLine("Met het breekijzer breekt u de oude deur open.");
                 inExit(game, here) = room::bunker;

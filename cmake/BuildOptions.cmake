@@ -41,10 +41,12 @@ function(zomper_options target)
   target_link_libraries(${target} PRIVATE zomper_warnings zomper_instrumentation zomper_release)
 endfunction()
 
-# A static library of the project from its sources.
+# A static library of the project from its sources, which include from the
+# top of the tree ("platform/Screen.h"), as do those of everything linking it.
 function(zomper_library target)
   add_library(${target} STATIC ${ARGN})
   zomper_options(${target})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
 # How the program is linked (the README's "Performance" has the figures).

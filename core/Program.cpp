@@ -3,11 +3,12 @@
 #include <array>
 
 #include "actions/Actions.h"
-#include "core/Vocabulary.h"
 #include "input/Parser.h"
 #include "island/TurnHandlers.h"
+#include "platform/Key.h"
 #include "saves/SaveFile.h"
 #include "saves/Saves.h"
+#include "state/Vocabulary.h"
 #include "world/World.h"
 
 void runProgram(Game& game, const ProgramOptions& options) {
@@ -89,7 +90,7 @@ constexpr std::array<Handler, 21> kDispatch = {
 };
 
 // The island's turn, in this order after every command.
-constexpr std::array<void (*)(Game&), 22> kTurnStep = {
+constexpr std::array<TurnStep, 22> kTurnStep = {
     zazZozazWalk, washUp, birdsTurn, wardenTurn, tapperTurn, kapiteinTurn, boerTurn, endOfDay,
     daduRudirWatch, schrijverTurn, rovureDuvaTurn, marinierTurn, verkoperTurn, ratsTurn,
     domineeTurn, zadiRadiTurn, ghostTurn, janVanGentTurn, schilderTurn, smidTurn, spyTurn,
@@ -105,9 +106,27 @@ void dispatchCommand(Game& game, const Command& command) {
     const int code = actionOfWord[command.verbWord];
     if (code < 1 || code >= static_cast<int>(kDispatch.size()))
         return;
-    kDispatch[code](game, command);
+    runHandler(game, [&] { kDispatch[code](game, command); });
 }
 
 void runTurnStep(Game& game) {
-    for (auto step : kTurnStep) step(game);
+    runTurnSteps(game, kTurnStep);
+}
+
+void runTurnSteps(Game& game, std::span<const TurnStep> steps) {
+    for (TurnStep step : steps) runHandler(game, [&] { step(game); });
+}
+
+// After the death text: the Escape prompt, then a new game. Every other key is
+// swallowed so a player still typing cannot skip the ending by accident.
+void startAfter(Game& game, const GameEnd& end) {
+    if (end.how != GameEnd::How::restart) {
+        game.screen.newLine();
+        game.screen.printLine("Druk op < escape > om opnieuw te beginnen.");
+        while (!game.io.waitKey(Wait::escapeOnly()).isCharacter(keys::escape)) {
+        }
+    }
+    if (end.how == GameEnd::How::lostByKilling)
+        game.killCount = 0;
+    startGame(game);
 }

@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <utility>
 
-#include "core/Game.h"
+#include "input/Command.h"
+#include "input/Game.h"
 
 // How the program starts, as the front end's command line or page address says.
 struct ProgramOptions {
@@ -40,15 +43,34 @@ std::optional<GameState> readSavedGame(const std::filesystem::path& path);
 void playTurn(Game& game);
 void dispatchCommand(Game& game, const Command& command);
 void runTurnStep(Game& game);
+// The per-turn handlers `steps`, in order, each as runHandler runs it.
+using TurnStep = void (*)(Game&);
+void runTurnSteps(Game& game, std::span<const TurnStep> steps);
+
+// Ends the game a handler ended (a lost game with the Escape prompt and its
+// wait for Escape) and starts a new one.
+void startAfter(Game& game, const GameEnd& end);
+
+// Runs one handler of the turn. When the handler ends the game (GameEnd),
+// the game is ended and a new one started here, and control comes back as
+// if the handler had returned: the rest of the turn runs on the new game.
+// The new game starts once the exception is done with, not inside its catch.
+template <class Handler>
+void runHandler(Game& game, Handler&& handler) {
+    std::optional<GameEnd> ended;
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const GameEnd& end) {
+        ended = end;
+    }
+    if (ended)
+        startAfter(game, *ended);
+}
 
 // The first half of startGame: the screen in text mode, bright white on blue.
 void prepareScreen(Game& game);
 // Title, the key wait and the introduction, ending on row 18, column 1.
 void showTitleAndIntroduction(Game& game);
-
-// Waits for the answer to a J/N question, shows the key upper-cased on the
-// question's row and ends the line. Returns the character shown, 0 for none.
-char answerKey(Game& game);
 
 // The small commands of the main loop.
 void askStop(Game& game);

@@ -1,22 +1,7 @@
-#include <string>
-
 #include "core/Program.h"
-#include "core/Vocabulary.h"
+#include "input/Questions.h"
 #include "platform/ProgramEnd.h"
-
-// The answer to a J/N question: the key is shown upper-cased and the line
-// ended. Keys without a character of their own (Enter, Escape, the other
-// control keys, the extended keys) show nothing before the line end.
-char answerKey(Game& game) {
-    const Key key = game.io.waitKey();
-    char shown = static_cast<char>(key.code);
-    if (shown >= 'a' && shown <= 'z')
-        shown = static_cast<char>(shown - 'a' + 'A');
-    if (key.code >= 32 && key.code != 127)
-        game.screen.printCp437(std::string(1, shown));
-    game.screen.newLine();
-    return key.code >= 32 && key.code != 127 ? shown : 0;
-}
+#include "state/Vocabulary.h"
 
 // "stop": J ends the program at once, leaving the screen as it is; any other
 // key lets the turn go on.
@@ -49,5 +34,5 @@ void showHelp(Game& game) {
 void askRestart(Game& game) {
     game.screen.print("Wilt  U werkelijk opnieuw beginnen (J/N)? ");
     if (answerKey(game) == 'J')
-        startGame(game);
+        throw GameEnd{GameEnd::How::restart};
 }

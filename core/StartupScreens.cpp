@@ -71,8 +71,10 @@ void prepareScreen(Game& game) {
 void showTitleAndIntroduction(Game& game) {
     Screen& screen = game.screen;
     screen.clear();
+    game.io.text().beginPicture(TextKind::title);
     for (std::string_view row : kTitleRows) screen.printLine(row);
     game.io.pause(5.0);
+    game.io.text().endPicture();
     screen.print("Druk op een willekeurige toets ");
     game.io.waitKey();
 

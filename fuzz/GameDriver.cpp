@@ -4,7 +4,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 
 namespace driver {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Game.h"
+#include "input/Game.h"
 #include "platform/Key.h"
 
 namespace driver {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/Game.h"
+#include "input/Game.h"
 
 namespace driver {
 

@@ -2,8 +2,8 @@
 // characters, never reaches column 80, and the cursor never leaves its row.
 #include <cstdlib>
 
-#include "core/Game.h"
 #include "fuzz/GameDriver.h"
+#include "input/Game.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/ProgramEnd.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/Game.h"
+#include "input/Game.h"
 #include "input/Parser.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ProgramEnd& end) {
         if (end.exitStatus != 0)
             broken("the end of the input ends with status " + std::to_string(end.exitStatus));
-        front.finish(platform.screen());
+        platform.finish(end.exitStatus);
     }
     checkOutput(streams.written());
     return 0;

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "actions/KeypadCode.h"
-#include "core/GameState.h"
-#include "core/Vocabulary.h"
+#include "state/GameState.h"
+#include "state/Vocabulary.h"
 
 namespace driver {
 

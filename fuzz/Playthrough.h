@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Game.h"
+#include "input/Game.h"
 
 namespace driver {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Cp437.h"
 #include "platform/Key.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
@@ -39,7 +40,14 @@ std::string LineEditor::editLine(Platform& platform) {
     for (;;) {
         if (overwriteMode_ && line_.empty())
             setMode(screen, false);
-        const Key key = platform.waitKey();
+        Wait wait;
+        wait.kind = Wait::Kind::commandLine;
+        wait.partial = screen.textAt(startRow_, 1, startColumn_ - 1);
+        wait.line = cp437::toUtf8(line_);
+        wait.cursor = index();
+        wait.overwrite = overwriteMode_;
+        wait.maxLength = maxLength();
+        const Key key = platform.waitKey(wait);
         if (key.isCharacter(keys::enter))
             break;
         applyKey(screen, key);

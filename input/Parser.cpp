@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Vocabulary.h"
+#include "state/Vocabulary.h"
 
 namespace {
 

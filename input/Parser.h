@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/Game.h"
+#include "input/Game.h"
 
 // Shows the prompt and reads lines until one resolves to a command, which is
 // echoed in full words and left in game.command ("*" repeats it unchanged).

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/Game.h"
+#include "input/Game.h"
 
 // One remark of a few whole lines; every line ends the screen line.
 class Remark {

@@ -1,7 +1,6 @@
 #include <array>
 #include <string_view>
 
-#include "actions/Actions.h"
 #include "island/TurnHandlers.h"
 
 namespace {
@@ -29,8 +28,7 @@ void ratsTurn(Game& game) {
         return;
     if (s.items[item::kaasje].place != place::carried) {
         game.screen.printLines(kEaten);
-        gameOver(game);
-        return;
+        throw GameEnd{GameEnd::How::lost};
     }
 
     std::int16_t& phase = s.persons[person::ratten].phase;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Game.h"
+#include "input/Game.h"
 
 // How many beach finds the player carries.
 inline int carriedFinds(const GameState& state) {

@@ -55,9 +55,10 @@ void takeTheFinds(Game& game) {
     screen.printLine("U hebt gewonnen!!!!");
     screen.printLine();
     screen.printLine("Druk op ecape");
-    while (!game.io.waitKey().isCharacter(keys::escape)) {
+    while (!game.io.waitKey(Wait::escapeOnly()).isCharacter(keys::escape)) {
     }
     screen.clear();
+    game.io.text().beginPicture(TextKind::diploma);
     drawDiploma(screen);
     game.io.waitKey();
     throw ProgramEnd{0};

@@ -1,5 +1,5 @@
-#include "core/Vocabulary.h"
 #include "island/TurnHandlers.h"
+#include "state/Vocabulary.h"
 
 // The sea picks one of the five beach finds; if it is out of play it comes
 // ashore in a random beach room, announced when that is the player's room.

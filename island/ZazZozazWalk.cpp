@@ -1,5 +1,5 @@
-#include "core/Vocabulary.h"
 #include "island/TurnHandlers.h"
+#include "state/Vocabulary.h"
 
 namespace {
 

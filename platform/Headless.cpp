@@ -12,15 +12,21 @@ void HeadlessFrontend::type(std::string_view text) {
 }
 
 void HeadlessFrontend::press(Key key) {
-    script_.push_back({0.0, key});
+    script_.push_back({0.0, key, std::nullopt});
+}
+
+void HeadlessFrontend::choose(int index) {
+    script_.push_back({0.0, Key{}, index});
 }
 
 void HeadlessFrontend::pressAt(double atSeconds, Key key) {
-    script_.push_back({atSeconds, key});
+    script_.push_back({atSeconds, key, std::nullopt});
 }
 
-bool HeadlessFrontend::waitForKeys(const Screen&, std::deque<Key>& keys, double timeoutSeconds) {
+bool HeadlessFrontend::waitForKeys(const Screen&, const Wait& wait, Input& input,
+                                   double timeoutSeconds) {
     ++frames_;
+    lastWait_ = wait;
     if (script_.empty()) {
         if (timeoutSeconds < 0)
             throw InputExhausted{};
@@ -34,6 +40,12 @@ bool HeadlessFrontend::waitForKeys(const Screen&, std::deque<Key>& keys, double 
     }
     now_ = std::max(now_, next.at);
     script_.pop_front();
-    keys.push_back(next.key);
+    if (next.chosen) {
+        if (wait.kind != Wait::Kind::choice)
+            throw InputExhausted{};  // the script answers a choice the game does not offer
+        input.chosen = next.chosen;
+        return true;
+    }
+    input.keys.push_back(next.key);
     return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/Frontend.h"
 
@@ -15,6 +17,10 @@ class HeadlessFrontend : public Frontend {
     void press(Key key);
     // A key that becomes available only when the virtual clock reaches `atSeconds`.
     void pressAt(double atSeconds, Key key);
+    // Answers the next wait, which must be a choice, with the 0-based
+    // `index` (Input::kNone for nothing), as a front end without the window's
+    // keys does.
+    void choose(int index);
     bool scriptEmpty() const { return script_.empty(); }
     std::size_t keysLeft() const { return script_.size(); }
 
@@ -22,7 +28,18 @@ class HeadlessFrontend : public Frontend {
     void setTimeOfDay(double secondsSinceMidnight) { timeOfDay_ = secondsSinceMidnight; }
     int frames() const { return frames_; }
 
-    bool waitForKeys(const Screen& screen, std::deque<Key>& keys, double timeoutSeconds) override;
+    // What the game waited for last, and how often it has waited.
+    const Wait& lastWait() const { return lastWait_; }
+    // The running text, kept from the moment it is asked for.
+    void keepText(bool on) { keepText_ = on; }
+    const std::vector<TextLine>& lines() const { return lines_; }
+
+    bool waitForKeys(const Screen& screen, const Wait& wait, Input& input,
+                     double timeoutSeconds) override;
+    void text(const TextLine& line) override {
+        if (keepText_)
+            lines_.push_back(line);
+    }
     double steadySeconds() override { return now_; }
     double secondsSinceMidnight() override { return timeOfDay_ + now_; }
 
@@ -30,9 +47,13 @@ class HeadlessFrontend : public Frontend {
     struct Scripted {
         double at;
         Key key;
+        std::optional<int> chosen;
     };
     std::deque<Scripted> script_;
     double now_ = 0.0;
     double timeOfDay_ = 12 * 3600.0;
     int frames_ = 0;
+    Wait lastWait_;
+    bool keepText_ = false;
+    std::vector<TextLine> lines_;
 };

@@ -2,16 +2,47 @@
 
 #include <algorithm>
 
+#include "platform/Cp437.h"
+
 Platform::Platform(Frontend& frontend, Files& files) : frontend_(frontend), files_(files) {}
 
 bool Platform::isMapKey(Key key) {
     return key.isExtended(keys::scanF1) || key.isCharacter(keys::ctrlK);
 }
 
-bool Platform::fill(double timeoutSeconds) {
+std::string Platform::partialBefore(int column) const {
+    if (text_.inPicture())
+        return {};
+    const int row = screen_.cursorRow();
+    if (row > Screen::kTextRows)
+        return {};
+    for (int r = row + 1; r <= Screen::kTextRows; ++r)
+        if (!screen_.rowText(r).empty())
+            return {};
+    std::string bytes;
+    for (int c = 1; c < column && c <= Screen::kColumns; ++c)
+        bytes.push_back(static_cast<char>(screen_.charAt(row, c)));
+    return cp437::toUtf8(bytes);
+}
+
+bool Platform::fill(Wait wait, double timeoutSeconds) {
     if (!queue_.empty())
         return true;
-    return frontend_.waitForKeys(screen_, queue_, timeoutSeconds) && !queue_.empty();
+    for (const TextLine& line : text_.take()) frontend_.text(line);
+    if (wait.kind != Wait::Kind::commandLine && wait.kind != Wait::Kind::nameLine) {
+        // The prompt of a key or a pause: the row as far as the cursor, and
+        // any text after it.
+        int written = 0;
+        for (int c = 1; c <= Screen::kColumns && screen_.cursorRow() <= Screen::kRows; ++c)
+            if (screen_.charAt(screen_.cursorRow(), c) != ' ')
+                written = c;
+        wait.partial = partialBefore(std::max(screen_.cursorColumn(), written + 1));
+    }
+    input_.chosen.reset();
+    const bool got = frontend_.waitForKeys(screen_, wait, input_, timeoutSeconds);
+    if (wait.kind != Wait::Kind::choice)
+        input_.chosen.reset();
+    return (got && !queue_.empty()) || input_.chosen.has_value();
 }
 
 bool Platform::serveMapKeys() {
@@ -29,15 +60,13 @@ bool Platform::serveMapKeys() {
             bool& flag;
             ~Reset() { flag = false; }
         } reset{inTrap_};
-        frontend_.overlayBegins(screen_);
         trap_();
-        frontend_.overlayEnded(screen_);
     }
     return !queue_.empty();
 }
 
 std::optional<Key> Platform::pollKey() {
-    while (fill(0.0)) {
+    while (fill(Wait::pauseOf(0.0), 0.0)) {
         if (!serveMapKeys())
             continue;
         const Key key = queue_.front();
@@ -47,14 +76,32 @@ std::optional<Key> Platform::pollKey() {
     return std::nullopt;
 }
 
-Key Platform::waitKey() {
+Key Platform::waitKey(const Wait& wait) {
     for (;;) {
-        fill(-1.0);
+        fill(wait, -1.0);
         if (!serveMapKeys())
             continue;
         const Key key = queue_.front();
         queue_.pop_front();
         return key;
+    }
+}
+
+Platform::Choice Platform::waitChoice(Wait wait) {
+    wait.kind = Wait::Kind::choice;
+    for (;;) {
+        fill(wait, -1.0);
+        if (input_.chosen) {
+            const int chosen = *input_.chosen;
+            input_.chosen.reset();
+            const bool valid = chosen >= 0 && chosen < static_cast<int>(wait.names.size());
+            return Choice{Key{}, valid ? chosen : Input::kNone};
+        }
+        if (!serveMapKeys())
+            continue;
+        const Key key = queue_.front();
+        queue_.pop_front();
+        return Choice{key, std::nullopt};
     }
 }
 
@@ -69,7 +116,7 @@ void Platform::pause(double seconds) {
         }
         if (left <= 0.0)
             return;
-        if (!fill(left))
+        if (!fill(Wait::pauseOf(left), left))
             return;
     }
 }
@@ -81,8 +128,15 @@ std::string Platform::readLine(std::string_view prompt, int maxLength) {
     const int limit = std::max(0, std::min(maxLength, room));
     screen_.setCursorShape(7, 8);  // the thin insert cursor, whatever the editor left
     screen_.showCursor(true);
+    const int startColumn = screen_.cursorColumn();
     for (;;) {
-        const Key key = waitKey();
+        Wait wait;
+        wait.kind = Wait::Kind::nameLine;
+        wait.partial = partialBefore(startColumn);
+        wait.line = line;
+        wait.cursor = static_cast<int>(line.size());
+        wait.maxLength = limit;
+        const Key key = waitKey(wait);
         if (key.isCharacter(keys::enter))
             break;
         if (key.isCharacter(keys::backspace) || key.isCharacter(127)) {
@@ -103,4 +157,9 @@ std::string Platform::readLine(std::string_view prompt, int maxLength) {
     screen_.showCursor(false);
     screen_.newLine();
     return line;
+}
+
+void Platform::finish(int exitStatus) {
+    for (const TextLine& line : text_.take()) frontend_.text(line);
+    frontend_.finish(screen_, exitStatus);
 }

@@ -13,6 +13,8 @@
 #include "platform/Key.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
+#include "platform/TextStream.h"
+#include "platform/Wait.h"
 
 // Everything the game uses of the machine: the screen, the keyboard, the
 // clock, the random generator and the save directory. The game talks to
@@ -30,16 +32,32 @@ class Platform {
     Files& files() { return files_; }
     Random& random() { return random_; }
 
+    // Every wait says what it waits for (Wait); front ends that do not draw
+    // the screen take that and the running text instead.
+
     // Non-blocking: the key waiting, if any, taken.
     std::optional<Key> pollKey();
-    // Waits for one key and takes it (no echo).
-    Key waitKey();
+    // Waits for one key and takes it (no echo). `wait` says which keys count.
+    Key waitKey(const Wait& wait = Wait::anyKey());
     // Waits for `seconds`; a key ends the wait early and stays to be read.
     void pause(double seconds);
     // A plain line input: prints `prompt`, echoes printable characters, takes
     // Backspace; Enter ends the input and the screen line. At most `maxLength`
     // characters, and never past column 79 of the row.
     std::string readLine(std::string_view prompt, int maxLength = 78);
+    // A wait in a choice among names (Wait::Kind::choice): a key of the
+    // window, or the choice made by the front end another way.
+    struct Choice {
+        Key key{};
+        std::optional<int> chosen;  // 0-based, or Input::kNone
+    };
+    Choice waitChoice(Wait wait);
+
+    // The running text, and the pictures the game marks in it.
+    TextStream& text() { return text_; }
+    // The program ends: the last of the running text goes out, and the front
+    // end finishes its screen.
+    void finish(int exitStatus);
 
     double secondsSinceMidnight() { return frontend_.secondsSinceMidnight(); }
 
@@ -54,15 +72,20 @@ class Platform {
   private:
     static bool isMapKey(Key key);
     // Ensures a key is queued, waiting at most `timeoutSeconds` (negative: no limit).
-    bool fill(double timeoutSeconds);
+    bool fill(Wait wait, double timeoutSeconds);
+    // The text on the cursor's row before `column`, where the cursor's row is
+    // the last with text and no picture is shown.
+    std::string partialBefore(int column) const;
     // Runs the trap for map keys at the head of the queue; returns whether a key remains.
     bool serveMapKeys();
 
     Frontend& frontend_;
     Files& files_;
     Screen screen_;
+    TextStream text_{screen_};
     Random random_;
-    std::deque<Key> queue_;
+    Input input_;
+    std::deque<Key>& queue_ = input_.keys;
     std::function<void()> trap_;
     bool inTrap_ = false;
     std::vector<std::string> notices_;

@@ -16,9 +16,8 @@ void Screen::setTextMode() {
     page_.cursorVisible = true;
     page_.cursorStart = 7;
     page_.cursorEnd = 8;
-    ++clears_;
-    page_.clearsSinceTextMode = 0;
     touch();
+    for (Observer* o : observers_.list) o->cleared(*this);
 }
 
 void Screen::setColours(int foreground, int background) {
@@ -31,9 +30,8 @@ void Screen::clear() {
     page_.row = 1;
     page_.column = 1;
     page_.pendingWrap = false;
-    ++clears_;
-    ++page_.clearsSinceTextMode;
     touch();
+    for (Observer* o : observers_.list) o->cleared(*this);
 }
 
 void Screen::print(std::string_view item) {
@@ -83,6 +81,7 @@ void Screen::putCell(std::uint8_t ch) {
 }
 
 void Screen::newLine() {
+    for (Observer* o : observers_.list) o->lineEnded(*this, page_.row);
     page_.pendingWrap = false;
     page_.column = 1;
     if (page_.row < kTextRows) {
@@ -95,20 +94,16 @@ void Screen::newLine() {
 }
 
 void Screen::scrollTextUp() {
-    if (keepScrollback_)
-        scrollback_.push_back(rowText(1));
-    ScrolledRow& kept = scrolled_[scrolls_ % kScrolledKept];
-    kept.cp437.resize(kColumns);
-    for (int c = 1; c <= kColumns; ++c) kept.cp437[c - 1] = static_cast<char>(charAt(1, c));
-    kept.clears = clears_;
-    ++scrolls_;
+    for (Observer* o : observers_.list) o->scrollingOff(*this, 1);
     scrollRect(1, 1, kTextRows, kColumns, 1);
 }
 
-const Screen::ScrolledRow* Screen::scrolledRow(std::uint64_t n) const {
-    if (n >= scrolls_ || scrolls_ - n > kScrolledKept)
-        return nullptr;
-    return &scrolled_[n % kScrolledKept];
+void Screen::addObserver(Observer* observer) {
+    observers_.list.push_back(observer);
+}
+
+void Screen::removeObserver(Observer* observer) {
+    std::erase(observers_.list, observer);
 }
 
 void Screen::moveTo(int row, int column) {
@@ -180,11 +175,4 @@ std::string Screen::textAt(int row, int column, int length) const {
     for (int c = column; c < column + length && c <= kColumns; ++c)
         bytes.push_back(static_cast<char>(charAt(row, c)));
     return cp437::toUtf8(bytes);
-}
-
-std::vector<std::string> Screen::transcript() const {
-    std::vector<std::string> lines = scrollback_;
-    for (int r = 1; r <= kTextRows; ++r) lines.push_back(rowText(r));
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
 }

@@ -100,33 +100,24 @@ class Screen {
     std::string rowText(int row, bool keepTrailingBlanks = false) const;
     // `length` cells of a row from `column`, as UTF-8.
     std::string textAt(int row, int column, int length) const;
-    // Rows that scrolled off the top, oldest first, while the log is on (tests only).
-    void keepScrollback(bool on) { keepScrollback_ = on; }
-    const std::vector<std::string>& scrollback() const { return scrollback_; }
-    void clearScrollback() { scrollback_.clear(); }
-    // Scrolled-off rows followed by rows 1..24, trailing empty rows dropped.
-    std::vector<std::string> transcript() const;
-
     // Changes whenever a cell or the cursor changes; lets front ends skip idle redraws.
     std::uint64_t version() const { return version_; }
 
-    // For front ends that follow the running text line by line (plain mode,
-    // transcripts): how often the text has scrolled up and the page has been
-    // blanked (clear or text mode) since the start, and the rows that scrolled
-    // off the top lately.
-    static constexpr std::size_t kScrolledKept = 256;
-    struct ScrolledRow {
-        std::string cp437;         // the row's characters, 80 of them
-        std::uint64_t clears = 0;  // clears() when it scrolled off
+    // Told of the screen's line ends, scrolls and clears, as they happen.
+    // Observers are not copied with the screen and must outlive it or leave first.
+    class Observer {
+      public:
+        virtual ~Observer() = default;
+        // A line has ended on `row` (a line end, or the print rule wrapping),
+        // before the text scrolls for it.
+        virtual void lineEnded(const Screen& screen, int row) = 0;
+        // Row 1 is about to scroll off the top; `row` holds its characters.
+        virtual void scrollingOff(const Screen& screen, int row) = 0;
+        // The page has been blanked (clear or text mode).
+        virtual void cleared(const Screen& screen) = 0;
     };
-    std::uint64_t scrolls() const { return scrolls_; }
-    std::uint64_t clears() const { return clears_; }
-    // The row that left the top at scroll number `n` (counted from 0), while it is kept.
-    const ScrolledRow* scrolledRow(std::uint64_t n) const;
-    // How often the page has been cleared since text mode was set: the first
-    // page after text mode is the title. It is part of the page (a restored
-    // second page brings its own back).
-    int clearsSinceTextMode() const { return page_.clearsSinceTextMode; }
+    void addObserver(Observer* observer);
+    void removeObserver(Observer* observer);
 
   private:
     // A page: its cells, the cursor and the current colours. The screen shows
@@ -142,7 +133,6 @@ class Screen {
         int cursorEnd = 8;
         int fg = brightWhite;
         int bg = blue;
-        int clearsSinceTextMode = 0;
     };
 
     static int index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
@@ -156,10 +146,13 @@ class Screen {
 
     Page page_{};
     Page second_{};
-    bool keepScrollback_ = false;
-    std::vector<std::string> scrollback_;
     std::uint64_t version_ = 0;
-    std::uint64_t scrolls_ = 0;
-    std::uint64_t clears_ = 0;
-    std::array<ScrolledRow, kScrolledKept> scrolled_{};
+    // A copy of the screen has observers of its own.
+    struct Observers {
+        std::vector<Observer*> list;
+        Observers() = default;
+        Observers(const Observers&) {}
+        Observers& operator=(const Observers&) { return *this; }
+    };
+    Observers observers_;
 };

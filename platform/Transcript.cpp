@@ -49,27 +49,8 @@ void Transcript::fail() {
     }
 }
 
-void Transcript::record(const Screen& screen) {
-    const std::string text = text_.follow(screen);
-    write(text);
-}
-
-bool Transcript::waitForKeys(const Screen& screen, std::deque<Key>& keys, double timeoutSeconds) {
-    record(screen);
-    return inner_.waitForKeys(screen, keys, timeoutSeconds);
-}
-
-void Transcript::overlayBegins(const Screen& screen) {
-    record(screen);
-    text_.beginOverlay(screen, false);
-    inner_.overlayBegins(screen);
-}
-
-void Transcript::overlayEnded(const Screen& screen) {
-    inner_.overlayEnded(screen);
-    text_.endOverlay(screen);
-}
-
-void Transcript::finish(const Screen& screen) {
-    record(screen);
+void Transcript::text(const TextLine& line) {
+    if (line.kind == TextKind::text || line.kind == TextKind::diploma)
+        write(line.text + "\n");
+    inner_.text(line);
 }

@@ -6,12 +6,11 @@
 #include <string>
 
 #include "platform/Frontend.h"
-#include "platform/RunningText.h"
 
 // --transcript: a front end around another one that appends the running text
-// to a file at every wait, as UTF-8 plain text: each line once, complete, in
-// order, without trailing blanks; the title, the map and the load window are
-// left out. The game knows nothing of it.
+// to a file as UTF-8 plain text: each line once, complete, in order, without
+// trailing blanks; the title, the map and the load window are left out. The
+// game knows nothing of it.
 //
 // A file that cannot be written is reported once, through `report` (the
 // program shows it as a line of its own), and the game goes on without it.
@@ -30,24 +29,24 @@ class Transcript : public Frontend {
     // The header line of a session started at `when` (local time).
     static std::string sessionHeader(std::time_t when);
 
-    bool waitForKeys(const Screen& screen, std::deque<Key>& keys, double timeoutSeconds) override;
+    bool waitForKeys(const Screen& screen, const Wait& wait, Input& input,
+                     double timeoutSeconds) override {
+        return inner_.waitForKeys(screen, wait, input, timeoutSeconds);
+    }
+    void text(const TextLine& line) override;
+    void finish(const Screen& screen, int exitStatus) override {
+        inner_.finish(screen, exitStatus);
+    }
     double steadySeconds() override { return inner_.steadySeconds(); }
     double secondsSinceMidnight() override { return inner_.secondsSinceMidnight(); }
-    void overlayBegins(const Screen& screen) override;
-    void overlayEnded(const Screen& screen) override;
-
-    // The last lines, at the end of the program.
-    void finish(const Screen& screen);
 
   private:
-    void record(const Screen& screen);
     void write(const std::string& text);
     void fail();
 
     Frontend& inner_;
     std::string path_;
     std::FILE* file_ = nullptr;
-    RunningText text_{RunningText::Settings{false, true}};
     Report report_;
     bool failed_ = false;
     bool reported_ = false;

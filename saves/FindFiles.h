@@ -4,17 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "input/FileChooser.h"
 #include "platform/Files.h"
 
-// One entry of a directory search: the name as shown, always 16 columns of
-// code page 437, and the full name to open.
-struct FoundFile {
-    std::string shown;
-    std::string name;
-};
-
+// One entry of a directory search is a FoundFile: the name as the chooser
+// shows it and the full name to open.
 inline constexpr int kMaxFoundFiles = 99;
-inline constexpr int kFoundNameWidth = 16;
 
 // What the save listing and the load window say when more files match than
 // they can hold.

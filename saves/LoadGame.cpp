@@ -1,4 +1,4 @@
-#include "saves/FileChooser.h"
+#include "input/FileChooser.h"
 #include "saves/FindFiles.h"
 #include "saves/SaveFile.h"
 #include "saves/Saves.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 
 // A saved game: 1304 signed 16-bit words, little-endian on disk, no header.
 //   words    0..55    items 1..28: place, price

@@ -2,7 +2,7 @@
 #include <cctype>
 #include <string>
 
-#include "core/Program.h"
+#include "input/Questions.h"
 #include "saves/FindFiles.h"
 #include "saves/SaveFile.h"
 #include "saves/Saves.h"

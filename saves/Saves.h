@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/Game.h"
+#include "input/Game.h"
 
 // What "laad" answers to a file that is no good saved game.
 inline constexpr std::string_view kNoGoodSave =

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 #include "tests/ScreenLines.h"
 #include "tests/TestGame.h"
 

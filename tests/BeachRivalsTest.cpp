@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameState.h"
 #include "island/TurnHandlers.h"
+#include "state/GameState.h"
 #include "tests/ScreenLines.h"
 #include "tests/TestGame.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "actions/Actions.h"
-#include "core/Vocabulary.h"
+#include "state/Vocabulary.h"
 #include "tests/TestGame.h"
 #include "world/RoomTexts.h"
 

@@ -6,8 +6,8 @@
 
 #include "actions/Actions.h"
 #include "actions/ExamineTexts.h"
-#include "core/Vocabulary.h"
 #include "platform/Cp437.h"
+#include "state/Vocabulary.h"
 #include "tests/ActionChecks.h"
 #include "tests/TestGame.h"
 

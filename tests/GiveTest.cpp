@@ -6,7 +6,7 @@
 
 #include "actions/Actions.h"
 #include "actions/GiveTexts.h"
-#include "core/Vocabulary.h"
+#include "state/Vocabulary.h"
 #include "tests/ActionChecks.h"
 #include "tests/TestGame.h"
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 
 namespace {
 

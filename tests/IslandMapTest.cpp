@@ -126,7 +126,7 @@ TEST(IslandMap, OutlineKeepsToItsColumnsAndHoldsThePlaces) {
 TEST(IslandMap, FillsTheScreenWithoutScrolling) {
     MapShown map;
     const TestGame& t = map.t;
-    EXPECT_TRUE(t.game.screen.scrollback().empty());
+    EXPECT_TRUE(t.scrollback.rows().empty());
     EXPECT_EQ(t.row(1), std::string(23, ' ') + "__");
     EXPECT_EQ(t.game.screen.cursorRow(), 24);
     EXPECT_EQ(t.game.screen.cursorColumn(), 26 + static_cast<int>(kFooter.size()) + 1);

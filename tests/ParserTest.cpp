@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "TestGame.h"
-#include "core/Vocabulary.h"
 #include "input/Parser.h"
+#include "state/Vocabulary.h"
 
 namespace {
 

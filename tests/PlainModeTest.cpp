@@ -10,7 +10,7 @@
 #include "TestGame.h"
 #include "fuzz/MemoryStreams.h"
 #include "island/Diploma.h"
-#include "platform/RunningText.h"
+#include "platform/TextStream.h"
 #include "platform/plain/PlainFrontend.h"
 #include "saves/SaveFile.h"
 
@@ -33,7 +33,7 @@ PlainRun runPlain(const std::string& input, std::uint64_t seed, const std::files
     try {
         runProgram(game, options);
     } catch (const ProgramEnd& end) {
-        front.finish(platform.screen());
+        platform.finish(end.exitStatus);
         run.status = end.exitStatus;
     }
     run.out = streams.written();
@@ -146,13 +146,13 @@ TEST(PlainMode, TheLoadWindowIsANumberedList) {
     const auto lines = linesOf(run.out);
     const int laad = find(lines, "Wat nu ? laad");
     ASSERT_GT(laad, 0);
-    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 1)], " 1  aa.sav");
-    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 2)], " 2  bb.sav");
+    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 1)], "");  // after every command
+    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 2)], " 1  aa.sav");
+    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 3)], " 2  bb.sav");
     const std::string question = "Welk nummer? (alleen Enter of :esc: niets laden)";
-    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 3)], question);
-    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 4)], question);  // "0"
-    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 5)], question);  // "zes"
-    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 6)], "");
+    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 4)], question);
+    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 5)], question);  // "0"
+    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 6)], question);  // "zes"
     EXPECT_EQ(lines[static_cast<std::size_t>(laad + 7)], "U bent bij de vuurtoren.");
 
     int at = laad + 1;
@@ -214,12 +214,15 @@ TEST(PlainMode, InputLinesOfAnyKindKeepTheGameGoing) {
 TEST(PlainMode, TheDiplomaIsWrittenAsItsRows) {
     MemoryStreams streams;
     PlainFrontend front(streams.in, streams.out);
-    Screen screen;
+    TempDir dir;
+    Files files{dir.path()};
+    Platform platform{front, files};
+    Screen& screen = platform.screen();
     screen.printLine("Druk op ecape");
-    front.finish(screen);
     screen.clear();
+    platform.text().beginPicture(TextKind::diploma);
     drawDiploma(screen);  // 24 rows, the last one without a line end
-    front.finish(screen);
+    platform.finish(0);
     const std::string out = streams.written();
     const auto lines = linesOf(out);
     ASSERT_EQ(lines.size(), 25u);
@@ -230,46 +233,141 @@ TEST(PlainMode, TheDiplomaIsWrittenAsItsRows) {
 }
 
 // The running text straight from the screen model.
-TEST(RunningText, LinesThatScrollOffBetweenTwoWaitsAreNotLost) {
+std::vector<std::string> textsOf(const std::vector<TextLine>& lines) {
+    std::vector<std::string> texts;
+    for (const auto& line : lines) texts.push_back(line.text);
+    return texts;
+}
+
+TEST(TextStream, EachLineOnceAsItEndsScrolledOffOrNot) {
     Screen screen;
-    RunningText text{RunningText::Settings{}};
-    EXPECT_EQ(text.follow(screen), "");
-    std::string expected;
+    TextStream text{screen};
+    EXPECT_TRUE(text.take().empty());
+    std::vector<std::string> expected;
     for (int i = 1; i <= 60; ++i) {
         screen.printLine("regel " + std::to_string(i) + "   ");
-        expected += "regel " + std::to_string(i) + "\n";
+        expected.push_back("regel " + std::to_string(i));
     }
     screen.print("Wat nu ? ");
-    EXPECT_EQ(text.follow(screen), expected + "Wat nu ? ");
-    EXPECT_TRUE(text.midLine());
-    EXPECT_EQ(text.follow(screen), "");  // nothing new, nothing written
+    EXPECT_EQ(textsOf(text.take()), expected);
+    EXPECT_TRUE(text.take().empty());  // nothing new, nothing given
 
-    // The row being typed on goes on; a row changed in place is new again.
-    screen.printLine("noord");
-    screen.moveTo(1, 1);
-    screen.print("anders");
-    screen.moveTo(24, 1);
-    EXPECT_EQ(text.follow(screen), "noord\nanders39\n");
+    // A row left by the print rule is a line of its own; a partial line is no line yet.
+    screen.print(std::string(75, 'x'));
+    screen.printLine("kijk");
+    EXPECT_EQ(textsOf(text.take()),
+              (std::vector<std::string>{"Wat nu ?", std::string(75, 'x') + "kijk"}));
 
-    // A cleared page is new from its top, its empty rows included.
+    // A line written over before it was taken counts as it stands last; a
+    // cleared page is new from its top, its empty rows included.
+    screen.printLine("Momentje, alstublieft ....");
+    screen.moveTo(screen.cursorRow() - 1, 1);
+    screen.printLine("OK");
     screen.clear();
     screen.printLine("boven");
     screen.printLine();
-    screen.printLine("onder");
-    EXPECT_EQ(text.follow(screen), "boven\n\nonder\n");
+    screen.moveTo(1, 1);
+    screen.printLine("boven, anders");
+    EXPECT_EQ(textsOf(text.take()),
+              (std::vector<std::string>{"OKmentje, alstublieft ....", "boven, anders", ""}));
 }
 
-TEST(RunningText, WithoutPartialLinesARowWaitsUntilItIsComplete) {
+TEST(TextStream, PicturesComeAsTheirRowsOnceAndHoldBackTheTextUnderThem) {
     Screen screen;
-    RunningText text{RunningText::Settings{false, true}};
-    screen.clear();  // the title's page
-    screen.printLine("TITEL");
-    EXPECT_EQ(text.follow(screen), "");
+    TextStream text{screen};
+    screen.printLine("ervoor");
+    text.beginPicture(TextKind::map);
     screen.clear();
-    screen.print("Wat nu ? ");
-    EXPECT_EQ(text.follow(screen), "");
-    screen.printLine("kijk");
-    EXPECT_EQ(text.follow(screen), "Wat nu ? kijk\n");
+    screen.printLine("  /\\");
+    screen.printLine();
+    screen.print(" \\/");  // no line end
+    const std::vector<TextLine> map = text.take();
+    EXPECT_EQ(map, (std::vector<TextLine>{{TextKind::text, "ervoor"},
+                                          {TextKind::map, "  /\\"},
+                                          {TextKind::map, ""},
+                                          {TextKind::map, " \\/"}}));
+    EXPECT_TRUE(text.take().empty());  // taken once
+    text.endPicture();
+    EXPECT_TRUE(text.take().empty());
+
+    text.beginPicture(TextKind::loadWindow, {"een.sav", "twee.sav"});
+    screen.printLine("onder het venster");
+    text.endPicture();
+    EXPECT_EQ(text.take(), (std::vector<TextLine>{{TextKind::loadWindow, "een.sav"},
+                                                  {TextKind::loadWindow, "twee.sav"}}));
+}
+
+}  // namespace
+
+namespace {
+
+// A line answers the wait it is read for, whole: the line that closes the map
+// is used up by the map and leaks nothing into the question, the command or
+// the name that the map interrupted.
+TEST(PlainMode, TheLineThatClosesTheMapIsUsedUpByTheMap) {
+    struct Case {
+        const char* name;
+        std::string input;
+        const char* mustNotShow;
+    };
+    const Case cases[] = {
+        {"a J/N question", kPastTitle + "bewaar\nspel\nbewaar\nspel\n:kaart\nnee\n",
+         "Overschrijven ? (J/N)E"},
+        {"the command line", kPastTitle + ":kaart\nstop\n", "Wat nu ? top"},
+        {"a save's name", kPastTitle + "bewaar\n:kaart\nabc\n",
+         "Onder welke naam wilt u deze stand bewaren? bc"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const PlainRun run = runPlain(c.input, 1, dir.path());
+        EXPECT_EQ(run.status, 0) << c.name;
+        EXPECT_EQ(run.out.find(c.mustNotShow), std::string::npos) << c.name;
+        EXPECT_NE(run.out.find("( Plaatsbepalingen zijn slechts globaal aangegeven )\n"),
+                  std::string::npos)
+            << c.name;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "bc.sav")) << c.name;
+    }
+    // The question still waits after the map: the save is not overwritten.
+    TempDir dir;
+    runPlain(kPastTitle + "bewaar\nspel\n", 1, dir.path());
+    Files files{dir.path()};
+    const auto before = files.readWords("spel.sav", kSaveWords);
+    const PlainRun run = runPlain(kPastTitle + "zuid\nbewaar\nspel\n:kaart\nnee\n", 1, dir.path());
+    EXPECT_EQ(run.out.find("OK, uw huidige positie is bewaard."), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with("Deze file bestaat al. Overschrijven ? (J/N)\n"));
+    EXPECT_EQ(files.readWords("spel.sav", kSaveWords), before);
+}
+
+TEST(PlainMode, TheAnswerToAQuestionIsWrittenEvenWhenTheScreenIsClearedAfterIt) {
+    TempDir dir;
+    const PlainRun run = runPlain(kPastTitle + "herstart\nj\n\nstop\nj\n", 1, dir.path());
+    EXPECT_NE(run.out.find("Wilt  U werkelijk opnieuw beginnen (J/N)? J\n╔═"), std::string::npos);
+}
+
+// On a terminal the typed line is on the screen already: the game's full
+// words follow only where they say more than was typed.
+TEST(PlainMode, OnATerminalEachCommandIsReadOnce) {
+    TempDir dir;
+    MemoryStreams streams("\nkijk\n  KIJK \nn\nstop\nj\n");
+    PlainFrontend front(streams.in, streams.out, true);
+    Files files{dir.path()};
+    Platform platform{front, files};
+    Game game{platform};
+    ProgramOptions options;
+    options.seed = 1;
+    try {
+        runProgram(game, options);
+    } catch (const ProgramEnd& end) {
+        platform.finish(end.exitStatus);
+    }
+    const std::string out = streams.written();
+    // The prompt, then (the terminal shows "kijk" and its line end) the
+    // empty line after every command and the answer.
+    EXPECT_NE(out.find("Wat nu ? \nU bent bij de vuurtoren."), std::string::npos);
+    EXPECT_EQ(out.find("Wat nu ? kijk"), std::string::npos);
+    EXPECT_EQ(out.find("KIJK"), std::string::npos);
+    EXPECT_NE(out.find("Wat nu ? noord\n"), std::string::npos);    // "n" typed
+    EXPECT_TRUE(out.ends_with("Wilt U werkelijk stoppen (J/N)"));  // "j" typed
 }
 
 }  // namespace

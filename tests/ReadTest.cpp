@@ -7,8 +7,8 @@
 #include "actions/Actions.h"
 #include "actions/KeypadCode.h"
 #include "actions/ReadTexts.h"
-#include "core/Vocabulary.h"
 #include "platform/Cp437.h"
+#include "state/Vocabulary.h"
 #include "tests/ActionChecks.h"
 #include "tests/TestGame.h"
 

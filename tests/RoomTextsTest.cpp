@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/GameState.h"
 #include "platform/Cp437.h"
+#include "state/GameState.h"
 #include "world/RoomTexts.h"
 
 namespace {

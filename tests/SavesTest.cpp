@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "TestGame.h"
-#include "saves/FileChooser.h"
+#include "input/FileChooser.h"
 #include "saves/FindFiles.h"
 #include "saves/SaveFile.h"
 #include "saves/Saves.h"

@@ -4,6 +4,7 @@
 
 #include "platform/Cp437.h"
 #include "platform/Screen.h"
+#include "tests/Scrollback.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST(PrintRule, ANumberIsOneItem) {
 
 TEST(ScreenScroll, ScrollsWithinRows1To24AndKeepsRow25Empty) {
     Screen s;
-    s.keepScrollback(true);
+    Scrollback scrolled{s};
     for (int i = 1; i <= 30; ++i) s.printLine("regel " + std::to_string(i));
     EXPECT_EQ(s.rowText(1), "regel 8");
     EXPECT_EQ(s.rowText(23), "regel 30");
@@ -97,8 +98,8 @@ TEST(ScreenScroll, ScrollsWithinRows1To24AndKeepsRow25Empty) {
     EXPECT_EQ(s.rowText(25), "");
     EXPECT_EQ(s.cursorRow(), 24);
     EXPECT_EQ(s.cell(24, 1).bg, Screen::blue);
-    ASSERT_EQ(s.scrollback().size(), 7u);
-    EXPECT_EQ(s.scrollback().front(), "regel 1");
+    ASSERT_EQ(scrolled.rows().size(), 7u);
+    EXPECT_EQ(scrolled.rows().front(), "regel 1");
 }
 
 TEST(ScreenScroll, WrapOnRow24Scrolls) {

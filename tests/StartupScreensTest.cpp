@@ -266,7 +266,7 @@ TEST(Introduction, RowsOnAClearedScreenEndingAtRow18Column1) {
     EXPECT_EQ(t.row(17), "");
     EXPECT_EQ(t.row(18), " momentje ......");
     for (int r = 19; r <= 24; ++r) EXPECT_EQ(t.row(r), "") << "row " << r;
-    EXPECT_TRUE(t.screen().scrollback().empty());
+    EXPECT_TRUE(t.scrollback.rows().empty());
     EXPECT_EQ(t.screen().cursorRow(), 18);
     EXPECT_EQ(t.screen().cursorColumn(), 1);
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "actions/Actions.h"
-#include "core/Vocabulary.h"
+#include "state/Vocabulary.h"
 #include "tests/ActionChecks.h"
 #include "tests/TestGame.h"
 

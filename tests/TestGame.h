@@ -7,12 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Game.h"
 #include "core/Program.h"
+#include "input/Game.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
+#include "tests/Scrollback.h"
 #include "world/World.h"
 
 // A scratch directory for one test, removed afterwards.
@@ -45,7 +46,6 @@ class TestGame {
         loadInitialWorld(game.state);
         prepareScreen(game);
         platform.armMapTrap([this] { showIslandMap(game); });
-        game.screen.keepScrollback(true);
     }
 
     GameState& state() { return game.state; }
@@ -74,11 +74,13 @@ class TestGame {
     void type(std::string_view keys) { frontend.type(keys); }
     void press(Key key) { frontend.press(key); }
 
-    // Runs `f` until it returns, the keys run out (the game waits for more) or the program ends.
+    // Runs `f` as the driver runs a handler (a game it ends is ended and a new
+    // one started) until it returns, the keys run out (the game waits for
+    // more) or the program ends.
     template <class F>
     void run(F&& f) {
         try {
-            f();
+            runHandler(game, f);
         } catch (const InputExhausted&) {
             waitingForKey = true;
         } catch (const ProgramEnd& end) {
@@ -97,17 +99,18 @@ class TestGame {
     // A clean page for the next output: rows 1..24 blank, cursor at 1,1, no scrollback.
     void clearOutput() {
         game.screen.clear();
-        game.screen.clearScrollback();
+        scrollback.clear();
     }
     std::string row(int r) const { return game.screen.rowText(r); }
     // Everything printed since the last clearOutput, scrolled-off rows included.
-    std::vector<std::string> output() const { return game.screen.transcript(); }
+    std::vector<std::string> output() const { return scrollback.transcript(); }
 
     TempDir dir;
     HeadlessFrontend frontend;
     Files files;
     Platform platform;
     Game game;
+    Scrollback scrollback{game.screen};
     bool waitingForKey = false;
     bool programEnded = false;
     int exitStatus = -1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TestGame.h"
+#include "island/TurnHandlers.h"
 #include "platform/Transcript.h"
 
 namespace {
@@ -34,9 +35,9 @@ struct Session {
             options.seed = 1;
             runProgram(game, options);
         } catch (const InputExhausted&) {
-        } catch (const ProgramEnd&) {
+        } catch (const ProgramEnd& end) {
+            platform.finish(end.exitStatus);
         }
-        transcript.finish(platform.screen());
     }
     HeadlessFrontend frontend;
     Files files;
@@ -94,11 +95,11 @@ TEST(Transcript, TheRunningTextOfAShortGameOnceInOrder) {
 TEST(Transcript, AFileThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
     TempDir dir;
     Session session(dir.path(), (dir.path() / "geen" / "map" / "verslag.txt").string());
-    session.platform.screen().keepScrollback(true);
+    Scrollback scrolled{session.platform.screen()};
     session.play(
         "x"
         "wacht\nwacht\nwacht\n");
-    const auto rows = session.platform.screen().transcript();
+    const auto rows = scrolled.transcript();
     int notices = 0;
     for (const auto& row : rows)
         if (row.find("Het transcript kan niet naar") != std::string::npos)
@@ -109,6 +110,48 @@ TEST(Transcript, AFileThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
     int waits = 0;
     for (const auto& row : rows) waits += row == "Wat nu ? wacht";
     EXPECT_EQ(waits, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The answer that a cleared screen follows, and the diploma down to its last
+// row, which has no line end of its own.
+TEST(Transcript, KeepsTheAnswerBeforeARestartAndTheWholeDiploma) {
+    TempDir dir;
+    const auto path = dir.path() / "verslag.txt";
+    {
+        Session session(dir.path(), path.string());
+        session.play(
+            "x"
+            "herstart\nj\n");
+    }
+    EXPECT_NE(contents(path).find("\nWilt  U werkelijk opnieuw beginnen (J/N)? J\n"),
+              std::string::npos);
+
+    const auto won = dir.path() / "gewonnen.txt";
+    HeadlessFrontend frontend;
+    Files files{dir.path()};
+    Transcript transcript{frontend, won.string(), "=== sessie ==="};
+    Platform platform{transcript, files};
+    Game game{platform};
+    loadInitialWorld(game.state);
+    prepareScreen(game);
+    game.state.persons[person::strandvonder].room = room::cellar;
+    game.state.playerRoom = room::cellar;
+    frontend.type("\x1b ");
+    try {
+        wardenTurn(game);
+    } catch (const ProgramEnd& end) {
+        platform.finish(end.exitStatus);
+    }
+    const std::string text = contents(won);
+    std::vector<std::string> rows;
+    for (int r = 1; r <= 24; ++r) rows.push_back(platform.screen().rowText(r));
+    std::string diploma;
+    for (const auto& row : rows) diploma += row + "\n";
+    EXPECT_TRUE(text.ends_with("Druk op ecape\n" + diploma)) << text;
 }
 
 }  // namespace

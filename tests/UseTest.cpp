@@ -7,7 +7,7 @@
 #include "actions/Actions.h"
 #include "actions/KeypadCode.h"
 #include "actions/UseTexts.h"
-#include "core/Vocabulary.h"
+#include "state/Vocabulary.h"
 #include "tests/ActionChecks.h"
 #include "tests/TestGame.h"
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "TestGame.h"
 
@@ -111,6 +114,61 @@ TEST(ProgramStart, SeedsOnceFromTheTimeOfDayAndARestartDoesNotSeedAgain) {
     same.seedFromTimeOfDay(9 * 3600 + 12 * 60 + 34.56);
     for (std::uint64_t i = 0; i < drawn; ++i) same.next();
     EXPECT_EQ(same.next(), next) << "one sequence from the start, not a new one at the restart";
+}
+
+// The driver's turn step with stand-in handlers, the second ending the game:
+// the wait for Escape where the game is lost, the new game, then the handlers
+// after it run on the new game and those before it do not run again.
+namespace steps {
+std::vector<std::string> ran;
+GameEnd::How ending = GameEnd::How::lost;
+void before(Game& g) {
+    ran.push_back("before, money " + std::to_string(g.state.money));
+}
+void ender(Game& g) {
+    ran.push_back("ends, kills " + std::to_string(g.killCount));
+    throw GameEnd{ending};
+}
+void after(Game& g) {
+    ran.push_back("after, money " + std::to_string(g.state.money) + ", kills " +
+                  std::to_string(g.killCount));
+}
+}  // namespace steps
+
+TEST(WholeTurn, AGameEndedMidTurnGoesOnWithTheHandlersAfterItOnTheNewGame) {
+    struct Case {
+        const char* name;
+        GameEnd::How how;
+        bool waitsForEscape;
+        int killsAfter;
+    } cases[] = {
+        {"a death", GameEnd::How::lost, true, 3},
+        {"the fourth dood", GameEnd::How::lostByKilling, true, 0},
+        {"herstart, J", GameEnd::How::restart, false, 3},
+    };
+    constexpr std::array<TurnStep, 4> kSteps = {steps::before, steps::ender, steps::after,
+                                                steps::after};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame t;
+        t.withMoney(9);
+        t.game.killCount = 3;
+        steps::ran.clear();
+        steps::ending = c.how;
+        t.press(Key::character('x'));  // swallowed where only Escape goes on
+        t.press(Key::character(keys::escape));
+        t.press(Key::character(' '));  // the title's key
+        t.run([&] { runTurnSteps(t.game, kSteps); });
+        EXPECT_FALSE(t.waitingForKey);
+        EXPECT_EQ(steps::ran, (std::vector<std::string>{
+                                  "before, money 9", "ends, kills 3",
+                                  "after, money 0, kills " + std::to_string(c.killsAfter),
+                                  "after, money 0, kills " + std::to_string(c.killsAfter)}));
+        EXPECT_NE(indexOf(t.output(), "U bent Doda Duzorize, zomper."), std::string::npos)
+            << "the new game's introduction";
+        EXPECT_EQ(t.frontend.keysLeft(), c.waitsForEscape ? 0u : 2u)
+            << "a lost game waits for Escape; a restart takes the first key for the title";
+    }
 }
 
 }  // namespace

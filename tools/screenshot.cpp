@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Game.h"
 #include "core/Program.h"
+#include "input/Game.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
@@ -32,14 +32,15 @@ namespace {
 // that is the picture a player has in front of him.
 class CapturingFrontend : public HeadlessFrontend {
   public:
-    bool waitForKeys(const Screen& screen, std::deque<Key>& keys, double timeoutSeconds) override {
+    bool waitForKeys(const Screen& screen, const Wait& wait, Input& input,
+                     double timeoutSeconds) override {
         shown_ = screen;
         // A game that keeps polling an empty script is waiting for a key too.
         if (scriptEmpty() && timeoutSeconds == 0.0 && ++idlePolls_ > kIdlePollLimit)
             throw InputExhausted{};
         if (!scriptEmpty())
             idlePolls_ = 0;
-        return HeadlessFrontend::waitForKeys(screen, keys, timeoutSeconds);
+        return HeadlessFrontend::waitForKeys(screen, wait, input, timeoutSeconds);
     }
     const Screen& shown() const { return shown_; }
 

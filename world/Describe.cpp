@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "core/Vocabulary.h"
+#include "state/Vocabulary.h"
 #include "world/RoomTexts.h"
 #include "world/World.h"
 

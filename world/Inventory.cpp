@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "core/Vocabulary.h"
+#include "state/Vocabulary.h"
 #include "world/World.h"
 
 // "inventaris": the carried items in item order, then the money. Reads the

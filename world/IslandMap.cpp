@@ -48,10 +48,12 @@ constexpr std::string_view kMapFooter =
 void showIslandMap(Game& game) {
     Screen& screen = game.screen;
     screen.copyToSecondPage();
+    game.io.text().beginPicture(TextKind::map);
     screen.setColours(Screen::brightWhite, Screen::blue);
     screen.clear();
     for (std::string_view row : kMapRows) screen.printLine(row);
     screen.print(kMapFooter);
     game.io.waitKey();
+    game.io.text().endPicture();
     screen.copyFromSecondPage();
 }

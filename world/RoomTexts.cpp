@@ -1,6 +1,6 @@
 #include "world/RoomTexts.h"
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Game.h"
+#include "input/Game.h"
 
 // Describes the player's room: heading, long text when due, the exits and the items here.
 void describeRoom(Game& game);

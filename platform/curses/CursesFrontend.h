@@ -29,12 +29,13 @@ class CursesFrontend : public Frontend {
     CursesFrontend(const CursesFrontend&) = delete;
     CursesFrontend& operator=(const CursesFrontend&) = delete;
 
-    bool waitForKeys(const Screen& screen, std::deque<Key>& keys, double timeoutSeconds) override;
+    bool waitForKeys(const Screen& screen, const Wait& wait, Input& input,
+                     double timeoutSeconds) override;
     double steadySeconds() override;
     double secondsSinceMidnight() override;
 
     // Leaves the terminal as it was found, with the last screen left visible.
-    void finish(const Screen& screen);
+    void finish(const Screen& screen, int exitStatus) override;
 
   private:
     void serviceSignals();

@@ -34,8 +34,9 @@ double CursesFrontend::secondsSinceMidnight() {
 // Draws the screen, then blocks in poll() until a key is decoded, the time is
 // up or a signal needs attention. A lone ESC is given the escape delay to
 // become a sequence before it is handed on as Escape.
-bool CursesFrontend::waitForKeys(const Screen& screen, std::deque<Key>& keys,
+bool CursesFrontend::waitForKeys(const Screen& screen, const Wait&, Input& input,
                                  double timeoutSeconds) {
+    std::deque<Key>& keys = input.keys;
     const std::size_t before = keys.size();
     const double deadline = steadySeconds() + timeoutSeconds;
     bool looked = false;

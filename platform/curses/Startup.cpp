@@ -175,7 +175,7 @@ void CursesFrontend::release() {
 
 // Leaves curses (the terminal's modes, cursor and main screen come back) and
 // prints the last screen, so that it stays visible in the terminal.
-void CursesFrontend::finish(const Screen& screen) {
+void CursesFrontend::finish(const Screen& screen, int) {
     if (terminal_ == nullptr)
         return;
     leaveCursesMode();

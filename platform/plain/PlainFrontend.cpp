@@ -11,8 +11,6 @@ namespace {
 
 // Longer lines are cut here: the game reads far less on one row.
 constexpr std::size_t kMaxLine = 4096;
-// The load window lists at most this many names.
-constexpr std::size_t kMaxNames = 99;
 
 constexpr std::string_view kMapWord = ":kaart";
 constexpr std::string_view kEscapeWord = ":esc";
@@ -25,42 +23,15 @@ std::string_view withoutBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// The load window is drawn in light grey on red, its highlight in red on
-// light grey, with a marker that is an up arrow on the last name.
-bool windowShown(const Screen& screen) {
-    for (int r = 1; r <= Screen::kTextRows; ++r)
-        for (int c = 1; c <= Screen::kColumns; ++c)
-            if (screen.cell(r, c).bg == Screen::red)
-                return true;
-    return false;
-}
-
-std::string highlightedName(const Screen& screen) {
-    for (int r = 1; r <= Screen::kTextRows; ++r) {
-        std::string name;
-        for (int c = 1; c <= Screen::kColumns; ++c) {
-            const Cell& cell = screen.cell(r, c);
-            if (cell.bg == Screen::lightGrey && cell.fg == Screen::red)
-                name.push_back(static_cast<char>(cell.ch));
-        }
-        if (!name.empty()) {
-            const auto end = name.find_last_not_of(' ');
-            name.erase(end == std::string::npos ? 0 : end + 1);
-            return cp437::toUtf8(name);
-        }
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
     }
-    return {};
-}
-
-bool markerOnLastName(const Screen& screen) {
-    constexpr std::uint8_t kUpArrow = 24;
-    for (int r = 1; r <= Screen::kTextRows; ++r)
-        for (int c = 1; c <= Screen::kColumns; ++c) {
-            const Cell& cell = screen.cell(r, c);
-            if (cell.bg == Screen::red && cell.ch == kUpArrow)
-                return true;
-        }
-    return false;
+    return true;
 }
 
 // A whole number 1..limit, or 0.
@@ -77,6 +48,17 @@ std::size_t numberIn(std::string_view text, std::size_t limit) {
     return n <= limit ? n : 0;
 }
 
+// The keys of a typed line: its characters in code page 437, control characters left out.
+std::deque<Key> keysOf(std::string_view line) {
+    std::deque<Key> typed;
+    for (char c : cp437::fromUtf8(line)) {
+        const auto code = static_cast<std::uint8_t>(c);
+        if (code >= 32 && code != 127)
+            typed.push_back(Key::character(code));
+    }
+    return typed;
+}
+
 }  // namespace
 
 const std::vector<PlainFrontend::Word>& PlainFrontend::words() {
@@ -91,16 +73,74 @@ double PlainFrontend::secondsSinceMidnight() {
     return localSecondsSinceMidnight();
 }
 
-PlainFrontend::Position PlainFrontend::positionOf(const Screen& screen) {
-    return Position{screen.cursorRow(), screen.scrolls(), screen.clears()};
-}
-
 void PlainFrontend::write(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), out_);
+    if (!text.empty())  // an empty view may hold no pointer, which fwrite must not get
+        std::fwrite(text.data(), 1, text.size(), out_);
 }
 
-void PlainFrontend::writeNew(const Screen& screen) {
-    write(text_.follow(screen));
+void PlainFrontend::endLine() {
+    if (midLine_)
+        write("\n");
+    midLine_ = false;
+    written_.clear();
+}
+
+void PlainFrontend::writePartial(const std::string& partial) {
+    if (midLine_ && partial.compare(0, written_.size(), written_) == 0) {
+        write(std::string_view(partial).substr(written_.size()));
+        written_ = partial;
+        return;
+    }
+    endLine();
+    if (partial.empty())
+        return;
+    write(partial);
+    written_ = partial;
+    midLine_ = true;
+}
+
+// Where `line` goes on from the partial line written before it: the rest
+// of it, or nothing when it is that line without its trailing blanks.
+std::optional<std::string_view> PlainFrontend::restAfterWritten(std::string_view line) const {
+    if (line.compare(0, written_.size(), written_) == 0)
+        return line.substr(written_.size());
+    const std::string_view written = written_;
+    if (written.compare(0, line.size(), line) == 0 &&
+        withoutBlanks(written.substr(line.size())).empty())
+        return std::string_view{};
+    return std::nullopt;
+}
+
+void PlainFrontend::text(const TextLine& line) {
+    if (line.kind == TextKind::loadWindow)
+        return;  // its names come with the choice
+    if (typedShown_) {
+        // The terminal has shown the prompt and the typed line: the game's
+        // full words follow only where they say something else.
+        typedShown_ = false;
+        if (const auto rest = restAfterWritten(line.text)) {
+            const std::string_view words = withoutBlanks(*rest);
+            written_.clear();
+            if (!sameIgnoringCase(words, withoutBlanks(typed_))) {
+                write(words);
+                write("\n");
+            }
+            return;
+        }
+        written_.clear();
+    }
+    if (midLine_) {
+        if (const auto rest = restAfterWritten(line.text)) {
+            write(*rest);
+            write("\n");
+            midLine_ = false;
+            written_.clear();
+            return;
+        }
+    }
+    endLine();
+    write(line.text);
+    write("\n");
 }
 
 std::string PlainFrontend::readInputLine() {
@@ -126,103 +166,76 @@ std::string PlainFrontend::readInputLine() {
     return line;
 }
 
-bool PlainFrontend::waitForKeys(const Screen& screen, std::deque<Key>& keys,
+bool PlainFrontend::waitForKeys(const Screen&, const Wait& wait, Input& input,
                                 double timeoutSeconds) {
     if (timeoutSeconds >= 0) {
         // A pause or a look at the keyboard: no line is read, the time passes at once.
-        writeNew(screen);
+        writePartial(wait.partial);
         now_ += timeoutSeconds;
         return false;
     }
-    if (!typing_.empty()) {
-        if (positionOf(screen) == typedAt_) {
-            keys.push_back(typing_.front());
-            typing_.pop_front();
-            return true;
-        }
-        typing_.clear();  // the game took one key and went on: the rest is not for it
+    if (wait.kind == Wait::Kind::choice) {
+        offerChoice(wait, input);
+        return true;
     }
-    if (windowShown(screen))
-        return chooseFromWindow(screen, keys);
-    inWindow_ = false;
 
-    writeNew(screen);
+    writePartial(wait.partial);
     const std::string line = readInputLine();
+    if (inputEchoed_) {
+        typedShown_ = true;
+        typed_ = line;
+        midLine_ = false;  // the terminal has ended the line
+    }
     const std::string_view word = withoutBlanks(line);
     if (word == kMapWord) {
-        keys.push_back(keys::f1);
+        input.keys.push_back(keys::f1);
         return true;
     }
     if (word == kEscapeWord) {
-        keys.push_back(Key::character(keys::escape));
+        input.keys.push_back(Key::character(keys::escape));
         return true;
     }
-    for (char c : cp437::fromUtf8(line)) {
-        const auto code = static_cast<std::uint8_t>(c);
-        if (code >= 32 && code != 127)
-            typing_.push_back(Key::character(code));
+    std::deque<Key> typed = keysOf(line);
+    if (wait.kind == Wait::Kind::commandLine || wait.kind == Wait::Kind::nameLine) {
+        // The whole line, for the wait it answers.
+        for (Key key : typed) input.keys.push_back(key);
+        input.keys.push_back(Key::character(keys::enter));
+    } else {
+        input.keys.push_back(typed.empty() ? Key::character(keys::enter) : typed.front());
     }
-    typing_.push_back(Key::character(keys::enter));
-    typedAt_ = positionOf(screen);
-    keys.push_back(typing_.front());
-    typing_.pop_front();
     return true;
 }
 
-// The load window: walks down its list once to learn every name (a name
-// per Down, until the marker shows the last), then asks for a number and
-// answers it with as many Ups and Enter, or with Escape.
-bool PlainFrontend::chooseFromWindow(const Screen& screen, std::deque<Key>& keys) {
-    if (!inWindow_) {
-        writeNew(screen);
-        inWindow_ = true;
-        windowNames_.clear();
-    }
-    windowNames_.push_back(highlightedName(screen));
-    if (!markerOnLastName(screen) && windowNames_.size() < kMaxNames) {
-        keys.push_back(keys::down);
-        return true;
-    }
-    if (text_.midLine()) {
-        write("\n");
-        text_.lineEnded();
-    }
-    for (std::size_t i = 0; i < windowNames_.size(); ++i)
-        std::fprintf(out_, "%2zu  %s\n", i + 1, windowNames_[i].c_str());
+// The load window as a numbered list, answered by its number; Enter alone
+// or :esc chooses nothing, :kaart shows the map.
+void PlainFrontend::offerChoice(const Wait& wait, Input& input) {
+    endLine();
+    typedShown_ = false;
+    for (std::size_t i = 0; i < wait.names.size(); ++i)
+        std::fprintf(out_, "%2zu  %s\n", i + 1, wait.names[i].c_str());
     for (;;) {
         write("Welk nummer? (alleen Enter of ");
         write(kEscapeWord);
         write(": niets laden)\n");
         const std::string line = readInputLine();
         const std::string_view answer = withoutBlanks(line);
-        if (answer.empty() || answer == kEscapeWord) {
-            keys.push_back(Key::character(keys::escape));
-            break;
+        if (answer == kMapWord) {
+            input.keys.push_back(keys::f1);
+            return;
         }
-        const std::size_t n = numberIn(answer, windowNames_.size());
+        if (answer.empty() || answer == kEscapeWord) {
+            input.chosen = Input::kNone;
+            return;
+        }
+        const std::size_t n = numberIn(answer, wait.names.size());
         if (n != 0) {
-            for (std::size_t i = n; i < windowNames_.size(); ++i) keys.push_back(keys::up);
-            keys.push_back(Key::character(keys::enter));
-            break;
+            input.chosen = static_cast<int>(n - 1);
+            return;
         }
     }
-    inWindow_ = false;
-    return true;
 }
 
-void PlainFrontend::overlayBegins(const Screen& screen) {
-    writeNew(screen);
-    text_.beginOverlay(screen, true);
-}
-
-void PlainFrontend::overlayEnded(const Screen& screen) {
-    text_.endOverlay(screen);
-}
-
-void PlainFrontend::finish(const Screen& screen) {
-    writeNew(screen);
-    if (text_.midLine())
-        write("\n");
-    text_.lineEnded();
+void PlainFrontend::finish(const Screen&, int) {
+    endLine();
     std::fflush(out_);
 }

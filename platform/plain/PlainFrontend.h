@@ -1,26 +1,27 @@
 #pragma once
 
-#include <cstdint>
 #include <cstdio>
-#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Frontend.h"
-#include "platform/RunningText.h"
 
 // Plain mode: lines of text in and out, for screen readers, braille displays,
 // scripts and pipes. No cursor addressing and no colours.
 //
-// At each wait it writes what is new of the running text (RunningText) as
-// UTF-8, the row being typed on without a line end ("Wat nu ? "), and reads a
-// line. The line is typed key by key for as long as the game goes on reading
-// on the same row (the line editor, a name, a code), followed by Enter; a
-// wait for a single key takes the line's first character (Enter alone is
-// Enter) and the rest of the line is dropped. The words of kWords stand for
-// keys a line cannot carry. The load window is offered as a numbered list.
-// The end of the input ends the program with status 0.
+// It writes the game's running text as UTF-8, each line once, and at a wait
+// the prompt the game waits on without a line end ("Wat nu ? "). Each line of
+// input answers the wait it is read for, whole: a command line or a name
+// takes the line and Enter; a wait for one key takes the line's first
+// character (Enter alone is Enter) and drops the rest; a choice among names
+// (the load window) is offered as a numbered list and answered by number.
+// The words of words() stand for keys a line cannot carry. The end of the
+// input ends the program with status 0.
+//
+// On a terminal, which shows what is typed already, a command is not written
+// back where the game's full words are what was typed.
 //
 // Pauses take no time: the clock is virtual, so that the same input and the
 // same seed give the same output, byte for byte, and a replay runs at once.
@@ -35,44 +36,37 @@ class PlainFrontend : public Frontend {
 
     // Reads lines from `in` and writes the text to `out` (standard input and
     // output; C streams, so that the program carries no iostreams).
-    PlainFrontend(std::FILE* in, std::FILE* out) : in_(in), out_(out) {}
+    // `inputEchoed`: a terminal shows each typed line and its end.
+    PlainFrontend(std::FILE* in, std::FILE* out, bool inputEchoed = false)
+        : in_(in), out_(out), inputEchoed_(inputEchoed) {}
 
-    bool waitForKeys(const Screen& screen, std::deque<Key>& keys, double timeoutSeconds) override;
+    bool waitForKeys(const Screen& screen, const Wait& wait, Input& input,
+                     double timeoutSeconds) override;
+    void text(const TextLine& line) override;
+    void finish(const Screen& screen, int exitStatus) override;
     double steadySeconds() override { return now_; }
     // The time of day seeds the random generator where no seed is given.
     double secondsSinceMidnight() override;
 
-    void overlayBegins(const Screen& screen) override;
-    void overlayEnded(const Screen& screen) override;
-
-    // Writes what is left of the running text at the end of the program.
-    void finish(const Screen& screen);
-
   private:
-    struct Position {
-        int row = 0;
-        std::uint64_t scrolls = 0;
-        std::uint64_t clears = 0;
-        friend bool operator==(const Position&, const Position&) = default;
-    };
-    static Position positionOf(const Screen& screen);
-
     void write(std::string_view text);
-    void writeNew(const Screen& screen);
+    // Writes the text the wait stands on, after what is written of it already.
+    void writePartial(const std::string& partial);
+    void endLine();
+    std::optional<std::string_view> restAfterWritten(std::string_view line) const;
     // The next line of the input, without its line end; throws ProgramEnd{0} at its end.
     std::string readInputLine();
-    bool chooseFromWindow(const Screen& screen, std::deque<Key>& keys);
+    void offerChoice(const Wait& wait, Input& input);
 
     std::FILE* in_;
     std::FILE* out_;
-    RunningText text_{RunningText::Settings{true, false}};
+    bool inputEchoed_;
     double now_ = 0.0;
     bool ended_ = false;
-    // The rest of a line being typed, and where the game stood at its last key.
-    std::deque<Key> typing_;
-    Position typedAt_{};
-
-    // The load window: the names seen while walking down its list.
-    bool inWindow_ = false;
-    std::vector<std::string> windowNames_;
+    // The line written so far without its end.
+    bool midLine_ = false;
+    std::string written_;
+    // The line typed last, shown by the terminal after `written_`.
+    bool typedShown_ = false;
+    std::string typed_;
 };

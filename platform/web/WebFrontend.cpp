@@ -21,6 +21,12 @@ EM_ASYNC_JS(void, zomper_wait, (double timeoutSeconds), {
 EM_JS(int, zomper_next_key, (), {
     return Module.zomperPage.nextKey();
 });
+EM_JS(void, zomper_text, (const char* kind, const char* text), {
+    if (Module.zomperPage.text) Module.zomperPage.text(UTF8ToString(kind), UTF8ToString(text));
+});
+EM_JS(void, zomper_wait_is, (const char* json), {
+    if (Module.zomperPage.waitIs) Module.zomperPage.waitIs(JSON.parse(UTF8ToString(json)));
+});
 EM_JS(void, zomper_ended, (int status), {
     Module.zomperPage.ended(status);
 });
@@ -66,20 +72,88 @@ void WebFrontend::draw(const Screen& screen) {
     drawn_ = true;
 }
 
-void WebFrontend::takeKeys(std::deque<Key>& keys) {
-    for (int code = zomper_next_key(); code >= 0; code = zomper_next_key())
-        keys.push_back(decodeKey(static_cast<std::uint32_t>(code)));
+void WebFrontend::takeKeys(Input& input) {
+    for (int code = zomper_next_key(); code >= 0; code = zomper_next_key()) {
+        const auto pageCode = static_cast<std::uint32_t>(code);
+        if (pageCode & kChoiceFlag) {
+            const auto index = static_cast<int>(pageCode & 0xffff);
+            input.chosen = index == 0xffff ? Input::kNone : index;
+            continue;
+        }
+        input.keys.push_back(decodeKey(pageCode));
+    }
 }
 
-bool WebFrontend::waitForKeys(const Screen& screen, std::deque<Key>& keys, double timeoutSeconds) {
-    draw(screen);
-    const std::size_t before = keys.size();
-    takeKeys(keys);
-    if (keys.size() == before && timeoutSeconds != 0.0) {
-        zomper_wait(timeoutSeconds);
-        takeKeys(keys);
+void WebFrontend::text(const TextLine& line) {
+    lines_.push_back(line);
+}
+
+void WebFrontend::sendText() {
+    for (const TextLine& line : lines_) zomper_text(textKindName(line.kind), line.text.c_str());
+    lines_.clear();
+}
+
+namespace {
+
+void appendJson(std::string& out, std::string_view text) {
+    out += '"';
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
     }
-    return keys.size() > before;
+    out += '"';
+}
+
+}  // namespace
+
+// The wait as JSON: {"kind", "keys", "partial", "line", "cursor", "maxLength",
+// "names", "highlighted", "seconds"}.
+void WebFrontend::sendWait(const Wait& wait) {
+    static constexpr const char* kKinds[] = {"key", "commandLine", "nameLine", "choice", "pause"};
+    static constexpr const char* kKeys[] = {"any", "yesNo", "escape"};
+    std::string json = "{\"kind\":\"";
+    json += kKinds[static_cast<int>(wait.kind)];
+    json += "\",\"keys\":\"";
+    json += kKeys[static_cast<int>(wait.keys)];
+    json += "\",\"partial\":";
+    appendJson(json, wait.partial);
+    json += ",\"line\":";
+    appendJson(json, wait.line);
+    json += ",\"cursor\":" + std::to_string(wait.cursor);
+    json += ",\"maxLength\":" + std::to_string(wait.maxLength);
+    json += ",\"names\":[";
+    for (std::size_t i = 0; i < wait.names.size(); ++i) {
+        if (i > 0)
+            json += ',';
+        appendJson(json, wait.names[i]);
+    }
+    json += "],\"highlighted\":" + std::to_string(wait.highlighted);
+    json += ",\"seconds\":" + std::to_string(wait.seconds) + "}";
+    zomper_wait_is(json.c_str());
+}
+
+bool WebFrontend::waitForKeys(const Screen& screen, const Wait& wait, Input& input,
+                              double timeoutSeconds) {
+    draw(screen);
+    sendText();
+    const std::size_t before = input.keys.size();
+    takeKeys(input);
+    if (input.keys.size() == before && !input.chosen && timeoutSeconds != 0.0) {
+        sendWait(wait);
+        zomper_wait(timeoutSeconds);
+        takeKeys(input);
+    }
+    return input.keys.size() > before || input.chosen.has_value();
 }
 
 double WebFrontend::steadySeconds() {
@@ -92,6 +166,7 @@ double WebFrontend::secondsSinceMidnight() {
 
 void WebFrontend::finish(const Screen& screen, int exitStatus) {
     draw(screen);
+    sendText();
     zomper_ended(exitStatus);
 }
 

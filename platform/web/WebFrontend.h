@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string_view>
+#include <vector>
 
 #include "platform/Frontend.h"
 
@@ -13,25 +14,34 @@
 // game is busy are kept in order by the page.
 class WebFrontend : public Frontend {
   public:
-    bool waitForKeys(const Screen& screen, std::deque<Key>& keys, double timeoutSeconds) override;
+    bool waitForKeys(const Screen& screen, const Wait& wait, Input& input,
+                     double timeoutSeconds) override;
+    // Lines of the running text go to the page at the next wait.
+    void text(const TextLine& line) override;
     double steadySeconds() override;
     double secondsSinceMidnight() override;
 
     // The program has ended: the last screen is drawn and stays; the page
     // offers to play again.
-    void finish(const Screen& screen, int exitStatus);
+    void finish(const Screen& screen, int exitStatus) override;
     // The program has stopped on an internal error.
     void fail(const Screen& screen, std::string_view what);
 
     // The key for a key code of the page: a character's Unicode code point, or
     // kExtendedFlag with the scan code of an extended key.
     static constexpr std::uint32_t kExtendedFlag = 0x1000000;
+    // A choice made in the page (zomper.choose): the flag with the 0-based
+    // index, or with 0xffff for nothing chosen.
+    static constexpr std::uint32_t kChoiceFlag = 0x2000000;
     static Key decodeKey(std::uint32_t pageCode);
 
   private:
     void draw(const Screen& screen);
-    void takeKeys(std::deque<Key>& keys);
+    void takeKeys(Input& input);
+    void sendText();
+    void sendWait(const Wait& wait);
 
     std::uint64_t drawnVersion_ = 0;
     bool drawn_ = false;
+    std::vector<TextLine> lines_;
 };

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     try {
         runProgram(game, options);
     } catch (const ProgramEnd& end) {
-        page.finish(platform.screen(), end.exitStatus);
+        platform.finish(end.exitStatus);
         return end.exitStatus;
     } catch (const std::exception& error) {
         page.fail(platform.screen(), error.what());

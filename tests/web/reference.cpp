@@ -22,9 +22,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/Game.h"
 #include "core/Program.h"
 #include "fuzz/Playthrough.h"
+#include "input/Game.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"

@@ -1,7 +1,8 @@
-#include "saves/FileChooser.h"
+#include "input/FileChooser.h"
 
 #include <string>
 
+#include "platform/Cp437.h"
 #include "platform/Rounding.h"
 
 namespace {
@@ -57,6 +58,14 @@ int chooseFile(Game& game, const std::vector<FoundFile>& names, int visibleRows,
     const int oldFg = s.foreground(), oldBg = s.background();
     const int markerColumn = leftColumn + kWidth + 2;
 
+    std::vector<std::string> shownNames;
+    for (const auto& name : names) {
+        std::string shown = name.shown;
+        shown.erase(shown.find_last_not_of(' ') + 1);
+        shownNames.push_back(cp437::toUtf8(shown));
+    }
+    game.io.text().beginPicture(TextKind::loadWindow, shownNames);
+
     s.setColours(Screen::lightGrey, Screen::red);
     putAt(s, topRow - 1, leftColumn - 2, "\xC9" + repeated('\xCD', kWidth + 2) + "\xCB\xCD\xBB");
     for (int r = 0; r < visibleRows; ++r)
@@ -76,6 +85,9 @@ int chooseFile(Game& game, const std::vector<FoundFile>& names, int visibleRows,
         putAt(s, topRow + r, leftColumn, names[firstShown - 1 + r].shown);
 
     bool escaped = false;
+    int chosen = 0;
+    Wait wait;
+    wait.names = shownNames;
     for (;;) {
         const int selected = firstShown + cursorRow - 1;
         const int oldMarker = markerRow;
@@ -92,7 +104,15 @@ int chooseFile(Game& game, const std::vector<FoundFile>& names, int visibleRows,
         putAt(s, topRow + cursorRow - 1, leftColumn, names[selected - 1].shown);
         s.setColours(Screen::lightGrey, Screen::red);
 
-        const Key key = game.io.waitKey();
+        wait.highlighted = selected - 1;
+        const Platform::Choice answer = game.io.waitChoice(wait);
+        if (answer.chosen) {
+            // Chosen without the window's keys.
+            chosen = *answer.chosen + 1;
+            escaped = chosen == 0;
+            break;
+        }
+        const Key key = answer.key;
         if (key.isExtended(keys::scanDown) || key.isExtended(keys::scanUp)) {
             putAt(s, topRow + cursorRow - 1, leftColumn, names[selected - 1].shown);
             if (key.isExtended(keys::scanDown)) {
@@ -119,11 +139,12 @@ int chooseFile(Game& game, const std::vector<FoundFile>& names, int visibleRows,
             break;
         }
     }
-    const int choice = escaped ? 0 : firstShown + cursorRow - 1;
+    const int choice = escaped ? 0 : chosen != 0 ? chosen : firstShown + cursorRow - 1;
 
     s.setColours(Screen::brightWhite, Screen::blue);
     for (int r = copyTop; r <= copyBottom; ++r)
         for (int c = copyLeft; c <= copyRight; ++c) putAt(s, r, c, std::string(1, underAt(r, c)));
     s.setColours(oldFg, oldBg);
+    game.io.text().endPicture();
     return choice;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 
 // The 106 words of the game, by word index: 1..10 directions, 11..29 verbs,
 // 30..57 items (item = word - 29), 58..76 persons (person = word - 57),

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "core/Game.h"
-#include "saves/FindFiles.h"
+#include "input/Game.h"
+
+// One name to choose: as shown, always 16 columns of code page 437, and the
+// full name it stands for.
+struct FoundFile {
+    std::string shown;
+    std::string name;
+};
+
+inline constexpr int kFoundNameWidth = 16;
 
 // A framed window over the screen listing `names` (16 columns each) with the
 // first at (topRow, leftColumn), at most `visibleRows` at once. Up and Down

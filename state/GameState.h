@@ -74,7 +74,7 @@ inline constexpr int noord = 1, oost = 2, zuid = 3, west = 4, no = 5, zo = 6, zw
                      in = 9, uit = 10;
 }
 
-// Items by number; core/Vocabulary.h converts to and from their words.
+// Items by number; state/Vocabulary.h converts to and from their words.
 namespace item {
 inline constexpr int plankje = 1, vlot = 2, laddertje = 3, biervat = 4, flesjeWijn = 5,
                      brochure = 6, manifest = 7, breekijzer = 8, schroevedraaier = 9, schep = 10,
@@ -88,7 +88,7 @@ inline constexpr std::array<int, kBeachFinds> beachFinds = {plankje, vlot, ladde
                                                             flesjeWijn};
 }  // namespace item
 
-// Persons by number; core/Vocabulary.h converts to and from their words.
+// Persons by number; state/Vocabulary.h converts to and from their words.
 namespace person {
 inline constexpr int dezErova = 1, strandvonder = 2, tapper = 3, boer = 4, voruRezuz = 5,
                      kapitein = 6, schrijver = 7, rovureDuva = 8, ratten = 9, verkoper = 10,
@@ -96,7 +96,7 @@ inline constexpr int dezErova = 1, strandvonder = 2, tapper = 3, boer = 4, voruR
                      schilder = 16, smid = 17, spion = 18, cassier = 19;
 }
 
-// Scenery nouns by number; core/Vocabulary.h converts to and from their words.
+// Scenery nouns by number; state/Vocabulary.h converts to and from their words.
 namespace scenery {
 inline constexpr int vuurtoren = 1, strand = 2, zand = 3, lucht = 4, grond = 5, bunker = 6,
                      tenten = 7, restaurant = 8, duinen = 9, hutje = 10, paaltje = 11, auto_ = 12,

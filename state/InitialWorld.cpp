@@ -1,7 +1,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 
 namespace {
 

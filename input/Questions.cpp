@@ -1,0 +1,19 @@
+#include "input/Questions.h"
+
+#include <string>
+
+#include "platform/Key.h"
+
+// The answer to a J/N question: the key is shown upper-cased and the line
+// ended. Keys without a character of their own (Enter, Escape, the other
+// control keys, the extended keys) show nothing before the line end.
+char answerKey(Game& game) {
+    const Key key = game.io.waitKey(Wait::yesNo());
+    char shown = static_cast<char>(key.code);
+    if (shown >= 'a' && shown <= 'z')
+        shown = static_cast<char>(shown - 'a' + 'A');
+    if (key.code >= 32 && key.code != 127)
+        game.screen.printCp437(std::string(1, shown));
+    game.screen.newLine();
+    return key.code >= 32 && key.code != 127 ? shown : 0;
+}

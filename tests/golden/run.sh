@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Golden runs: whole plain-mode games of the real program, each compared byte
+# for byte with the output checked in beside its input (README, "Golden runs").
+#
+#   run.sh ZOMPER [NAME...]            compare; every NAME.cmd of this folder when none is named
+#   run.sh --update ZOMPER [NAME...]   write NAME.out (and NAME.transcript) from the program
+#
+# NAME.cmd is the input: one typed line per line, byte for byte, blanks
+# included (an empty line is Enter); lines that begin with '#' are comments and
+# are not typed. Its first line is "#args: OPTIONS", the program's options.
+# Each run plays in a fresh empty directory (the saves go there) with the
+# typed lines on standard input. It must end with status 0 and nothing on
+# standard error, and its standard output must equal NAME.out. When OPTIONS
+# hold "--transcript FILE", FILE without its dated header line must equal
+# NAME.transcript.
+set -u
+
+update=0
+if [ "${1:-}" = --update ]; then
+    update=1
+    shift
+fi
+if [ $# -lt 1 ]; then
+    echo "usage: run.sh [--update] path/to/zomper [NAME...]" >&2
+    exit 2
+fi
+bin=$(realpath "$1") || exit 2
+shift
+if [ ! -x "$bin" ]; then
+    echo "run.sh: $bin is no program" >&2
+    exit 2
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+    for cmd in "$here"/*.cmd; do
+        name=${cmd##*/}
+        names+=("${name%.cmd}")
+    done
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zomper-golden.XXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM HUP
+
+failures=0
+differences=0  # the failures that --update would accept
+fail() {
+    echo "FAIL [$1]: $2"
+    failures=$((failures + 1))
+}
+
+# Compares the file $2 with the expected file $1, or in update mode writes it.
+check() {
+    local name=$1 expected=$2 actual=$3
+    if [ $update = 1 ]; then
+        if cmp -s "$expected" "$actual"; then
+            echo "unchanged: ${expected##*/}"
+        else
+            cp "$actual" "$expected"
+            echo "written: ${expected##*/} ($(wc -l <"$expected") lines)"
+        fi
+        return
+    fi
+    if [ ! -f "$expected" ]; then
+        fail "$name" "${expected##*/} is missing"
+        differences=$((differences + 1))
+        return
+    fi
+    if ! cmp -s "$expected" "$actual"; then
+        fail "$name" "the output differs from ${expected##*/}:"
+        differences=$((differences + 1))
+        diff -u --label "expected ${expected##*/}" --label "actual" "$expected" "$actual"
+    fi
+}
+
+for name in "${names[@]}"; do
+    cmd="$here/$name.cmd"
+    if [ ! -f "$cmd" ]; then
+        fail "$name" "no $name.cmd"
+        continue
+    fi
+    first=$(head -n 1 "$cmd")
+    if [ "${first#\#args: }" = "$first" ]; then
+        fail "$name" "the first line of $name.cmd is not \"#args: OPTIONS\""
+        continue
+    fi
+    read -r -a args <<<"${first#\#args: }"
+
+    transcript=
+    for ((i = 0; i < ${#args[@]}; ++i)); do
+        case ${args[i]} in
+        --transcript) transcript=${args[i + 1]:-} ;;
+        --transcript=*) transcript=${args[i]#--transcript=} ;;
+        esac
+    done
+
+    run="$work/$name"
+    mkdir -p "$run/dir"
+    grep -v '^#' "$cmd" >"$run/input"
+    (cd "$run/dir" && timeout 120 "$bin" "${args[@]}" <"$run/input" >"$run/stdout" 2>"$run/stderr")
+    status=$?
+    if [ $status != 0 ] || [ -s "$run/stderr" ]; then
+        fail "$name" "exit status $status (0 expected), on stderr:"
+        head -n 20 "$run/stderr"
+        [ $update = 1 ] && continue  # nothing is written from a run that failed
+    fi
+    check "$name" "$here/$name.out" "$run/stdout"
+
+    if [ -n "$transcript" ]; then
+        file="$run/dir/$transcript"
+        header='^=== zomper, [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2} ===$'
+        if [ ! -f "$file" ]; then
+            fail "$name" "no transcript $transcript written"
+        elif ! head -n 1 "$file" | grep -Eq "$header"; then
+            fail "$name" "the transcript's first line is no dated header: $(head -n 1 "$file")"
+        else
+            tail -n +2 "$file" >"$run/transcript"
+            check "$name" "$here/$name.transcript" "$run/transcript"
+        fi
+    fi
+    [ $update = 1 ] || echo "ran: $name ($(wc -l <"$run/input") lines typed)"
+done
+
+if [ $failures -gt 0 ]; then
+    echo "$failures failure(s)"
+    if [ $differences -gt 0 ]; then
+        echo "If the new output is meant, accept it and read the diff before committing:"
+        echo "  $0 --update $bin ${names[*]} && git diff tests/golden"
+    fi
+    exit 1
+fi
+[ $update = 1 ] || echo "all golden runs match"
+exit 0
