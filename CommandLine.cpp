@@ -116,12 +116,13 @@ std::string usageText() {
         "Een tekstavontuur op Texel: u bent Doda Duzorize, zomper.\n"
         "\n"
         "Met NAAM begint het spel meteen in de bewaarde stand NAAM.sav (ook een pad\n"
-        "naar een file mag), zonder titel en inleiding.\n"
+        "naar een file mag), zonder titel en inleiding. Een NAAM die met '-' begint,\n"
+        "komt na '--': zomper -- -x.sav\n"
         "\n"
-        "  --seed=N           de toevalsgenerator begint bij N in plaats van bij de\n"
+        "  --seed N           de toevalsgenerator begint bij N in plaats van bij de\n"
         "                     tijd van de dag: dezelfde N en dezelfde toetsen geven\n"
         "                     hetzelfde spel\n"
-        "  --transcript=FILE  schrijft de lopende tekst van het spel achteraan in FILE\n"
+        "  --transcript FILE  schrijft de lopende tekst van het spel achteraan in FILE\n"
         "  --plain            eenvoudige weergave: regels tekst in en uit, zonder\n"
         "                     cursor en kleuren (schermlezers, brailleleesregels,\n"
         "                     scripts); vanzelf zonder terminal of met TERM=dumb\n"
@@ -130,9 +131,10 @@ std::string usageText() {
         "  -V, --version      toont de versie en stopt\n"
         "\n"
         "In de eenvoudige weergave is elke regel van de invoer een commando; waar het\n"
-        "spel op een toets wacht, telt de eerste letter (alleen Enter is Enter). Het\n"
-        "einde van de invoer stopt het spel. Een woord alleen op een regel staat voor\n"
-        "een toets die een regel niet kan bevatten:\n";
+        "spel op een toets wacht, telt de eerste letter (alleen Enter is Enter); de\n"
+        "eerste regel is de toets waarop de titel wacht. Het einde van de invoer stopt\n"
+        "het spel. Een woord alleen op een regel staat voor een toets die een regel\n"
+        "niet kan bevatten:\n";
     for (const auto& word : PlainFrontend::words()) {
         std::string entry = "  ";
         entry += word.word;

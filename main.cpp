@@ -1,9 +1,14 @@
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -14,8 +19,10 @@
 #include "platform/ProgramEnd.h"
 #include "platform/Transcript.h"
 #include "platform/curses/CursesFrontend.h"
+#include "platform/curses/Signals.h"
 #include "platform/curses/TerminalCheck.h"
 #include "platform/plain/PlainFrontend.h"
+#include "platform/plain/PlainIo.h"
 #include "saves/Saves.h"
 
 #ifndef ZOMPER_VERSION
@@ -23,6 +30,31 @@
 #endif
 
 namespace {
+
+constexpr const char* kNoSuchSave = "Deze file bestaat niet; er is niets geladen.";
+
+// A standard descriptor that was closed when the program started would be
+// taken by the first file opened (the transcript's, a save's): /dev/null
+// stands in for it.
+void fillClosedStandardDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);  // the lowest free one: `fd`
+    }
+}
+
+// Writes `text` to standard output; 0 when it went out, otherwise 1 with a
+// message on standard error.
+int print(const std::string& text) {
+    errno = 0;
+    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "zomper: de standaarduitvoer kan niet worden geschreven: %s\n",
+                     std::strerror(errno != 0 ? errno : EIO));
+        return 1;
+    }
+    return 0;
+}
 
 // Plain mode where asked for, and where no terminal could show the game:
 // no terminal on both sides, no TERM, TERM=dumb, or one that cannot place
@@ -55,20 +87,39 @@ int play(Frontend& front, const CommandLine& line, const ProgramOptions& options
     }
 }
 
+// Plain mode on standard input and output. INT, TERM and HUP end it at its
+// next wait, or in a read or write that is blocked, with 128 + the signal.
+int playPlain(const CommandLine& line, const ProgramOptions& options) {
+    plainio::Interrupt interrupt;
+    if (signals::openWakePipe())
+        interrupt.wakeDescriptor = signals::wakeDescriptor();
+    signals::installQuitHandlers();
+    interrupt.signal = signals::quitSignal;
+    struct Close {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    const std::unique_ptr<std::FILE, Close> in{plainio::openInput(STDIN_FILENO, interrupt)};
+    const std::unique_ptr<std::FILE, Close> out{plainio::openOutput(STDOUT_FILENO, interrupt)};
+    // A terminal shows what is typed already.
+    PlainFrontend plain{in ? in.get() : stdin, out ? out.get() : stdout,
+                        isatty(STDIN_FILENO) && isatty(STDOUT_FILENO), interrupt};
+    return play(plain, line, options);
+}
+
 }  // namespace
 
 // Reads the command line, then runs the game in the terminal or in plain
 // mode until it ends; the terminal is put back on every way out (the front
 // end's destructor covers the unexpected ones).
 int main(int argc, char* argv[]) {
+    fillClosedStandardDescriptors();
+    signals::ignoreWriteSignals();
     const CommandLine line = parseCommandLine(argc, argv);
     switch (line.action) {
         case CommandLine::Action::help:
-            std::fputs(usageText().c_str(), stdout);
-            return 0;
+            return print(usageText());
         case CommandLine::Action::version:
-            std::fputs(versionText(ZOMPER_VERSION).c_str(), stdout);
-            return 0;
+            return print(versionText(ZOMPER_VERSION));
         case CommandLine::Action::error:
             std::fprintf(stderr, "zomper: %s\n%s\n", line.error.c_str(), kUsageHint.data());
             return 2;
@@ -79,6 +130,11 @@ int main(int argc, char* argv[]) {
     options.seed = line.seed;
     try {
         if (line.savedGame) {
+            if (struct stat info{};
+                ::stat(line.savedGame->c_str(), &info) != 0 && errno == ENOENT) {
+                std::fprintf(stderr, "zomper: %s: %s\n", line.savedGame->c_str(), kNoSuchSave);
+                return 1;
+            }
             options.savedGame = readSavedGame(*line.savedGame);
             if (!options.savedGame) {
                 std::fprintf(stderr, "zomper: %s: %s\n", line.savedGame->c_str(),
@@ -86,11 +142,8 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
         }
-        if (plainMode(line)) {
-            // A terminal shows what is typed already.
-            PlainFrontend plain{stdin, stdout, isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)};
-            return play(plain, line, options);
-        }
+        if (plainMode(line))
+            return playPlain(line, options);
         CursesFrontend terminal{line.ascii};
         return play(terminal, line, options);
     } catch (const ProgramEnd& end) {  // no usable terminal

@@ -36,6 +36,55 @@ elseif(NOT ZOMPER_SANITIZE AND NOT ZOMPER_FUZZ)
                          $<$<CONFIG:Release>:-ffunction-sections -fdata-sections>)
 endif()
 
+# Debian's hardening, in every build that is not instrumented: stack
+# protection, checked buffer functions (_FORTIFY_SOURCE), format checks,
+# read-only relocations bound at start (RELRO, BIND_NOW), position-independent
+# code (the compiler's default), and control-flow protection where the
+# processor has it. The flags are those of dpkg-buildflags (with
+# hardening=+all) where it exists, kept to the hardening ones (its -g and -O2
+# are the build type's business); the same flags by hand elsewhere.
+option(ZOMPER_HARDENING "Build with Debian's hardening flags" ON)
+if(ZOMPER_HARDENING AND NOT EMSCRIPTEN AND NOT ZOMPER_SANITIZE AND NOT ZOMPER_FUZZ)
+  find_program(ZOMPER_DPKG_BUILDFLAGS dpkg-buildflags)
+  set(ZOMPER_HARDENING_COMPILE "")
+  set(ZOMPER_HARDENING_LINK "")
+  if(ZOMPER_DPKG_BUILDFLAGS)
+    foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+      execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                ${ZOMPER_DPKG_BUILDFLAGS} --get ${kind}
+        OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+      separate_arguments(flags UNIX_COMMAND "${flags}")
+      foreach(flag IN LISTS flags)
+        if(flag MATCHES "^-(fstack-protector|fstack-clash-protection|fcf-protection|mbranch-protection|[DU]_FORTIFY_SOURCE|Wformat|Werror=format-security)")
+          list(APPEND ZOMPER_HARDENING_COMPILE "${flag}")
+        elseif(flag MATCHES "^-Wl,-z,(relro|now)$")
+          list(APPEND ZOMPER_HARDENING_LINK "${flag}")
+        endif()
+      endforeach()
+    endforeach()
+  else()
+    set(ZOMPER_HARDENING_COMPILE -fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wformat
+        -Werror=format-security)
+    set(ZOMPER_HARDENING_LINK -Wl,-z,relro -Wl,-z,now)
+  endif()
+  # Control-flow protection (CET on x86, as Debian 13's dpkg-buildflags adds):
+  # where the list above has none and the compiler takes it.
+  if(NOT ZOMPER_HARDENING_COMPILE MATCHES "fcf-protection|mbranch-protection"
+     AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
+    include(CheckCXXCompilerFlag)
+    check_cxx_compiler_flag(-fcf-protection ZOMPER_CF_PROTECTION)
+    if(ZOMPER_CF_PROTECTION)
+      list(APPEND ZOMPER_HARDENING_COMPILE -fcf-protection)
+    endif()
+  endif()
+  # Link-time optimisation compiles again at the link: the flags go there too.
+  target_compile_options(zomper_release INTERFACE ${ZOMPER_HARDENING_COMPILE})
+  target_link_options(zomper_release INTERFACE ${ZOMPER_HARDENING_COMPILE}
+                      ${ZOMPER_HARDENING_LINK})
+  message(STATUS "Hardening: ${ZOMPER_HARDENING_COMPILE} ${ZOMPER_HARDENING_LINK}")
+endif()
+
 # The project's options on one target.
 function(zomper_options target)
   target_link_libraries(${target} PRIVATE zomper_warnings zomper_instrumentation zomper_release)

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,18 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <string>
+
+#include "platform/Links.h"
+
+// Unnamed temporary files (O_TMPFILE, linked in through /proc): Linux, not
+// the browser's file system.
+#if defined(O_TMPFILE) && !defined(__EMSCRIPTEN__)
+#define ZOMPER_UNNAMED_FILES 1
+#else
+#define ZOMPER_UNNAMED_FILES 0
+#endif
 
 namespace {
 
@@ -52,42 +65,9 @@ bool writeAll(int fd, const unsigned char* data, std::size_t size) {
     return true;
 }
 
-// Whether a link at `path` (with `link` its lstat) may be followed: the rule
-// the kernel applies with fs.protected_symlinks, so that in a shared sticky
-// directory such as /tmp a link planted by someone else cannot steer a save
-// onto another file of the player's.
-bool mayFollow(const std::string& path, const struct stat& link) {
-    const auto slash = path.rfind('/');
-    const std::string parent = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    struct stat dir {};
-    if (::stat(parent.c_str(), &dir) != 0)
-        return false;
-    const bool sharedSticky = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
-    return !sharedSticky || link.st_uid == ::geteuid() || link.st_uid == dir.st_uid;
-}
-
-// The file that `path` names once its symbolic links are followed, link by
-// link (a link's relative target counts from the link's own directory). A
-// link to a missing file yields that file. Nothing for a loop, a chain too
-// long, or a link that may not be followed.
-std::optional<std::string> followLinks(std::string path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return path;
-        if (!mayFollow(path, info))
-            return std::nullopt;
-        char buffer[PATH_MAX];
-        const ssize_t length = ::readlink(path.c_str(), buffer, sizeof buffer);
-        if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer)
-            return std::nullopt;
-        const std::string to(buffer, static_cast<std::size_t>(length));
-        const auto slash = path.rfind('/');
-        path =
-            (to.front() == '/' || slash == std::string::npos) ? to : path.substr(0, slash + 1) + to;
-    }
-    return std::nullopt;
-}
+constexpr std::string_view kTempPrefix = ".zomper-save-";
+// How old a temporary save must be before a later save removes it.
+constexpr std::time_t kLeftoverSeconds = 10 * 60;
 
 // The directory holding `path`, for the temporary file beside it.
 std::string parentOf(const std::string& path) {
@@ -154,11 +134,115 @@ std::optional<std::vector<std::int16_t>> Files::readWords(std::string_view name,
     return words;
 }
 
+namespace {
+
+// A temporary save in `dirFd` that a run did not get to rename (it was
+// killed in between) is removed by a later save in that directory, once it is
+// old enough not to be another game's save in progress: only regular files of
+// the player's, named by the pattern below and linked nowhere else.
+void removeLeftovers(int dirFd) {
+    const int listFd = ::dup(dirFd);
+    DIR* dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+    if (dir == nullptr) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return;
+    }
+    const std::time_t oldEnough = std::time(nullptr) - kLeftoverSeconds;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != kTempPrefix.size() + 6 || !name.starts_with(kTempPrefix))
+            continue;
+        struct stat info {};
+        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1 &&
+            info.st_mtime < oldEnough)
+            ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+#if ZOMPER_UNNAMED_FILES
+// A fresh name for a temporary save: the pattern and six random letters.
+std::string temporaryName() {
+    static constexpr std::string_view kLetters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char random[6] = {};
+    if (::getentropy(random, sizeof random) != 0) {
+        const auto seed =
+            static_cast<unsigned>(::getpid()) ^ static_cast<unsigned>(std::time(nullptr));
+        for (std::size_t i = 0; i < sizeof random; ++i)
+            random[i] = static_cast<unsigned char>(seed >> (4 * i));
+    }
+    std::string name(kTempPrefix);
+    for (const unsigned char r : random) name.push_back(kLetters[r % kLetters.size()]);
+    return name;
+}
+#endif
+
+// Writes the save into an unnamed file in the directory (O_TMPFILE) and gives
+// it a temporary name only once it is complete and on disk, so that a kill
+// during the write leaves nothing behind. Returns that name; an empty one
+// where the system cannot do this (then `written` says whether the failure was
+// the write itself).
+std::string writeUnnamed(int dirFd, mode_t mode, const std::vector<unsigned char>& bytes,
+                         bool& written) {
+    written = true;
+#if ZOMPER_UNNAMED_FILES
+    const int fd = ::openat(dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd < 0)
+        return {};
+    written =
+        ::fchmod(fd, mode) == 0 && writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    std::string name;
+    if (written) {
+        // AT_EMPTY_PATH would need a privilege; the descriptor's name in /proc does not.
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        for (int tries = 0; tries < 10 && name.empty(); ++tries) {
+            std::string candidate = temporaryName();
+            if (::linkat(AT_FDCWD, self.c_str(), dirFd, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                name = std::move(candidate);
+            else if (errno != EEXIST)
+                break;
+        }
+    }
+    ::close(fd);
+    return name;
+#else
+    (void)dirFd;
+    (void)mode;
+    (void)bytes;
+    return {};
+#endif
+}
+
+// The same with a named temporary file (mkstemp), where the system has no
+// unnamed ones: a kill during the write leaves it for removeLeftovers.
+std::string writeNamed(int dirFd, mode_t mode, const std::vector<unsigned char>& bytes,
+                       const std::string& directory) {
+    std::string path = directory + "/" + std::string(kTempPrefix) + "XXXXXX";
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0)
+        return {};
+    bool ok =
+        ::fchmod(fd, mode) == 0 && writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    std::string name = path.substr(path.rfind('/') + 1);
+    if (!ok) {
+        ::unlinkat(dirFd, name.c_str(), 0);
+        return {};
+    }
+    return name;
+}
+
+}  // namespace
+
 // The words go to a temporary file beside the target, which is flushed to disk
 // and then renamed over it: a save is either wholly written or not at all, and
 // an earlier file of that name survives every failure. A save that is a
 // symbolic link stays one: the file it points to is the one replaced. The new
-// file keeps the permissions of the one it replaces.
+// file keeps the permissions of the one it replaces. A file that could not be
+// opened for writing (read-only for the player) is refused, not replaced.
 bool Files::writeWords(std::string_view name, const std::vector<std::int16_t>& words) {
     std::vector<unsigned char> bytes;
     bytes.reserve(words.size() * 2);
@@ -173,29 +257,29 @@ bool Files::writeWords(std::string_view name, const std::vector<std::int16_t>& w
     const std::string targetDirectory = parentOf(*target);
     mode_t mode = 0;
     if (struct stat old{}; ::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        const int probe = ::open(target->c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (probe < 0)
+            return false;
+        ::close(probe);
         mode = old.st_mode & 0777;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    std::string temp = targetDirectory + "/.zomper-save-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
+    const int dirFd = ::open(targetDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
         return false;
-    bool ok =
-        ::fchmod(fd, mode) == 0 && writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    removeLeftovers(dirFd);
+    bool written = false;
+    std::string temp = writeUnnamed(dirFd, mode, bytes, written);
+    if (temp.empty() && written)
+        temp = writeNamed(dirFd, mode, bytes, targetDirectory);
+    bool ok = !temp.empty() && ::renameat(dirFd, temp.c_str(), AT_FDCWD, target->c_str()) == 0;
+    if (!temp.empty() && !ok)
+        ::unlinkat(dirFd, temp.c_str(), 0);
     if (ok)
-        ok = ::rename(temp.c_str(), target->c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (const int dirFd = ::open(targetDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        dirFd >= 0) {
         ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
+    ::close(dirFd);
+    return ok;
 }

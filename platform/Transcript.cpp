@@ -2,18 +2,14 @@
 
 Transcript::Transcript(Frontend& inner, std::string path, const std::string& header)
     : inner_(inner), path_(std::move(path)) {
-    file_ = std::fopen(path_.c_str(), "ab");
-    if (file_ == nullptr) {
+    if (!file_.open(path_)) {
         failed_ = true;
         return;
     }
     write(header + "\n");
 }
 
-Transcript::~Transcript() {
-    if (file_ != nullptr)
-        std::fclose(file_);
-}
+Transcript::~Transcript() = default;
 
 std::string Transcript::sessionHeader(std::time_t when) {
     std::tm local{};
@@ -32,16 +28,13 @@ void Transcript::reportTo(Report report) {
 void Transcript::write(const std::string& text) {
     if (failed_ || text.empty())
         return;
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0)
+    if (!file_.append(text))
         fail();
 }
 
 void Transcript::fail() {
     failed_ = true;
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
+    file_.close();
     if (!reported_ && report_) {
         reported_ = true;
         report_("(Het transcript kan niet naar " + path_ +

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Frontend.h"
+#include "platform/TranscriptFile.h"
 
 // --transcript: a front end around another one that appends the running text
 // to a file as UTF-8 plain text: each line once, complete, in order, without
@@ -46,7 +47,7 @@ class Transcript : public Frontend {
 
     Frontend& inner_;
     std::string path_;
-    std::FILE* file_ = nullptr;
+    TranscriptFile file_;
     Report report_;
     bool failed_ = false;
     bool reported_ = false;

@@ -101,7 +101,7 @@ TEST(CommandLine, ErrorsSayWhatIsWrongInOneLine) {
 TEST(CommandLine, TheHelpListsEveryOptionAndEveryPlainWord) {
     const std::string help = usageText();
     for (auto option :
-         {"--seed=N", "--transcript=FILE", "--plain", "--ascii", "--help", "--version", "NAAM"})
+         {"--seed N", "--transcript FILE", "--plain", "--ascii", "--help", "--version", "NAAM"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const auto& word : PlainFrontend::words())
         EXPECT_NE(help.find(word.word), std::string::npos) << word.word;

@@ -1,10 +1,12 @@
 // Saves on disk as a player meets them: links, permissions, the order of the
 // listing and a directory with more saves than the listing holds.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -127,7 +129,7 @@ TEST(SaveThroughALink, AStrangersLinkInASharedDirectoryIsNotFollowed) {
 }
 
 TEST(SaveOverAFile, KeepsItsPermissionsAndANewFileFollowsTheUmask) {
-    for (const auto mode : {0600, 0640, 0444, 0664}) {
+    for (const auto mode : {0600, 0640, 0664}) {
         TestGame t;
         const fs::path path = t.dir.path() / "spel.sav";
         touch(path);
@@ -142,6 +144,65 @@ TEST(SaveOverAFile, KeepsItsPermissionsAndANewFileFollowsTheUmask) {
     saveAs(t, "nieuw");
     ::umask(old);
     EXPECT_EQ(permissionsOf(t.dir.path() / "nieuw.sav"), fs::perms(0640));
+}
+
+// A save the player may not write is refused, as opening it for writing
+// would be, and left as it is; the rename would have replaced it silently.
+TEST(SaveOverAFile, AReadOnlySaveIsRefusedAndLeftAsItIs) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write a read-only file (tests/e2e/surroundings.sh runs this as "
+                        "another user)";
+    TestGame t;
+    const fs::path path = t.dir.path() / "spel.sav";
+    touch(path);
+    fs::permissions(path, fs::perms(0444));
+    saveAs(t, "spel");
+    EXPECT_EQ(t.output().back(), kNotSaved);
+    EXPECT_EQ(fileBytes(path).size(), 1u);
+    EXPECT_EQ(permissionsOf(path), fs::perms(0444));
+    EXPECT_EQ(entriesIn(t.dir.path()), 1);
+}
+
+// What a killed save left behind is removed by the next save in that
+// directory once it is old: only the player's own regular files of that name.
+TEST(SaveLeftovers, OldTemporarySavesOfThePlayersAreRemovedByTheNextSave) {
+    TestGame t;
+    const fs::path dir = t.dir.path();
+    const auto age = [](const fs::path& path, int seconds) {
+        const timespec times[2] = {{std::time(nullptr) - seconds, 0},
+                                   {std::time(nullptr) - seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+    };
+    struct Case {
+        const char* name;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {".zomper-save-Oud123", true},     // an hour old, the player's
+        {".zomper-save-Vers12", false},    // a minute old: maybe another game's save in progress
+        {".zomper-save-Link12", false},    // a hard link to a file of the player's
+        {".zomper-save-Sym123", false},    // a symbolic link
+        {".zomper-save-Lang1234", false},  // another name
+        {"zomper-save-Oud123", false},
+    };
+    touch(dir / ".zomper-save-Oud123");
+    age(dir / ".zomper-save-Oud123", 3600);
+    touch(dir / ".zomper-save-Vers12");
+    age(dir / ".zomper-save-Vers12", 60);
+    touch(dir / "bewaard");
+    fs::create_hard_link(dir / "bewaard", dir / ".zomper-save-Link12");
+    age(dir / ".zomper-save-Link12", 3600);
+    fs::create_symlink("bewaard", dir / ".zomper-save-Sym123");
+    age(dir / ".zomper-save-Sym123", 3600);
+    touch(dir / ".zomper-save-Lang1234");
+    age(dir / ".zomper-save-Lang1234", 3600);
+    touch(dir / "zomper-save-Oud123");
+    age(dir / "zomper-save-Oud123", 3600);
+    saveAs(t, "spel");
+    EXPECT_EQ(t.output().back(), kSaved);
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(fs::symlink_status(dir / c.name)), !c.removed) << c.name;
+    EXPECT_EQ(entriesIn(dir), 7);  // the five kept, "bewaard" and the save
 }
 
 // The saves, created in an order a directory might give them back in.

@@ -28,12 +28,18 @@ bool gHaveSavedModes = false;
 
 constexpr std::array<int, 3> kQuitSignals = {SIGINT, SIGTERM, SIGHUP};
 constexpr std::array<int, 6> kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+// The other signals whose default action ends the process (and the real-time
+// ones, SIGRTMIN to SIGRTMAX): the terminal is put back before they do. SIGPIPE and SIGXFSZ are
+// ignored for the whole program (ignoreWriteSignals), so that a write fails instead.
+constexpr std::array<int, 11> kEndingSignals = {SIGUSR1, SIGUSR2, SIGALRM,  SIGVTALRM,
+                                                SIGPROF, SIGXCPU, SIGTRAP,  SIGSYS,
+                                                SIGPOLL, SIGPWR,  SIGSTKFLT};
 constexpr std::array<int, 3> kOtherSignals = {SIGWINCH, SIGTSTP, SIGCONT};
 struct Saved {
     int signal;
     struct sigaction action;
 };
-std::array<Saved, 12> gSavedActions{};
+std::array<Saved, 64> gSavedActions{};
 std::size_t gSavedCount = 0;
 
 void wake() {
@@ -170,8 +176,30 @@ void installHandlers() {
             continue;
         install(s, onCrash, SA_RESETHAND | SA_NODEFER);
     }
-    static_assert(kQuitSignals.size() + kCrashSignals.size() + kOtherSignals.size() <=
+    for (int s : kEndingSignals) {
+        if (!ignoredAtStart(s))
+            install(s, onCrash, SA_RESETHAND | SA_NODEFER);
+    }
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) {
+        if (!ignoredAtStart(s))
+            install(s, onCrash, SA_RESETHAND | SA_NODEFER);
+    }
+    // 33 real-time signals at most (glibc: 34 to 64).
+    static_assert(kQuitSignals.size() + kCrashSignals.size() + kEndingSignals.size() +
+                      kOtherSignals.size() + 33 <=
                   gSavedActions.size());
+}
+
+void installQuitHandlers() {
+    for (int s : kQuitSignals) {
+        if (!ignoredAtStart(s))
+            install(s, onQuit, 0);
+    }
+}
+
+void ignoreWriteSignals() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void restoreHandlers() {

@@ -19,11 +19,23 @@ void closeWakePipe();
 int wakeDescriptor();
 void drainWakePipe();
 
-// Installs the handlers (quit, resize, suspend, continue, crash), keeping the
-// dispositions they replace; a signal ignored at start stays ignored.
+// Installs the handlers (quit, resize, suspend, continue, crash, and the
+// other signals that end the process: the terminal is put back before they
+// do), keeping the dispositions they replace; a signal ignored at start stays
+// ignored.
 void installHandlers();
-// Puts back the dispositions that installHandlers replaced.
+// Only the quit handlers, for plain mode, which has no terminal to put back:
+// a quit signal ends the program at its next wait, or interrupts a write or
+// a read that is blocked.
+void installQuitHandlers();
+// Puts back the dispositions that installHandlers (or installQuitHandlers) replaced.
 void restoreHandlers();
+
+// Ignores SIGPIPE and SIGXFSZ for the whole program: a write to a pipe
+// without a reader, or past the file size limit, then fails like any other
+// write (a save that is not written, a transcript that stops) instead of
+// ending the program halfway.
+void ignoreWriteSignals();
 
 // The bytes a crash writes to the terminal (at most 512); empty for none.
 void setCrashReset(std::string_view bytes);

@@ -1,5 +1,6 @@
 #include "platform/plain/PlainFrontend.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string_view>
 
@@ -73,9 +74,27 @@ double PlainFrontend::secondsSinceMidnight() {
     return localSecondsSinceMidnight();
 }
 
+// Once standard output has failed, nothing more is written; the program ends
+// at the next wait for a line (or in finish() on the way out), not in the
+// middle of the game's text.
 void PlainFrontend::write(std::string_view text) {
-    if (!text.empty())  // an empty view may hold no pointer, which fwrite must not get
-        std::fwrite(text.data(), 1, text.size(), out_);
+    if (outputError_ != 0 || text.empty())  // an empty view may hold no pointer for fwrite
+        return;
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size())
+        outputError_ = errno != 0 ? errno : EIO;
+}
+
+void PlainFrontend::flush() {
+    if (outputError_ == 0) {
+        errno = 0;
+        if (std::fflush(out_) != 0 || std::ferror(out_))
+            outputError_ = errno != 0 ? errno : EIO;
+    }
+    if (outputError_ != 0 && !outputReported_) {
+        outputReported_ = true;
+        plainio::failed("de standaarduitvoer kan niet worden geschreven", outputError_, interrupt_);
+    }
 }
 
 void PlainFrontend::endLine() {
@@ -144,13 +163,19 @@ void PlainFrontend::text(const TextLine& line) {
 }
 
 std::string PlainFrontend::readInputLine() {
-    std::fflush(out_);
+    flush();
+    if (const int signal = interrupt_.received(); signal != 0)
+        throw ProgramEnd{128 + signal};
     if (ended_)
         throw ProgramEnd{0};
     std::string line;
     for (;;) {
+        errno = 0;
         const int c = std::getc(in_);
         if (c == EOF) {
+            if (std::ferror(in_))
+                plainio::failed("de standaardinvoer kan niet worden gelezen",
+                                errno != 0 ? errno : EIO, interrupt_);
             ended_ = true;
             if (line.empty())
                 throw ProgramEnd{0};
@@ -237,5 +262,5 @@ void PlainFrontend::offerChoice(const Wait& wait, Input& input) {
 
 void PlainFrontend::finish(const Screen&, int) {
     endLine();
-    std::fflush(out_);
+    flush();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Frontend.h"
+#include "platform/plain/PlainIo.h"
 
 // Plain mode: lines of text in and out, for screen readers, braille displays,
 // scripts and pipes. No cursor addressing and no colours.
@@ -18,7 +19,9 @@
 // character (Enter alone is Enter) and drops the rest; a choice among names
 // (the load window) is offered as a numbered list and answered by number.
 // The words of words() stand for keys a line cannot carry. The end of the
-// input ends the program with status 0.
+// input ends the program with status 0; a read or write that fails ends it
+// with a message on standard error and status 1, and a quit signal
+// (`interrupt`) with 128 + its number.
 //
 // On a terminal, which shows what is typed already, a command is not written
 // back where the game's full words are what was typed.
@@ -37,8 +40,9 @@ class PlainFrontend : public Frontend {
     // Reads lines from `in` and writes the text to `out` (standard input and
     // output; C streams, so that the program carries no iostreams).
     // `inputEchoed`: a terminal shows each typed line and its end.
-    PlainFrontend(std::FILE* in, std::FILE* out, bool inputEchoed = false)
-        : in_(in), out_(out), inputEchoed_(inputEchoed) {}
+    PlainFrontend(std::FILE* in, std::FILE* out, bool inputEchoed = false,
+                  plainio::Interrupt interrupt = {})
+        : in_(in), out_(out), inputEchoed_(inputEchoed), interrupt_(interrupt) {}
 
     bool waitForKeys(const Screen& screen, const Wait& wait, Input& input,
                      double timeoutSeconds) override;
@@ -50,6 +54,8 @@ class PlainFrontend : public Frontend {
 
   private:
     void write(std::string_view text);
+    // Flushes `out_`; ends the program (plainio::failed) once a write to it has failed.
+    void flush();
     // Writes the text the wait stands on, after what is written of it already.
     void writePartial(const std::string& partial);
     void endLine();
@@ -61,6 +67,9 @@ class PlainFrontend : public Frontend {
     std::FILE* in_;
     std::FILE* out_;
     bool inputEchoed_;
+    plainio::Interrupt interrupt_;
+    int outputError_ = 0;  // errno of the write to `out_` that failed
+    bool outputReported_ = false;
     double now_ = 0.0;
     bool ended_ = false;
     // The line written so far without its end.

@@ -27,7 +27,7 @@ fail() {
 "$bin" --help </dev/null >out 2>err
 [ $? = 0 ] || fail help "exit status not 0"
 grep -q '^Gebruik: zomper \[OPTIE\]... \[NAAM\[.sav\]\]$' out || fail help "no usage line"
-for option in --seed=N --transcript=FILE --plain --ascii --help --version :kaart :esc; do
+for option in '--seed N ' '--transcript FILE ' --plain --ascii --help --version :kaart :esc '-- -x.sav'; do
     grep -q -- "$option" out || fail help "$option not listed"
 done
 [ -s err ] && fail help "something on stderr"
@@ -44,14 +44,17 @@ Probeer 'zomper --help' voor meer informatie." ] || fail bogus "stderr: $(cat er
 
 # --- A save that is no good: refused before the screen is touched -----------
 printf 'te kort' >kort.sav
-for name in kort nergens.sav; do
+# name          what stderr says after "zomper: FILE: "
+while read -r name message; do
     "$bin" --plain "$name" </dev/null >out 2>err
     [ $? = 1 ] || fail "save $name" "exit status not 1"
     [ -s out ] && fail "save $name" "something on stdout"
     file=${name%.sav}.sav
-    [ "$(cat err)" = "zomper: $file: Deze file is geen goede bewaarde stand; er is niets geladen." ] ||
-        fail "save $name" "stderr: $(cat err)"
-done
+    [ "$(cat err)" = "zomper: $file: $message" ] || fail "save $name" "stderr: $(cat err)"
+done <<'EOF2'
+kort            Deze file is geen goede bewaarde stand; er is niets geladen.
+nergens.sav     Deze file bestaat niet; er is niets geladen.
+EOF2
 
 # --- Plain mode: the same seed and input give the same output ----------------
 commands=$'x\nzuid\nbewaar\nspel\nwacht\n:kaart\nq\nlaad\n1\nbekijk zee\nstop\nnee\nstop\nj\n'

@@ -2,7 +2,9 @@
 # Builds the Debian package with CPack into a scratch directory and checks it:
 # exactly the expected files with Debian's modes and owner, the control fields
 # apt needs, a dependency for every shared library the program loads, and
-# reproducible gzip files holding the manual pages as written.
+# reproducible gzip files holding the manual pages as written, and lintian's
+# verdict: no error and one warning only, the one no package made outside
+# Debian can avoid (its first changelog entry closes no ITP bug).
 # Usage: deb-test.sh BUILD_DIR SOURCE_DIR. Exits 77 (skipped) off Debian.
 set -euo pipefail
 build=$1
@@ -104,6 +106,17 @@ cmp -s <(gzip -dc "$scratch/root/usr/share/doc/zomper/changelog.Debian.gz") \
     "$source/packaging/changelog" || fail "changelog.Debian.gz is not packaging/changelog"
 cmp -s "$scratch/root/usr/share/doc/zomper/copyright" "$source/packaging/copyright" ||
     fail "the copyright file is not packaging/copyright"
+
+# lintian, where it is installed (Debian's hardening among its checks).
+if command -v lintian >/dev/null; then
+    echo "== lintian --pedantic"
+    lintian --pedantic --tag-display-limit 0 "$deb" 2>/dev/null | tee "$scratch/lintian"
+    verdict=$(grep -E '^[EW]: ' "$scratch/lintian" | sed 's/ \[.*//' || true)
+    [ "$verdict" = "W: zomper: initial-upload-closes-no-bugs" ] ||
+        fail "lintian's errors and warnings are not just initial-upload-closes-no-bugs: $verdict"
+else
+    echo "lintian is not installed: not run"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "package as expected"

@@ -1,0 +1,76 @@
+#include "platform/TranscriptFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/Links.h"
+
+bool TranscriptFile::open(const std::string& path) {
+    close();
+    const auto target = followLinks(path);
+    if (!target)
+        return false;
+    // O_NOFOLLOW: a link put there since it was looked at is refused too.
+    const int fd = ::open(
+        target->c_str(),
+        O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const bool usable = ::fstat(fd, &info) == 0 &&
+                        (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode));
+    // Opened: from here on a write waits for a slow reader like any other.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (!usable || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    regular_ = S_ISREG(info.st_mode);
+    openLine_ = 0;
+    return true;
+}
+
+bool TranscriptFile::append(std::string_view text) {
+    if (fd_ < 0)
+        return false;
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd_, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            cutBack(text.substr(0, written));
+            close();
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    const auto lineEnd = text.rfind('\n');
+    openLine_ =
+        lineEnd == std::string_view::npos ? openLine_ + text.size() : text.size() - lineEnd - 1;
+    return true;
+}
+
+// The file ends with what this object wrote: the part after the last line
+// end (of this write, or of the ones before) is cut off.
+void TranscriptFile::cutBack(std::string_view written) {
+    if (!regular_)
+        return;
+    const auto lineEnd = written.rfind('\n');
+    const std::size_t open = lineEnd == std::string_view::npos ? openLine_ + written.size()
+                                                               : written.size() - lineEnd - 1;
+    struct stat info {};
+    if (open == 0 || ::fstat(fd_, &info) != 0 || static_cast<std::size_t>(info.st_size) < open)
+        return;
+    [[maybe_unused]] const int ignored = ::ftruncate(fd_, info.st_size - static_cast<off_t>(open));
+}
+
+void TranscriptFile::close() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}

@@ -1,0 +1,395 @@
+#!/usr/bin/env bash
+# The real program in hostile surroundings: closed descriptors, /dev/full, a
+# reader that goes away, FIFO transcripts with and without a reader, the file
+# size limit, a full disk, a read-only save, a stranger's link in a sticky
+# directory, kills during saves, a non-blocking or unreadable standard input,
+# and the signals that end a process, in plain mode and in the terminal
+# (tmux). Each row states the exit status, what the files hold and which
+# temporary files may be left; the terminal rows also the terminal's state
+# (stty, main screen, cursor) before and after.
+#
+# Rows that need root or another user (the full disk, the read-only save, the
+# sticky directory) say SKIP with the reason when that is not available; the
+# terminal rows are skipped without tmux.
+#
+# Usage: surroundings.sh path/to/zomper
+set -u
+bin=$(realpath "${1:?usage: surroundings.sh path/to/zomper}")
+work=$(mktemp -d "${TMPDIR:-/tmp}/zomper-surroundings.XXXXXX")
+chmod 755 "$work"
+socket="zomper-surroundings-$$-$RANDOM"
+T() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
+cleanup() {
+    command -v tmux >/dev/null 2>&1 && T kill-server >/dev/null 2>&1
+    mountpoint -q "$work/full" 2>/dev/null && umount "$work/full"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+failures=0
+row=""
+fail() {
+    echo "FAIL [$row]: $*"
+    failures=$((failures + 1))
+}
+skip() { echo "SKIP [$1]: $2"; }
+
+# The start of the transcript's notice (the rest may be wrapped to the next row).
+notice() { printf '(Het transcript kan niet naar %s ' "$1"; }
+notSaved="Helaas, de stand is NIET bewaard"
+noOutput="zomper: de standaarduitvoer kan niet worden geschreven"
+leftovers() { find "${1:-.}" -maxdepth 1 -name '.zomper-save-*' | wc -l; }
+count() { grep -cF -- "$2" "$1" 2>/dev/null; }
+
+# The inputs: the first line answers the title's key wait.
+printf '\nkijk\nwacht\nstop\nj\n' >"$work/short"
+printf '\nbewaar\nspel\nj\nstop\nj\n' >"$work/save"
+{
+    printf '\n'
+    for _ in $(seq 60); do printf 'kijk\n'; done
+    printf 'stop\nj\n'
+} >"$work/long"
+# Saves without end, for the kills.
+{
+    printf '\n'
+    for i in $(seq 400); do printf 'bewaar\nspel%d\nj\n' "$((i % 5))"; done
+} >"$work/saves"
+
+# --- Plain mode and no terminal ----------------------------------------------
+#
+# Each row runs its command in a directory of its own (stdout in `out`,
+# stderr in `err` unless the command says otherwise); check_<row> then looks
+# at what it left. $Z is the program, $IN the inputs' directory; a command
+# that exits 77 is skipped.
+#
+# row                 | status | stderr (grep -E; empty: none) | command
+plainRows=$(cat <<'EOF'
+closed-stdout         | 0 |                                                  | "$Z" --seed 1 --transcript t.txt <"$IN/short" >&-
+closed-stdin          | 0 |                                                  | "$Z" --seed 1 --transcript t.txt <&- >out
+closed-stderr         | 1 |                                                  | "$Z" geenbestand 2>&- >out
+missing-save          | 1 | ^zomper: geenbestand.sav: Deze file bestaat niet | "$Z" geenbestand >out
+dev-full              | 1 | ^zomper: de standaarduitvoer .*: No space left   | "$Z" --seed 1 <"$IN/short" >/dev/full
+dev-full-help         | 1 | ^zomper: de standaarduitvoer .*: No space left   | "$Z" --help >/dev/full
+dev-full-version      | 1 | ^zomper: de standaarduitvoer .*: No space left   | "$Z" --version >/dev/full
+reader-gone           | 1 | ^zomper: de standaarduitvoer .*: Broken pipe     | yes kijk | (exec 2>err; timeout 10 "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
+reader-gone-pipe-ign  | 1 | ^zomper: de standaarduitvoer .*: Broken pipe     | trap '' PIPE; yes kijk 2>/dev/null | (exec 2>err; timeout 10 "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
+fifo-no-reader        | 0 |                                                  | mkfifo f; timeout 10 "$Z" --plain --seed 1 --transcript f <"$IN/short" >out
+fifo-reader-exits     | 0 |                                                  | mkfifo q; (head -c 100 <q >/dev/null &); timeout 10 "$Z" --plain --seed 1 --transcript q <"$IN/long" >out
+transcript-directory  | 0 |                                                  | mkdir d; "$Z" --seed 1 --transcript d <"$IN/short" >out
+ulimit-save           | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 <"$IN/save") | cat >out
+ulimit-transcript     | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 --transcript t.txt <"$IN/long") | cat >out
+stdin-directory       | 1 | ^zomper: de standaardinvoer .*: Is a directory   | "$Z" --seed 1 <. >out
+stdin-nonblocking     | 0 |                                                  | [ -x /usr/bin/python3 ] || exit 77; /usr/bin/python3 "$IN/nonblocking.py" "$Z" >out
+plain-sigterm         | 143 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & sleep 0.3; kill -TERM $!; wait $!
+plain-sigint          | 130 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & sleep 0.3; kill -INT $!; wait $!
+plain-sighup          | 129 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & sleep 0.3; kill -HUP $!; wait $!
+plain-sigpipe         | 0 |                                                  | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 0.6; printf 'stop\nj\n') >out & sleep 0.3; kill -PIPE $!; wait $!
+EOF
+)
+
+# A standard input left non-blocking by another program, with no data yet:
+# the program waits for it (without spinning) instead of taking it for the end.
+cat >"$work/nonblocking.py" <<'EOF'
+import fcntl, os, subprocess, sys, time
+r, w = os.pipe()
+fcntl.fcntl(r, fcntl.F_SETFL, fcntl.fcntl(r, fcntl.F_GETFL) | os.O_NONBLOCK)
+game = subprocess.Popen([sys.argv[1], "--plain", "--seed", "1"], stdin=r)
+os.close(r)
+time.sleep(1.0)
+os.write(w, b"\nkijk\n")
+time.sleep(0.5)
+os.write(w, b"stop\nj\n")
+os.close(w)
+_, status, usage = os.wait4(game.pid, 0)
+cpu = usage.ru_utime + usage.ru_stime
+print("cpu %.3f" % cpu, file=sys.stderr if cpu > 0.5 else open(os.devnull, "w"))
+sys.exit(os.waitstatus_to_exitcode(status) if cpu <= 0.5 else 99)
+EOF
+
+check_closed-stdout() {
+    # The transcript got a descriptor of its own: no title frame, no map.
+    head -1 t.txt | grep -q '^=== zomper, ' || fail "t.txt has no header line"
+    grep -qF 'Wat nu ? kijk' t.txt || fail "t.txt lacks the command"
+    grep -qE '╔|Druk op een willekeurige toets' t.txt && fail "the screen went into t.txt"
+}
+check_closed-stdin() { grep -q '^=== zomper, ' t.txt || fail "no transcript"; }
+check_fifo-no-reader() {
+    [ "$(count out "$(notice f)")" = 1 ] || fail "the notice is not there once"
+    [ -p f ] || fail "f is no longer a FIFO"
+}
+check_fifo-reader-exits() { [ "$(count out "$(notice q)")" = 1 ] || fail "the notice is not there once"; }
+check_transcript-directory() { [ "$(count out "$(notice d)")" = 1 ] || fail "the notice is not there once"; }
+check_ulimit-save() {
+    grep -qF "$notSaved" out || fail "no \"NIET bewaard\""
+    [ -e spel.sav ] && fail "spel.sav was made"
+    [ "$(leftovers)" = 0 ] || fail "temporary files left: $(ls -A)"
+}
+check_ulimit-transcript() {
+    [ "$(count out "$(notice t.txt)")" = 1 ] || fail "the notice is not there once"
+    [ "$(tail -c 1 t.txt | od -An -c | tr -d ' ')" = '\n' ] || fail "t.txt ends in half a line: $(tail -c 40 t.txt)"
+    [ "$(stat -c %s t.txt)" -le 2048 ] || fail "t.txt is larger than the limit"
+}
+check_stdin-nonblocking() { grep -qF 'Wat nu ? kijk' out || fail "the command typed later was not read"; }
+check_plain-sigterm() { [ "$(leftovers)" = 0 ] || fail "temporary files left"; }
+check_plain-sigpipe() { grep -qF 'Wilt U werkelijk stoppen' out || fail "the game did not go on to the end"; }
+
+while IFS='|' read -r name status stderr command; do
+    row=$(echo $name)
+    status=$(echo $status)
+    stderr=$(sed 's/^ *//; s/ *$//' <<<"$stderr")
+    mkdir "$work/$row"
+    (
+        cd "$work/$row" || exit 1
+        Z=$bin IN=$work bash -c "$command" 2>>err
+        echo $? >status
+    )
+    cd "$work/$row" || exit 1
+    if [ "$(cat status)" = 77 ]; then
+        skip "$row" "/usr/bin/python3 is missing"
+        cd "$work" || exit 1
+        continue
+    fi
+    [ "$(cat status)" = "$status" ] || fail "exit status $(cat status), expected $status"
+    if [ -z "$stderr" ]; then
+        [ -s err ] && fail "stderr: $(head -3 err)"
+    else
+        grep -qE -- "$stderr" err || fail "stderr does not match '$stderr': $(head -3 err)"
+    fi
+    [ "$(leftovers)" = 0 ] || fail "temporary files left"
+    declare -F "check_$row" >/dev/null && "check_$row"
+    cd "$work" || exit 1
+done <<<"$plainRows"
+
+# --- A full disk (a 16 KB tmpfs; root) -------------------------------------
+row=full-disk
+if [ "$(id -u)" != 0 ] || ! mkdir -p "$work/full" || ! mount -t tmpfs -o size=16k tmpfs "$work/full" 2>/dev/null; then
+    skip "$row" "mounting a small tmpfs needs root"
+else
+    (
+        cd "$work/full" || exit 1
+        printf 'oud' >spel.sav
+        head -c 8000 /dev/zero >ballast  # with spel.sav three of the four pages
+        "$bin" --plain --seed 1 --transcript t.txt <"$work/long" >"$work/full.out" 2>"$work/full.err"
+        echo $? >"$work/full.status"
+        rm -f ballast
+        dd if=/dev/zero of=ballast bs=1k count=64 2>/dev/null
+        printf '\nbewaar\nspel\nj\nstop\nj\n' | "$bin" --plain --seed 1 >"$work/full.save" 2>>"$work/full.err"
+        echo $? >>"$work/full.status"
+    )
+    [ "$(cat "$work/full.status" | tr '\n' ' ')" = "0 0 " ] || fail "exit statuses $(cat "$work/full.status" | tr '\n' ' ')"
+    [ -s "$work/full.err" ] && fail "stderr: $(head -3 "$work/full.err")"
+    [ "$(count "$work/full.out" "$(notice t.txt)")" = 1 ] || fail "the transcript's notice is not there once"
+    [ "$(tail -c 1 "$work/full/t.txt" | od -An -c | tr -d ' ')" = '\n' ] ||
+        fail "the transcript ends in half a line: $(tail -c 40 "$work/full/t.txt")"
+    grep -qF "$notSaved" "$work/full.save" || fail "no \"NIET bewaard\" for the save"
+    [ "$(cat "$work/full/spel.sav")" = oud ] || fail "the earlier save changed"
+    [ "$(leftovers "$work/full")" = 0 ] || fail "temporary files left"
+    umount "$work/full"
+fi
+
+# --- Another user: a read-only save, a stranger's link in a sticky directory --
+player=nobody
+asPlayer() { setpriv --reuid="$player" --regid="$(id -g "$player")" --clear-groups "$@"; }
+if [ "$(id -u)" != 0 ] || ! command -v setpriv >/dev/null || ! id "$player" >/dev/null 2>&1; then
+    skip read-only-save "running as another user needs root, setpriv and the user $player"
+    skip sticky-link "running as another user needs root, setpriv and the user $player"
+elif ! (cd "$work" && asPlayer "$bin" --version >/dev/null 2>&1); then
+    skip read-only-save "the user $player cannot run $bin (a directory above it is closed to others)"
+    skip sticky-link "the user $player cannot run $bin (a directory above it is closed to others)"
+else
+    row=read-only-save
+    mkdir "$work/$row" && cd "$work/$row" || exit 1
+    printf 'oud' >spel.sav
+    chmod 444 spel.sav
+    chown "$player" . spel.sav
+    asPlayer "$bin" --plain --seed 1 <"$work/save" >out 2>err
+    [ $? = 0 ] || fail "exit status not 0"
+    grep -qF "$notSaved" out || fail "no \"NIET bewaard\""
+    [ "$(cat spel.sav)" = oud ] || fail "the read-only save was replaced"
+    [ "$(stat -c %a spel.sav)" = 444 ] || fail "its mode changed"
+    [ "$(leftovers)" = 0 ] || fail "temporary files left"
+
+    # A directory like /tmp (1777, root's); in it a link by a third user to a
+    # file of the player's. The player's own link there is followed.
+    row=sticky-link
+    mkdir -p "$work/$row/shared" "$work/$row/home" && cd "$work/$row" || exit 1
+    chmod 1777 shared
+    printf 'van mij\n' >home/dagboek.txt
+    chown -R "$player" home
+    ln -s ../home/dagboek.txt shared/zomper.log
+    chown -h 4242 shared/zomper.log
+    ln -s ../home/dagboek.txt shared/eigen.log
+    chown -h "$player" shared/eigen.log
+    cd home || exit 1
+    asPlayer "$bin" --plain --seed 1 --transcript ../shared/zomper.log <"$work/short" >out 2>err
+    [ $? = 0 ] || fail "exit status not 0"
+    [ "$(count out "$(notice ../shared/zomper.log)")" = 1 ] || fail "the notice is not there once"
+    [ "$(cat dagboek.txt)" = "van mij" ] || fail "the stranger's link was followed: $(head -3 dagboek.txt)"
+    asPlayer "$bin" --plain --seed 1 --transcript ../shared/eigen.log <"$work/short" >out 2>err
+    grep -qF 'Wat nu ? kijk' dagboek.txt || fail "the player's own link was not followed"
+    cd "$work" || exit 1
+    [ "$(cat /proc/sys/fs/protected_symlinks 2>/dev/null)" = 1 ] &&
+        echo "note [sticky-link]: fs.protected_symlinks is 1, the kernel refuses the link too"
+fi
+
+# --- Kills during saves ----------------------------------------------------
+# kill -9 cannot be caught: whatever it leaves is removed by a later save once
+# old; every save there is complete. SIGTERM is served at the next wait: no
+# temporary file, status 143.
+row=kill-9-during-saves
+mkdir "$work/$row" && cd "$work/$row" || exit 1
+for i in $(seq 30); do
+    "$bin" --plain --seed 1 <"$work/saves" >/dev/null 2>&1 &
+    sleep "0.0$((RANDOM % 10))"
+    kill -KILL $! 2>/dev/null
+    wait $! 2>/dev/null
+done
+left=$(leftovers)
+for f in spel*.sav; do
+    [ -e "$f" ] && [ "$(stat -c %s "$f")" != 2608 ] && fail "$f is $(stat -c %s "$f") bytes"
+done
+find . -maxdepth 1 -name '.zomper-save-*' -exec touch -d '-1 hour' {} +
+"$bin" --plain --seed 1 <"$work/save" >out 2>&1
+[ "$(leftovers)" = 0 ] || fail "the next save did not remove what the kills left"
+echo "note [$row]: 30 kills left $left temporary files; the next save removed them"
+row=sigterm-during-saves
+for i in $(seq 20); do
+    "$bin" --plain --seed 1 <"$work/saves" >/dev/null 2>err &
+    sleep "0.0$((RANDOM % 10))"
+    kill -TERM $! 2>/dev/null
+    wait $!
+    status=$?
+    [ "$status" = 143 ] || [ "$status" = 0 ] || fail "exit status $status"
+done
+[ -s err ] && fail "stderr: $(head -3 err)"
+[ "$(leftovers)" = 0 ] || fail "temporary files left"
+cd "$work" || exit 1
+
+# --- The terminal (tmux) -----------------------------------------------------
+if ! command -v tmux >/dev/null 2>&1; then
+    skip terminal "tmux is not installed"
+else
+    term=tmux-256color
+    infocmp "$term" >/dev/null 2>&1 || term=screen
+    cat >"$work/tmux.conf" <<EOF
+set -g escape-time 0
+set -g status off
+set -g default-terminal $term
+set -g exit-empty off
+EOF
+    # The pane runs this: the terminal's settings before and after, the exit
+    # status, the game's pid; LIMIT is a file size limit (ulimit -f) or "-".
+    cat >"$work/run.sh" <<'EOF'
+name=$1 dir=$2 limit=$3
+shift 3
+cd "$dir" || exit 1
+ulimit -c 0
+[ "$limit" = - ] || ulimit -f "$limit"
+stty -a >"$name.before"
+trap ':' INT
+sh -c 'echo $$ >"$0"; exec "$@"' "$name.pid" "$@"
+echo $? >"$name.rc"
+stty -a >"$name.after"
+echo "ENDED"
+exec sleep 600
+EOF
+    screen() { T capture-pane -p -t "$1"; }
+    waitFor() {
+        local i
+        for ((i = 0; i < ${3:-5} * 20; i++)); do
+            screen "$1" | grep -qE -- "$2" && return 0
+            sleep 0.05
+        done
+        return 1
+    }
+    typeLine() {
+        T send-keys -t "$1" -l "$2"
+        T send-keys -t "$1" Enter
+    }
+
+    # row          | status | what happens once the game waits at its prompt
+    terminalRows=$(cat <<'EOF'
+term             | 143 | kill -TERM
+int              | 130 | kill -INT
+hup              | 129 | kill -HUP
+quit             | 131 | kill -QUIT
+segv             | 139 | kill -SEGV
+abrt             | 134 | kill -ABRT
+usr1             | 138 | kill -USR1
+usr2             | 140 | kill -USR2
+alrm             | 142 | kill -ALRM
+xcpu             | 152 | kill -XCPU
+vtalrm           | 154 | kill -VTALRM
+prof             | 155 | kill -PROF
+rtmin            | 162 | kill -RTMIN
+rtmax            | 192 | kill -RTMAX
+pipe             | 0   | kill -PIPE; stop
+xfsz             | 0   | kill -XFSZ; stop
+transcript-pipe  | 0   | transcript through a FIFO whose reader leaves; stop
+ulimit-save      | 0   | bewaar under ulimit -f 2; stop
+EOF
+    )
+    while IFS='|' read -r name status action; do
+        row=terminal-$(echo $name)
+        status=$(echo $status)
+        action=$(sed 's/^ *//; s/ *$//' <<<"$action")
+        dir="$work/$row"
+        mkdir "$dir"
+        limit=-
+        args=(--seed 1)
+        case $row in
+            terminal-ulimit-save) limit=2 ;;
+            terminal-transcript-pipe)
+                mkfifo "$dir/q"
+                (head -c 100 <"$dir/q" >/dev/null &)
+                sleep 0.1
+                args+=(--transcript q)
+                ;;
+        esac
+        T new-session -d -s "$row" -x 80 -y 25 \
+            "env LC_ALL=C.UTF-8 TERM=$term bash '$work/run.sh' '$row' '$dir' '$limit' '$bin' ${args[*]}"
+        if ! waitFor "$row" 'Welkom bij \.\.\.\.' 5; then
+            fail "no title"
+            continue
+        fi
+        T send-keys -t "$row" Space
+        waitFor "$row" 'Wat nu \?' 5 || fail "no prompt"
+        pid=$(cat "$dir/$row.pid")
+        if [[ $action == kill* ]]; then
+            signal=${action#kill -}
+            kill -"${signal%%;*}" "$pid" || fail "kill -${signal%%;*} failed"
+        fi
+        case $row in
+            terminal-pipe | terminal-xfsz) sleep 0.2 ;;
+            terminal-transcript-pipe)
+                for _ in 1 2 3 4; do typeLine "$row" kijk; sleep 0.1; done
+                waitFor "$row" 'Het transcript kan niet naar q' 3 || fail "no notice on the screen"
+                ;;
+            terminal-ulimit-save)
+                typeLine "$row" bewaar
+                waitFor "$row" 'Onder welke naam' 3
+                typeLine "$row" spel
+                waitFor "$row" 'NIET bewaard' 3 || fail "no \"NIET bewaard\" on the screen"
+                ;;
+        esac
+        if [ "$status" = 0 ]; then
+            typeLine "$row" stop
+            waitFor "$row" 'stoppen' 3
+            T send-keys -t "$row" j
+        fi
+        waitFor "$row" '^ENDED$' 5 || fail "the game did not end"
+        [ "$(cat "$dir/$row.rc" 2>/dev/null)" = "$status" ] ||
+            fail "exit status $(cat "$dir/$row.rc" 2>/dev/null), expected $status"
+        cmp -s "$dir/$row.before" "$dir/$row.after" ||
+            fail "the terminal's settings differ: $(diff "$dir/$row.before" "$dir/$row.after" | tr '\n' ' ')"
+        [ "$(T display -p -t "$row" '#{alternate_on} #{cursor_flag}')" = "0 1" ] ||
+            fail "the alternate screen is still on or the cursor hidden"
+        [ "$(leftovers "$dir")" = 0 ] || fail "temporary files left"
+        [ -e "$dir/spel.sav" ] && fail "spel.sav was made"
+        T kill-session -t "$row"
+    done <<<"$terminalRows"
+fi
+
+[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+echo "all surroundings as expected"
