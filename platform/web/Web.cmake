@@ -16,7 +16,7 @@ set(ZOMPER_SITE_DIR ${CMAKE_CURRENT_BINARY_DIR}/site)
 # With exceptions that is nearly all of them; asyncify-remove.txt names the
 # library and model code that never waits (strings, containers, the screen
 # model, code page 437, the random generator, reading saves), which keeps the
-# wasm a third smaller (204.8 KB against 299.5 KB; 79.4 KB against 94.9 KB
+# wasm a third smaller (208.2 KB against 303.7 KB; 80.4 KB against 97.0 KB
 # gzipped). A function that waits, or calls one that does, must not match
 # it: the browser tests play the page built with Asyncify's checks
 # (checked/, below), where such a wait traps.
