@@ -81,8 +81,7 @@ void appendKeys(std::uint8_t byte, std::vector<Key>& keys) {
     keys.push_back(Key::character(verb ? ' ' : keys::enter));
 }
 
-std::string invariantViolation(const Game& game) {
-    const GameState& s = game.state;
+std::string stateViolation(const GameState& s) {
     auto isRoom = [](int v) { return v >= 1 && v <= kRooms && v != 100 && v != 101; };
     if (!isRoom(s.playerRoom) || s.playerRoom == 76 || s.playerRoom == 77)
         return "player in room " + std::to_string(s.playerRoom);
@@ -99,10 +98,6 @@ std::string invariantViolation(const Game& game) {
     for (int r = 1; r <= kRooms; ++r)
         if (s.visited[r] != 0 && s.visited[r] != 1)
             return "visited " + std::to_string(r);
-    if (game.zazPosition < 1 || game.zazPosition > kBeachRooms)
-        return "zazPosition";
-    if (game.killCount < 0 || game.killCount > 3)
-        return "killCount";
     if (s.money < 0)
         return "money";
     if (s.longDescriptions != 0 && s.longDescriptions != -1)
@@ -116,6 +111,16 @@ std::string invariantViolation(const Game& game) {
     const int rats = s.persons[person::ratten].phase;
     if (rats < 0 || rats > 3)
         return "rats phase";
+    return {};
+}
+
+std::string invariantViolation(const Game& game) {
+    if (std::string wrong = stateViolation(game.state); !wrong.empty())
+        return wrong;
+    if (game.zazPosition < 1 || game.zazPosition > kBeachRooms)
+        return "zazPosition";
+    if (game.killCount < 0 || game.killCount > 3)
+        return "killCount";
     const auto& screen = game.screen;
     if (screen.cursorRow() < 1 || screen.cursorRow() > 24)
         return "cursor row";
@@ -126,17 +131,28 @@ std::string invariantViolation(const Game& game) {
 }
 
 const std::filesystem::path& emptyScratchDirectory(const char* prefix) {
-    static const std::filesystem::path dir = [prefix] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        return std::filesystem::path(pattern);
-    }();
+    // Made at the first call; removed with everything in it when the process exits.
+    struct Scratch {
+        std::filesystem::path path;
+        explicit Scratch(const char* name) {
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+            if (mkdtemp(pattern.data()) == nullptr)
+                std::abort();
+            path = pattern;
+        }
+        ~Scratch() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+    };
+    static const Scratch dir(prefix);
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ignored))
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path, ignored))
         std::filesystem::remove_all(entry.path(), ignored);
-    return dir;
+    return dir.path;
 }
 
 }  // namespace driver

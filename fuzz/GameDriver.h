@@ -23,12 +23,15 @@ Key keyFor(std::uint8_t byte);
 // that random input reaches past the parser into the puzzles.
 void appendKeys(std::uint8_t byte, std::vector<Key>& keys);
 
-// What is wrong with the state between two turns; empty when all is well.
+// What is wrong with the game between two turns; empty when all is well.
 std::string invariantViolation(const Game& game);
+// The part of it that a game state alone shows (a loaded one, say).
+std::string stateViolation(const GameState& state);
 
 // A save directory of the process's own, made once under the temporary
 // directory (`prefix` names it) and emptied at every call, so that each input
-// starts without the saves of the one before.
+// starts without the saves of the one before. The directory goes when the
+// process exits.
 const std::filesystem::path& emptyScratchDirectory(const char* prefix);
 
 }  // namespace driver

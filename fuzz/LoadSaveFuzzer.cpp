@@ -1,11 +1,56 @@
 // Any bytes as a save file: the loader either refuses them and leaves the
 // state alone, or takes them and the state holds only legal rooms and places.
+// Bytes after the save's 2608 are keys: the game starts in the loaded state
+// and plays on with them, and a state the game can be in stays one.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "core/Program.h"
+#include "fuzz/GameDriver.h"
+#include "platform/Files.h"
+#include "platform/Headless.h"
+#include "platform/Platform.h"
+#include "platform/ProgramEnd.h"
 #include "saves/SaveFile.h"
+
+namespace {
+
+// The game from the loaded state on, as `zomper NAME.sav` starts it, with the
+// keys of `bytes`, until they run out or the program ends.
+void playOn(const GameState& loaded, const std::uint8_t* bytes, std::size_t size) {
+    const std::filesystem::path& scratch = driver::emptyScratchDirectory("zomper-fuzz-load");
+    HeadlessFrontend frontend;
+    std::vector<Key> keys;
+    for (std::size_t i = 0; i < size; ++i) driver::appendKeys(bytes[i], keys);
+    for (Key key : keys) frontend.press(key);
+    Files files{scratch};
+    Platform platform{frontend, files};
+    platform.random().seed(1);
+    Game game{platform};
+    // A save may hold what no game reaches (a phase beyond its story, a room
+    // no one can stand in); from such a start only crashes count.
+    const bool reachable = driver::stateViolation(loaded).empty();
+    try {
+        startSavedGame(game, loaded);
+        for (;;) {
+            playTurn(game);
+            const std::string wrong = driver::invariantViolation(game);
+            if (reachable && !wrong.empty()) {
+                std::fprintf(stderr, "invariant broken: %s\n", wrong.c_str());
+                std::abort();
+            }
+        }
+    } catch (const InputExhausted&) {
+    } catch (const ProgramEnd&) {
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::int16_t> words;
@@ -32,5 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     if (saveWords(state) != std::vector<std::int16_t>(words.begin(), words.begin() + kSaveWords))
         std::abort();
+    playOn(state, data + kSaveBytes, size - kSaveBytes);
     return 0;
 }

@@ -37,7 +37,7 @@ zomper_library(zomper_webfrontend
   platform/web/WebFiles.cpp
   platform/web/WebFrontend.cpp
 )
-target_link_libraries(zomper_webfrontend PUBLIC zomper_platform)
+target_link_libraries(zomper_webfrontend PUBLIC zomper_platform zomper_pagekeys)
 
 set(ZOMPER_WEB_FRONTEND ${ZOMPER_WEB_DIR}/main.cpp)
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Cp437.h"
+#include "platform/web/PageKeys.h"
 
 namespace {
 
@@ -43,12 +44,7 @@ EM_JS(double, zomper_time_of_day, (), {
 }  // namespace
 
 Key WebFrontend::decodeKey(std::uint32_t pageCode) {
-    if (pageCode & kExtendedFlag)
-        return Key::extended(static_cast<std::uint8_t>(pageCode & 0xff));
-    if (pageCode > 0 && pageCode < 0x80)
-        return Key::character(static_cast<std::uint8_t>(pageCode));
-    // Code 0 would read as an extended key; it gets the stand-in as the terminal gives it.
-    return cp437::nonAsciiKey(static_cast<char32_t>(pageCode));
+    return pagekeys::decode(pageCode);
 }
 
 // Each cell as its character's code point in the low 16 bits, the foreground

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Frontend.h"
+#include "platform/web/PageKeys.h"
 
 // The browser front end: the game runs as WebAssembly inside the page. At a
 // wait it hands the screen's cells to the page, which draws them, and then
@@ -27,9 +28,8 @@ class WebFrontend : public Frontend {
     // The program has stopped on an internal error.
     void fail(const Screen& screen, std::string_view what);
 
-    // The key for a key code of the page: a character's Unicode code point, or
-    // kExtendedFlag with the scan code of an extended key.
-    static constexpr std::uint32_t kExtendedFlag = 0x1000000;
+    // The key for a key code of the page (platform/web/PageKeys.h).
+    static constexpr std::uint32_t kExtendedFlag = pagekeys::kExtendedFlag;
     // A choice made in the page (zomper.choose): the flag with the 0-based
     // index, or with 0xffff for nothing chosen.
     static constexpr std::uint32_t kChoiceFlag = 0x2000000;

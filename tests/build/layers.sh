@@ -42,6 +42,7 @@ platform/plain              platform
 platform/web                platform
 platform/web/main.cpp       $game
 .                           $game platform/curses platform/plain
+fuzz/KeyDecoderFuzzer.cpp   platform platform/curses
 fuzz                        $game platform/plain
 tools                       $game
 tests                       *

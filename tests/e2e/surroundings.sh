@@ -75,16 +75,16 @@ dev-full-version      | 1 | ^zomper: de standaarduitvoer .*: No space left   | "
 reader-gone           | 1 | ^zomper: de standaarduitvoer .*: Broken pipe     | yes kijk | (exec 2>err; timeout 10 "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
 reader-gone-pipe-ign  | 1 | ^zomper: de standaarduitvoer .*: Broken pipe     | trap '' PIPE; yes kijk 2>/dev/null | (exec 2>err; timeout 10 "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
 fifo-no-reader        | 0 |                                                  | mkfifo f; timeout 10 "$Z" --plain --seed 1 --transcript f <"$IN/short" >out
-fifo-reader-exits     | 0 |                                                  | mkfifo q; (head -c 100 <q >/dev/null &); timeout 10 "$Z" --plain --seed 1 --transcript q <"$IN/long" >out
+fifo-reader-exits     | 0 |                                                  | mkfifo q; (head -c 100 <q >/dev/null &); timeout 10 "$Z" --plain --seed 1 --transcript q < <(printf "\n"; sleep 1; cat "$IN/long") >out
 transcript-directory  | 0 |                                                  | mkdir d; "$Z" --seed 1 --transcript d <"$IN/short" >out
 ulimit-save           | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 <"$IN/save") | cat >out
 ulimit-transcript     | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 --transcript t.txt <"$IN/long") | cat >out
 stdin-directory       | 1 | ^zomper: de standaardinvoer .*: Is a directory   | "$Z" --seed 1 <. >out
 stdin-nonblocking     | 0 |                                                  | [ -x /usr/bin/python3 ] || exit 77; /usr/bin/python3 "$IN/nonblocking.py" "$Z" >out
-plain-sigterm         | 143 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & sleep 0.3; kill -TERM $!; wait $!
-plain-sigint          | 130 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & sleep 0.3; kill -INT $!; wait $!
-plain-sighup          | 129 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & sleep 0.3; kill -HUP $!; wait $!
-plain-sigpipe         | 0 |                                                  | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 0.6; printf 'stop\nj\n') >out & sleep 0.3; kill -PIPE $!; wait $!
+plain-sigterm         | 143 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -TERM $!; wait $!
+plain-sigint          | 130 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -INT $!; wait $!
+plain-sighup          | 129 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -HUP $!; wait $!
+plain-sigpipe         | 0 |                                                  | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 0.6; printf 'stop\nj\n') >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -PIPE $!; wait $!
 EOF
 )
 

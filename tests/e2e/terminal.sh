@@ -198,6 +198,12 @@ else
     [ "$(stat -c %s "$work/e2e.sav" 2>/dev/null)" = 2608 ] || fail main "no save file of 2608 bytes"
     typeLine main 'laad'
     waitFor main '║ e2e\.sav' || fail main "the chooser does not list the save"
+    # In the PC's colours, which curses numbers otherwise (red is 4 on the PC,
+    # 1 in curses): the frame light grey on red, the chosen name red on light grey.
+    coloured main | grep -qE $'\e\\[(37|38;5;7)m\e\\[(41|48;5;1)m║' ||
+        fail main "the chooser's frame is not light grey on red"
+    coloured main | grep -qE $'\e\\[(31|38;5;1)m\e\\[(47|48;5;7)me2e\\.sav' ||
+        fail main "the chosen name is not red on light grey"
     T send-keys -t main Enter
     waitGone main '╔' || fail main "the chooser's frame is still on the screen"
     waitFor main '^U heeft ook geen geld\.' || fail main "no inventory after the load"
@@ -236,6 +242,24 @@ for signal in INT TERM HUP QUIT SEGV ABRT; do
     waitEnded "$name" || { fail "$name" "SIG$signal does not end the program"; continue; }
     checkRestored "$name" "$status"
 done
+
+# A crash while the cursor is hidden (a J/N question waits) shows it again.
+start crashHidden 80 25
+if waitDrawn crashHidden && toPrompt crashHidden; then
+    typeLine crashHidden 'stop'
+    waitFor crashHidden 'Wilt U werkelijk stoppen \(J/N\)' || fail crashHidden "stop asks nothing"
+    for ((i = 0; i < 40; i++)); do
+        [ "$(T display -p -t crashHidden '#{cursor_flag}')" = 0 ] && break
+        sleep 0.05
+    done
+    [ "$(T display -p -t crashHidden '#{cursor_flag}')" = 0 ] ||
+        fail crashHidden "the cursor is not hidden at the question"
+    kill -SEGV "$(gamePid crashHidden)"
+    waitEnded crashHidden || fail crashHidden "SIGSEGV does not end the program"
+    checkRestored crashHidden 139
+else
+    fail crashHidden "nothing drawn"
+fi
 
 # --- Ctrl-Z hands the terminal back; the game returns drawn in full ------------
 # (The pane's process group has no job control, so the stop itself is void.)

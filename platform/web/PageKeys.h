@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Key.h"
+
+// The key codes the page hands to the game (page/page.js): a typed
+// character's Unicode code point, or kExtendedFlag with the scan code of an
+// extended key. Kept apart from the web front end, so that it builds and is
+// tested natively as well.
+namespace pagekeys {
+
+inline constexpr std::uint32_t kExtendedFlag = 0x1000000;
+
+// The key for a page key code: an extended key for the flag; ASCII 1..127 as
+// itself; any other character by the rule the terminal follows too (its code
+// page 437 code above 127, else the stand-in).
+Key decode(std::uint32_t pageCode);
+
+}  // namespace pagekeys
