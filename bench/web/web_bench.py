@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Measures the browser edition in headless Chromium, in one run, beside an
-empty local page served by the same server to the same browser:
+"""Measures the browser edition in Chromium, Firefox ESR and WebKitGTK, and in
+Chromium with its CPU slowed down four times (a phone-class CPU), in one run,
+beside an empty local page served by the same server to the same browser:
 
   transfer   the files of build-web/site/ gzip-compressed (-9), the page included
   title      navigation start to the title painted (the frame after the game's
@@ -8,19 +9,24 @@ empty local page served by the same server to the same browser:
              navigation start to the frame after its load event
   key echo   a key event (its timeStamp) to the frame that shows the typed
              character, for --keys letters typed at "Wat nu ?"
-  idle       while the game waits for a key for --idle seconds: the growth of
-             Chrome's TaskDuration and ScriptDuration (Performance.getMetrics)
-             and the timer, animation-frame and interval callbacks that ran;
-             again with the cursor's CSS blink stopped, and for the empty page
+  idle       (Chromium) while the game waits for a key for --idle seconds: the
+             growth of Chrome's TaskDuration and ScriptDuration
+             (Performance.getMetrics) and the timer, animation-frame and
+             interval callbacks that ran; again with the cursor's CSS blink
+             stopped, and for the empty page
 
 Usage: bench/web/web_bench.py [--build build-web] [--runs 15] [--keys 40] [--idle 10]
-Needs chromium, chromium-driver and python3-selenium (scripts/setup installs them).
+           [--engines chromium,chromium-x4,firefox,webkit]
+Needs chromium, chromium-driver, python3-selenium, firefox-esr with the npm
+packages of tests/web (npm ci there), webkit2gtk-driver and xvfb (WebKitGTK
+needs a display: without one the bench runs itself under xvfb-run).
 """
 
 import argparse
 import functools
 import gzip
 import http.server
+import json
 import os
 import shutil
 import statistics
@@ -29,13 +35,22 @@ import sys
 import tempfile
 import threading
 import time
+import warnings
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.webkitgtk.options import Options as WebKitGTKOptions
 
-# Installed in every document before its own scripts: counts the callbacks of
-# timers and animation frames, and marks the frame after the game's first
-# drawing and after every change of the screen's rows.
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
+WEBKIT_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
+ENGINES = ('chromium', 'chromium-x4', 'firefox', 'webkit')
+
+# Put by the server into every page it serves, before the page's own scripts
+# (the same way in every engine): counts the callbacks of timers and animation
+# frames, and marks the frame after the game's first drawing, after the empty
+# page's load event, and after a change of the screen's rows.
 PROBE = r"""
 (() => {
   const probe = window.__probe = { timers: 0, frames: 0, intervals: 0, painted: [], keys: [] };
@@ -81,9 +96,30 @@ PROBE = r"""
 """
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
+class ProbingHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the folder; into each HTML page the probe, first in its head."""
+
     def log_message(self, *args):
         pass
+
+    def do_GET(self):
+        path = self.path.split('?')[0]
+        if path.endswith('/'):
+            path += 'index.html'
+        if not path.endswith('.html'):
+            return super().do_GET()
+        try:
+            with open(os.path.join(self.directory, path.lstrip('/')), encoding='utf-8') as f:
+                page = f.read()
+        except OSError:
+            return self.send_error(404)
+        page = page.replace('<head>', '<head>\n<script>' + PROBE + '</script>', 1)
+        body = page.encode('utf-8')
+        self.send_response(200)
+        self.send_header('Content-Type', 'text/html; charset=utf-8')
+        self.send_header('Content-Length', str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
 
 
 def gzip_size(path):
@@ -91,43 +127,168 @@ def gzip_size(path):
         return len(gzip.compress(f.read(), compresslevel=9))
 
 
-def browser(profile):
-    options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    for argument in ['--headless', '--disable-gpu', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update',
-                     '--disable-sync', '--user-data-dir=' + profile, '--window-size=1024,768']:
-        options.add_argument(argument)
-    if os.geteuid() == 0:
-        options.add_argument('--no-sandbox')
-    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
-    driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': PROBE})
-    driver.execute_cdp_cmd('Performance.enable', {})
-    return driver
-
-
-def wait_for(driver, script, timeout=20):
+def wait_for(run, script, timeout=30):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
-        value = driver.execute_script(script)
+        value = run(script)
         if value:
             return value
         time.sleep(0.01)
     raise RuntimeError('timed out: ' + script)
 
 
-def metrics(driver):
-    got = driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
-    return {m['name']: m['value'] for m in got}
+class Chromium:
+    def __init__(self, profile, throttle=1):
+        options = webdriver.ChromeOptions()
+        options.binary_location = '/usr/bin/chromium'
+        for argument in ['--headless', '--disable-gpu', '--no-first-run',
+                         '--disable-background-networking', '--disable-component-update',
+                         '--disable-sync', '--user-data-dir=' + profile,
+                         '--window-size=1024,768']:
+            options.add_argument(argument)
+        if os.geteuid() == 0:
+            options.add_argument('--no-sandbox')
+        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        self.driver.execute_cdp_cmd('Performance.enable', {})
+        self.throttle = throttle
+        if throttle != 1:
+            self.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': throttle})
+        version = subprocess.run(['/usr/bin/chromium', '--version'], capture_output=True,
+                                 text=True).stdout.split()
+        self.version = 'Chromium %s' % version[1] if len(version) > 1 else 'Chromium'
+
+    def get(self, url):
+        self.driver.get(url)
+
+    def js(self, script):
+        return self.driver.execute_script(script)
+
+    def key(self, name):
+        if name == 'Escape':
+            event = {'key': 'Escape', 'code': 'Escape', 'windowsVirtualKeyCode': 27}
+        else:
+            event = {'key': name, 'code': 'Key' + name.upper(),
+                     'windowsVirtualKeyCode': ord(name.upper())}
+        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', dict(
+            event, type='keyDown', **({'text': name} if name != 'Escape' else {})))
+        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', dict(event, type='keyUp'))
+
+    def metrics(self):
+        got = self.driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
+        return {m['name']: m['value'] for m in got}
+
+    def close(self):
+        self.driver.quit()
 
 
-def key(driver, text):
-    for kind in ('keyDown', 'keyUp'):
-        event = {'type': kind, 'key': text, 'code': 'Key' + text.upper(),
-                 'windowsVirtualKeyCode': ord(text.upper())}
-        if kind == 'keyDown':
-            event['text'] = text
-        driver.execute_cdp_cmd('Input.dispatchKeyEvent', event)
+class WebKit:
+    def __init__(self, profile):
+        options = WebKitGTKOptions()
+        options.binary_location = WEBKIT_BROWSER
+        options.add_argument('--automation')
+        with warnings.catch_warnings():  # Selenium's own WebKitGTK class uses its old names
+            warnings.simplefilter('ignore', DeprecationWarning)
+            self.driver = webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver',
+                                              options=options, service_log_path=os.devnull)
+        self.driver.set_window_size(1024, 768)
+        self.version = 'WebKitGTK %s' % self.driver.capabilities.get('browserVersion', '')
+
+    def get(self, url):
+        self.driver.get(url)
+
+    def js(self, script):
+        return self.driver.execute_script(script)
+
+    def key(self, name):
+        ActionChains(self.driver).send_keys(Keys.ESCAPE if name == 'Escape' else name).perform()
+
+    def close(self):
+        self.driver.quit()
+
+
+def loads(browser, base, runs):
+    """Title painted and the empty page painted (and its load event), alternating;
+    the first of each warms up."""
+    title, empty, empty_load = [], [], []
+    for run in range(runs + 1):
+        browser.get(base + 'empty.html')
+        load = wait_for(browser.js, 'const n = performance.getEntriesByType("navigation")[0];'
+                        'return n && n.loadEventEnd > 0 && n.loadEventEnd;')
+        empty_painted = wait_for(browser.js, 'return window.__probe && __probe.loadPainted;')
+        browser.get(base + '?seed=1')
+        painted = wait_for(browser.js, 'return window.__probe && __probe.titlePainted;')
+        if run > 0:
+            empty_load.append(load)
+            title.append(painted)
+            empty.append(empty_painted)
+    return {'title': title, 'empty': empty, 'emptyLoad': empty_load}
+
+
+def echoes(browser, base, keys):
+    """Letters typed at the prompt: each key event to the frame that shows it."""
+    browser.get(base + '?seed=1')
+    wait_for(browser.js, 'return window.__probe && __probe.titlePainted;')
+    browser.key('x')
+    try:
+        wait_for(browser.js, 'return zomper.rows().some(r => r.startsWith("Wat nu ?"));')
+    except RuntimeError:
+        raise RuntimeError('no prompt after a key; key events seen: %s; the screen:\n%s' % (
+            browser.js('return __probe.keys'), '\n'.join(browser.js('return zomper.rows()'))))
+    times = []
+    for i in range(keys):
+        if i % 20 == 0:
+            browser.key('Escape')
+            time.sleep(0.05)
+        browser.js('__probe.keys = []; __probe.painted = []; __probe.watchEcho = true;')
+        browser.key('abcdefghijklmnopqrst'[i % 20])
+        times.append(wait_for(browser.js, 'return __probe.painted.length && __probe.keys.length &&'
+                              ' __probe.painted[0] - __probe.keys[0];'))
+        time.sleep(0.03)
+    return times
+
+
+def idle(browser, base, seconds):
+    """Chromium's own counters while the game waits, then the empty page's."""
+    time.sleep(1.0)
+    browser.js('__probe.timers = 0; __probe.frames = 0; __probe.intervals = 0;')
+    before = browser.metrics()
+    time.sleep(seconds)
+    after = browser.metrics()
+    callbacks = browser.js('return [__probe.timers, __probe.frames, __probe.intervals];')
+    # The same with the cursor's CSS blink stopped: what the blink itself costs.
+    browser.js('const s = document.createElement("style");'
+               's.textContent = "#cursor { animation: none; }";'
+               'document.head.appendChild(s);')
+    time.sleep(1.0)
+    still_before = browser.metrics()
+    time.sleep(seconds)
+    still_after = browser.metrics()
+    browser.get(base + 'empty.html')
+    time.sleep(1.0)
+    empty_before = browser.metrics()
+    time.sleep(seconds)
+    empty_after = browser.metrics()
+
+    def grew(a, b, name):
+        return (b.get(name, 0) - a.get(name, 0)) * 1000
+
+    return {'callbacks': callbacks,
+            'busy': [grew(before, after, n) for n in ('TaskDuration', 'ScriptDuration')],
+            'still': [grew(still_before, still_after, n) for n in ('TaskDuration', 'ScriptDuration')],
+            'empty': [grew(empty_before, empty_after, n) for n in ('TaskDuration', 'ScriptDuration')]}
+
+
+def firefox(base, runs, keys):
+    """The same loads and keys in Firefox ESR, by bench/web/firefox_bench.mjs."""
+    out = subprocess.run(['node', os.path.join(ROOT, 'bench', 'web', 'firefox_bench.mjs'),
+                          base, str(runs), str(keys)], capture_output=True, text=True)
+    if out.returncode != 0:
+        raise RuntimeError('firefox_bench.mjs: ' + out.stderr)
+    return json.loads(out.stdout)
+
+
+def median_range(values):
+    return '%.1f ms (%.1f-%.1f)' % (statistics.median(values), min(values), max(values))
 
 
 def main():
@@ -136,7 +297,13 @@ def main():
     parser.add_argument('--runs', type=int, default=15)
     parser.add_argument('--keys', type=int, default=40)
     parser.add_argument('--idle', type=float, default=10.0)
+    parser.add_argument('--engines', default=','.join(ENGINES))
     args = parser.parse_args()
+    engines = [e for e in args.engines.split(',') if e]
+    if any(e not in ENGINES for e in engines):
+        parser.error('engines are ' + ', '.join(ENGINES))
+    if 'webkit' in engines and not os.environ.get('DISPLAY'):
+        os.execvp('xvfb-run', ['xvfb-run', '-a', sys.executable] + sys.argv)
 
     site = os.path.join(args.build, 'site')
     files = sorted(os.listdir(site))
@@ -147,108 +314,59 @@ def main():
     served = os.path.join(scratch, 'served')
     shutil.copytree(site, served)
     with open(os.path.join(served, 'empty.html'), 'w') as f:
-        f.write('<!DOCTYPE html><title>empty</title>\n')
-    handler = functools.partial(QuietHandler, directory=served)
+        f.write('<!DOCTYPE html>\n<html><head><title>empty</title></head></html>\n')
+    handler = functools.partial(ProbingHandler, directory=served)
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     base = 'http://127.0.0.1:%d/' % server.server_port
 
-    driver = browser(os.path.join(scratch, 'profile'))
+    results = {}
     try:
-        # Loads, alternating the page and the empty one; the first of each warms up.
-        title, empty, empty_frames = [], [], []
-        for run in range(args.runs + 1):
-            driver.get(base + 'empty.html')
-            load = wait_for(driver, 'const n = performance.getEntriesByType("navigation")[0];'
-                            'return n && n.loadEventEnd > 0 && n.loadEventEnd;')
-            empty_painted = wait_for(driver, 'return __probe.loadPainted;')
-            driver.get(base + '?seed=1')
-            painted = wait_for(driver, 'return window.__probe && __probe.titlePainted;')
-            if run > 0:
-                empty.append(load)
-                title.append(painted)
-                empty_frames.append(empty_painted)
-
-        # Key echo at the prompt.
-        driver.get(base + '?seed=1')
-        wait_for(driver, 'return window.__probe && __probe.titlePainted;')
-        key(driver, 'x')
-        wait_for(driver, 'return zomper.rows().some(r => r.startsWith("Wat nu ?"));')
-        echoes = []
-        for i in range(args.keys):
-            if i % 20 == 0:
-                driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
-                    'type': 'keyDown', 'key': 'Escape', 'code': 'Escape',
-                    'windowsVirtualKeyCode': 27})
-                driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
-                    'type': 'keyUp', 'key': 'Escape', 'code': 'Escape',
-                    'windowsVirtualKeyCode': 27})
-                time.sleep(0.05)
-            driver.execute_script('__probe.keys = []; __probe.painted = []; __probe.watchEcho = true;')
-            key(driver, 'abcdefghijklmnopqrst'[i % 20])
-            echo = wait_for(driver, 'return __probe.painted.length && __probe.keys.length &&'
-                            ' __probe.painted[0] - __probe.keys[0];')
-            echoes.append(echo)
-            time.sleep(0.03)
-
-        # Idle at the prompt.
-        time.sleep(1.0)
-        driver.execute_script('__probe.timers = 0; __probe.frames = 0; __probe.intervals = 0;')
-        before = metrics(driver)
-        time.sleep(args.idle)
-        after = metrics(driver)
-        callbacks = driver.execute_script('return [__probe.timers, __probe.frames, __probe.intervals];')
-        # The same with the cursor's CSS blink stopped: what the blink itself costs.
-        driver.execute_script('const s = document.createElement("style");'
-                              's.textContent = "#cursor { animation: none; }";'
-                              'document.head.appendChild(s);')
-        time.sleep(1.0)
-        still_before = metrics(driver)
-        time.sleep(args.idle)
-        still_after = metrics(driver)
-
-        driver.get(base + 'empty.html')
-        time.sleep(1.0)
-        empty_before = metrics(driver)
-        time.sleep(args.idle)
-        empty_after = metrics(driver)
+        for engine in engines:
+            profile = os.path.join(scratch, 'profile-' + engine)
+            if engine == 'firefox':
+                results[engine] = firefox(base, args.runs, args.keys)
+                continue
+            browser = (WebKit(profile) if engine == 'webkit' else
+                       Chromium(profile, throttle=4 if engine == 'chromium-x4' else 1))
+            try:
+                result = loads(browser, base, args.runs)
+                result['echoes'] = echoes(browser, base, args.keys)
+                if engine == 'chromium':
+                    result['idle'] = idle(browser, base, args.idle)
+                result['version'] = browser.version + (
+                    ', CPU slowed down x%d' % browser.throttle if engine == 'chromium-x4' else '')
+                results[engine] = result
+            finally:
+                browser.close()
     finally:
-        driver.quit()
         server.shutdown()
+        server.server_close()
         shutil.rmtree(scratch, ignore_errors=True)
 
-    def grew(a, b, name):
-        return (b.get(name, 0) - a.get(name, 0)) * 1000
-
-    version = subprocess.run(['/usr/bin/chromium', '--version'], capture_output=True,
-                             text=True).stdout.strip()
-    print('# %s, headless; %d loads, %d keys, %.0f s idle' % (version, args.runs, args.keys,
-                                                             args.idle))
-    print('| measure | goal | zomper | peer |')
-    print('|---|---|---|---|')
-    print('| transfer size of build-web/site/, gzip -9 (%s) | <= 100 KB | %.1f KB (%.1f KB raw) '
-          '| DOS emulator route: >= 1.8 MB before a game |'
-          % (' + '.join('%s %.1f' % (f, s / 1000) for f, s in packed.items()),
-             sum(packed.values()) / 1000, raw / 1000))
-    median_title = statistics.median(title)
-    median_empty = statistics.median(empty_frames)
-    print('| navigation start to the title painted (median; min-max) | <= 2 x empty page = %.1f ms '
-          '| %.1f ms (%.1f-%.1f) | empty page painted: %.1f ms (%.1f-%.1f); its load event: '
-          '%.1f ms |'
-          % (2 * median_empty, median_title, min(title), max(title), median_empty,
-             min(empty_frames), max(empty_frames), statistics.median(empty)))
-    print('| a key to its echo painted (median; max) | <= 16 ms | %.1f ms (%.1f) | |'
-          % (statistics.median(echoes), max(echoes)))
-    print('| waiting %.0f s: TaskDuration, ScriptDuration growth | no growth | %.2f ms, %.2f ms '
-          '| empty page: %.2f ms, %.2f ms |'
-          % (args.idle, grew(before, after, 'TaskDuration'), grew(before, after, 'ScriptDuration'),
-             grew(empty_before, empty_after, 'TaskDuration'),
-             grew(empty_before, empty_after, 'ScriptDuration')))
-    print('| the same, the cursor blink stopped | | %.2f ms, %.2f ms | |'
-          % (grew(still_before, still_after, 'TaskDuration'),
-             grew(still_before, still_after, 'ScriptDuration')))
-    print('| waiting %.0f s: timer / animation-frame / interval callbacks | 0 | %d / %d / %d | |'
-          % ((args.idle,) + tuple(callbacks)))
+    print('# %d loads, %d keys; %s' % (args.runs, args.keys,
+                                       '; '.join(r['version'] for r in results.values())))
+    print('transfer size of build-web/site/, gzip -9: %.1f KB (%s; %.1f KB raw); goal <= 100 KB'
+          % (sum(packed.values()) / 1000,
+             ' + '.join('%s %.1f' % (f, s / 1000) for f, s in packed.items()), raw / 1000))
+    print()
+    print('| engine | title painted (median; min-max) | empty page painted | ratio | '
+          'a key to its echo painted (median; max) |')
+    print('|---|---|---|---|---|')
+    for engine, r in results.items():
+        print('| %s | %s | %s; its load event %.1f ms | %.2f | %.1f ms (%.1f) |'
+              % (r['version'], median_range(r['title']), median_range(r['empty']),
+                 statistics.median(r['emptyLoad']),
+                 statistics.median(r['title']) / statistics.median(r['empty']),
+                 statistics.median(r['echoes']), max(r['echoes'])))
+    if 'chromium' in results:
+        i = results['chromium']['idle']
+        print()
+        print('Chromium, waiting %.0f s for a key: TaskDuration, ScriptDuration growth %.2f ms, '
+              '%.2f ms (cursor blink stopped: %.2f ms, %.2f ms; empty page: %.2f ms, %.2f ms); '
+              'timer / animation-frame / interval callbacks %d / %d / %d'
+              % ((args.idle,) + tuple(i['busy']) + tuple(i['still']) + tuple(i['empty']) +
+                 tuple(i['callbacks'])))
 
 
 if __name__ == '__main__':

@@ -1,7 +1,8 @@
 # The browser edition: the game compiled to WebAssembly with Emscripten.
 #
-#   build-web/site/       index.html (page, style and script in one) and the
-#                         zomper.wasm it loads, for any static web host
+#   build-web/site/       index.html (the page with its style) and the
+#                         zomper.js and zomper.wasm it loads, for any static
+#                         web host
 #   build-web/zomper.html the same page in one file, playable from file://
 #
 # The game waits for keys inside the platform layer; Asyncify suspends it
@@ -15,7 +16,10 @@ set(ZOMPER_SITE_DIR ${CMAKE_CURRENT_BINARY_DIR}/site)
 # With exceptions that is nearly all of them; asyncify-remove.txt names the
 # library and model code that never waits (strings, containers, the screen
 # model, code page 437, the random generator, reading saves), which keeps the
-# wasm a fifth smaller.
+# wasm a third smaller (208.2 KB against 303.7 KB; 80.4 KB against 97.0 KB
+# gzipped). A function that waits, or calls one that does, must not match
+# it: the browser tests play the page built with Asyncify's checks
+# (checked/, below), where such a wait traps.
 # The game libraries are compiled with -fexceptions -Oz (cmake/BuildOptions.cmake).
 set(ZOMPER_WEB_LINK
   -fexceptions -Oz
@@ -23,8 +27,8 @@ set(ZOMPER_WEB_LINK
   -sASYNCIFY_REMOVE=@${ZOMPER_WEB_DIR}/asyncify-remove.txt
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sALLOW_MEMORY_GROWTH=0
   -sMALLOC=emmalloc -sWASM_BIGINT -sTEXTDECODER=2
-  "-sINCOMING_MODULE_JS_API=[arguments,preRun,print,printErr]"
-  --pre-js ${ZOMPER_WEB_DIR}/page/page.js)
+  "-sINCOMING_MODULE_JS_API=[arguments,preRun,print,printErr,instantiateWasm]"
+  "SHELL:--pre-js ${ZOMPER_WEB_DIR}/page/page.js")
 
 # The web front end, a library of its folder linked to zomper_platform alone,
 # as every front end is.
@@ -36,44 +40,70 @@ target_link_libraries(zomper_webfrontend PUBLIC zomper_platform zomper_pagekeys)
 
 set(ZOMPER_WEB_FRONTEND ${ZOMPER_WEB_DIR}/main.cpp)
 
-# The page for a web server: zomper.js and zomper.wasm, the script going into
-# the page (one request fewer before the game starts).
-add_executable(zomper_web ${ZOMPER_WEB_FRONTEND})
-zomper_options(zomper_web)
-target_link_libraries(zomper_web PRIVATE zomper_game zomper_webfrontend)
-target_link_options(zomper_web PRIVATE ${ZOMPER_WEB_LINK})
-set_target_properties(zomper_web PROPERTIES OUTPUT_NAME zomper SUFFIX .js
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/web
-  LINK_DEPENDS "${ZOMPER_WEB_DIR}/page/page.js;${ZOMPER_WEB_DIR}/asyncify-remove.txt")
+# The pages are Emscripten's own: page/index.html is the shell (--shell-file),
+# in which Emscripten puts the script ({{{ SCRIPT }}}) and leaves out what
+# `#if !SINGLE_FILE` marks for the page in one file. The style goes into the
+# shell here (one request fewer before the first frame); CMake reads the two
+# files again when either changes.
+set(ZOMPER_PAGE ${ZOMPER_WEB_DIR}/page/index.html ${ZOMPER_WEB_DIR}/page/zomper.css)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZOMPER_PAGE})
+file(READ ${ZOMPER_WEB_DIR}/page/index.html zomper_shell)
+file(READ ${ZOMPER_WEB_DIR}/page/zomper.css zomper_style)
+set(zomper_style_link "<link rel=\"stylesheet\" href=\"zomper.css\">")
+string(FIND "${zomper_shell}" "${zomper_style_link}" zomper_style_at)
+if(zomper_style_at EQUAL -1)
+  message(FATAL_ERROR "page/index.html has no ${zomper_style_link}")
+endif()
+string(REPLACE "${zomper_style_link}" "<style>\n${zomper_style}</style>" zomper_shell
+       "${zomper_shell}")
+set(ZOMPER_SHELL ${CMAKE_CURRENT_BINARY_DIR}/shell.html)
+file(WRITE ${ZOMPER_SHELL}.new "${zomper_shell}")
+configure_file(${ZOMPER_SHELL}.new ${ZOMPER_SHELL} COPYONLY)  # touched only when it changed
+list(APPEND ZOMPER_WEB_LINK "SHELL:--shell-file ${ZOMPER_SHELL}" -sMINIFY_HTML=0)
+set(ZOMPER_WEB_LINK_DEPENDS ${ZOMPER_PAGE} ${ZOMPER_WEB_DIR}/page/page.js
+    ${ZOMPER_WEB_DIR}/asyncify-remove.txt)
 
-# The page in one file: the wasm inside the script, script and style inside the page.
+# A page for a web server: the link makes NAME/zomper.html, zomper.js and
+# zomper.wasm in the build directory; they are put into DIR/ as index.html and
+# the two files it loads.
+function(zomper_web_site name dir)
+  add_executable(${name} ${ZOMPER_WEB_FRONTEND})
+  zomper_options(${name})
+  target_link_libraries(${name} PRIVATE zomper_game zomper_webfrontend)
+  target_link_options(${name} PRIVATE "SHELL:--pre-js ${ZOMPER_WEB_DIR}/page/start.js"
+    ${ZOMPER_WEB_LINK} ${ARGN})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(site ${CMAKE_CURRENT_BINARY_DIR}/${dir})
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME zomper SUFFIX .html
+    RUNTIME_OUTPUT_DIRECTORY ${out}
+    LINK_DEPENDS "${ZOMPER_WEB_LINK_DEPENDS};${ZOMPER_WEB_DIR}/page/start.js")
+  add_custom_command(
+    OUTPUT ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
+    COMMAND ${CMAKE_COMMAND} -E copy ${out}/zomper.html ${site}/index.html
+    COMMAND ${CMAKE_COMMAND} -E copy ${out}/zomper.js ${out}/zomper.wasm ${site}
+    DEPENDS ${name}
+    COMMENT "The page in ${dir}/")
+  add_custom_target(${name}_page ALL
+    DEPENDS ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm)
+endfunction()
+
+# site/: the page players get.
+zomper_web_site(zomper_web site)
+
+# checked/: the same page with Asyncify's own checks, for the browser tests: a
+# function that asyncify-remove.txt keeps out of Asyncify and that is on the
+# stack at a wait after all traps there ("unreachable") instead of resuming
+# the game with its state lost.
+zomper_web_site(zomper_web_checked checked
+  -sBINARYEN_EXTRA_PASSES=--pass-arg=asyncify-asserts)
+
+# zomper.html: the page in one file, the wasm inside the script, the script
+# inside the page.
 add_executable(zomper_web_single ${ZOMPER_WEB_FRONTEND})
 zomper_options(zomper_web_single)
 target_link_libraries(zomper_web_single PRIVATE zomper_game zomper_webfrontend)
 target_link_options(zomper_web_single PRIVATE ${ZOMPER_WEB_LINK} -sSINGLE_FILE=1)
-set_target_properties(zomper_web_single PROPERTIES OUTPUT_NAME zomper-single SUFFIX .js
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/single
-  LINK_DEPENDS "${ZOMPER_WEB_DIR}/page/page.js;${ZOMPER_WEB_DIR}/asyncify-remove.txt")
-
-set(ZOMPER_PAGE ${ZOMPER_WEB_DIR}/page/index.html ${ZOMPER_WEB_DIR}/page/zomper.css)
-add_custom_command(
-  OUTPUT ${ZOMPER_SITE_DIR}/index.html ${ZOMPER_SITE_DIR}/zomper.wasm
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZOMPER_SITE_DIR}
-  COMMAND ${CMAKE_COMMAND}
-    -DPAGE=${ZOMPER_WEB_DIR}/page/index.html -DSTYLE=${ZOMPER_WEB_DIR}/page/zomper.css
-    -DSCRIPT=$<TARGET_FILE:zomper_web> -DOUTPUT=${ZOMPER_SITE_DIR}/index.html -DPRELOAD=ON
-    -P ${ZOMPER_WEB_DIR}/Inline.cmake
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/web/zomper.wasm ${ZOMPER_SITE_DIR}
-  DEPENDS zomper_web ${ZOMPER_PAGE} ${ZOMPER_WEB_DIR}/Inline.cmake
-  COMMENT "The page")
-add_custom_command(
-  OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/zomper.html
-  COMMAND ${CMAKE_COMMAND}
-    -DPAGE=${ZOMPER_WEB_DIR}/page/index.html -DSTYLE=${ZOMPER_WEB_DIR}/page/zomper.css
-    -DSCRIPT=$<TARGET_FILE:zomper_web_single> -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/zomper.html
-    -DPRELOAD=OFF -P ${ZOMPER_WEB_DIR}/Inline.cmake
-  DEPENDS zomper_web_single ${ZOMPER_PAGE} ${ZOMPER_WEB_DIR}/Inline.cmake
-  COMMENT "The page in one file")
-add_custom_target(zomper_web_page ALL
-  DEPENDS ${ZOMPER_SITE_DIR}/index.html ${ZOMPER_SITE_DIR}/zomper.wasm
-          ${CMAKE_CURRENT_BINARY_DIR}/zomper.html)
+set_target_properties(zomper_web_single PROPERTIES OUTPUT_NAME zomper SUFFIX .html
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+  LINK_DEPENDS "${ZOMPER_WEB_LINK_DEPENDS}")

@@ -1,16 +1,27 @@
-"""The browser edition in headless Chromium, driven by real keyboard events.
+"""The browser edition in headless Chromium or in WebKitGTK, driven by real
+keyboard events.
 
 The page is compared with the terminal edition's engine on the headless front
 end (zomper_web_reference): the same seed and the same keys must give the same
 screen, and the same save file byte for byte.
 
-    /usr/bin/python3 tests/web/test_page.py BUILD_WEB REFERENCE [unittest options]
+    /usr/bin/python3 tests/web/test_page.py BUILD_WEB REFERENCE [--engine E] [--site S]
+        [unittest options]
 
-BUILD_WEB is the web build directory (site/ and zomper.html inside),
-REFERENCE the zomper_web_reference program of the native build.
+BUILD_WEB is the web build directory (site/, checked/ and zomper.html inside),
+REFERENCE the zomper_web_reference program of the native build. The page
+served is BUILD_WEB/site/, the one players get, or with `--site checked` the
+same page with Asyncify's checks (a wait that Asyncify was told cannot happen
+traps there); the page in one file is BUILD_WEB/zomper.html. The engine
+is chromium (the default; Debian's chromium and chromium-driver) or webkit
+(Debian's webkit2gtk-driver, WebKitWebDriver driving WebKitGTK's MiniBrowser;
+it needs an X display: run it under xvfb-run). The cases that need Chromium's
+DevTools protocol (touch and input-method emulation) are skipped on WebKit,
+and say so; a download is read there from the link the page clicks.
 """
 
 import base64
+import collections
 import functools
 import http.server
 import os
@@ -23,6 +34,7 @@ import tempfile
 import threading
 import time
 import unittest
+import warnings
 import zlib
 
 from selenium import webdriver
@@ -30,9 +42,15 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.webkitgtk.options import Options as WebKitGTKOptions
 
 BUILD_WEB = None
 REFERENCE = None
+ENGINE = 'chromium'
+ENGINES = ('chromium', 'webkit')
+SITE = 'site'
+SITES = ('site', 'checked')
+WEBKIT_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
 SEED = 14  # a seed whose first day is short
 COLUMNS_SHOWN = 80
 
@@ -45,8 +63,23 @@ KEY_PATTERN = re.compile(r'\{[a-z0-9]+\}|\n|[^{\n]+')
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """The site as a static host serves it, nothing cached; counts the requests."""
+    requests = collections.Counter()  # by path
+    wasm_type = 'application/wasm'
+
     def log_message(self, *args):
         pass
+
+    def send_head(self):
+        QuietHandler.requests[self.path.split('?')[0]] += 1
+        return super().send_head()
+
+    def guess_type(self, path):
+        return QuietHandler.wasm_type if str(path).endswith('.wasm') else super().guess_type(path)
+
+    def end_headers(self):
+        self.send_header('Cache-Control', 'no-store')
+        super().end_headers()
 
 
 def serve(directory):
@@ -125,15 +158,26 @@ def contrast(a, b):
     return (high + 0.05) / (low + 0.05)
 
 
+def no_devtools_protocol(command, *args):
+    raise unittest.SkipTest('%s needs Chromium\'s DevTools protocol, which %s has not'
+                            % (command, ENGINE))
+
+
 class Page:
     """One browser with a fresh profile, and the keys and screen of the page."""
 
     def __init__(self, downloads, prefs=None):
+        self.profile = tempfile.mkdtemp(prefix='zomper-%s-' % ENGINE)
+        if ENGINE == 'webkit':
+            self.driver = self.webkit()
+        else:
+            self.driver = self.chromium(downloads, prefs)
+
+    def chromium(self, downloads, prefs):
         options = webdriver.ChromeOptions()
         if prefs:
             options.add_experimental_option('prefs', prefs)
         options.binary_location = '/usr/bin/chromium'
-        self.profile = tempfile.mkdtemp(prefix='zomper-chromium-')
         for argument in ['--headless', '--disable-gpu', '--no-first-run',
                          '--disable-background-networking', '--disable-component-update',
                          '--disable-sync', '--user-data-dir=' + self.profile,
@@ -141,9 +185,55 @@ class Page:
             options.add_argument(argument)
         if os.geteuid() == 0:
             options.add_argument('--no-sandbox')
-        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
-        self.driver.execute_cdp_cmd('Browser.setDownloadBehavior', {
+        driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        driver.execute_cdp_cmd('Browser.setDownloadBehavior', {
             'behavior': 'allow', 'downloadPath': downloads, 'eventsEnabled': True})
+        return driver
+
+    def webkit(self):
+        # An automation session of MiniBrowser keeps its site data in memory:
+        # every Page starts without saves, as a fresh Chromium profile does.
+        options = WebKitGTKOptions()
+        options.binary_location = WEBKIT_BROWSER
+        options.add_argument('--automation')
+        with warnings.catch_warnings():  # Selenium's own WebKitGTK class uses its old names
+            warnings.simplefilter('ignore', DeprecationWarning)
+            driver = webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver',
+                                         options=options, service_log_path=os.devnull)
+        driver.set_window_size(1024, 768)
+        # A case that reaches for the DevTools protocol is skipped, with the reason.
+        driver.execute_cdp_cmd = no_devtools_protocol
+        return driver
+
+    def cdp(self, command, parameters):
+        """A command of Chromium's DevTools protocol; the case is skipped elsewhere."""
+        if ENGINE != 'chromium':
+            no_devtools_protocol(command)
+        return self.driver.execute_cdp_cmd(command, parameters)
+
+    # Downloads: Chromium writes them into the test's folder (the DevTools
+    # protocol sets it); WebKitGTK's automation offers no download folder, so
+    # there the link the page clicks is taken and the bytes behind it read.
+    def catch_downloads(self):
+        if ENGINE == 'webkit':
+            self.driver.execute_script(
+                'window.__downloads = [];'
+                'HTMLAnchorElement.prototype.click = function () {'
+                '  __downloads.push({ name: this.download, href: this.href }); };')
+
+    def caught_download(self, name, timeout=10):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            got = self.driver.execute_async_script(
+                'const done = arguments[arguments.length - 1];'
+                'const d = (window.__downloads || []).find((d) => d.name === arguments[0]);'
+                'if (!d) { done(null); return; }'
+                'fetch(d.href).then((r) => r.arrayBuffer())'
+                '  .then((b) => done(Array.from(new Uint8Array(b))), () => done(null));', name)
+            if got is not None:
+                return bytes(got)
+            time.sleep(0.05)
+        return None
 
     def close(self):
         self.driver.quit()
@@ -196,12 +286,13 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.server = serve(os.path.join(BUILD_WEB, 'site'))
+        cls.server = serve(os.path.join(BUILD_WEB, SITE))
         cls.base = 'http://127.0.0.1:%d/' % cls.server.server_port
 
     @classmethod
     def tearDownClass(cls):
         cls.server.shutdown()
+        cls.server.server_close()
 
     def setUp(self):
         self.scratch = tempfile.mkdtemp(prefix='zomper-web-test-')
@@ -230,7 +321,12 @@ class PageTest(unittest.TestCase):
         self.page.driver.find_element(By.ID, 'save-list').click()
         self.page.driver.execute_script(
             'const l = document.getElementById("save-list"); l.value = arguments[0];', name)
+        self.page.catch_downloads()
         self.page.driver.find_element(By.ID, 'download').click()
+        if ENGINE == 'webkit':
+            got = self.page.caught_download(name)
+            self.assertIsNotNone(got, 'no download of ' + name)
+            return got
         path = os.path.join(self.downloads, name)
         end = time.monotonic() + 10
         while time.monotonic() < end and not (
@@ -273,11 +369,13 @@ class PageTest(unittest.TestCase):
         keys = ' kijk\n{up}{left}{left}{ins}xy{ins}q{bs}{del}{right}{esc}lees{left}{left}{bs}'
         self.page.keys(keys)
         self.assertScreen(keys)
-        cursor = self.page.driver.find_element(By.ID, 'cursor')
-        thin = cursor.size['height']
+        # Measured by the page: WebKit's driver gives no size of a blinking element.
+        height = 'return document.getElementById("cursor").getBoundingClientRect().height'
+        thin = self.page.driver.execute_script(height)
         self.page.keys('{ins}')
         self.assertScreen(keys + '{ins}')
-        self.assertGreater(cursor.size['height'], 1.5 * thin, 'the overwrite cursor is taller')
+        self.assertGreater(self.page.driver.execute_script(height), 1.5 * thin,
+                           'the overwrite cursor is taller')
         # Backspace, F1 and the arrows stay in the game, not in the browser.
         self.assertEqual(self.page.driver.execute_script('return window.scrollY'), 0)
         self.assertEqual(self.page.driver.current_url, self.url())
@@ -397,8 +495,7 @@ class PageTest(unittest.TestCase):
 
     def test_a_touch_screen_has_a_keyboard_and_the_missing_keys(self):
         driver = self.page.driver
-        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
-                               {'enabled': True, 'maxTouchPoints': 5})
+        self.page.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
         self.page.open(self.url())
         keypad = driver.find_element(By.ID, 'keypad')
         self.assertTrue(keypad.is_displayed())
@@ -408,7 +505,7 @@ class PageTest(unittest.TestCase):
         # its text arrives as input, not as key events.
         driver.find_element(By.ID, 'screen').click()
         self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'command')
-        driver.execute_cdp_cmd('Input.insertText', {'text': 'kij'})
+        self.page.cdp('Input.insertText', {'text': 'kij'})
         self.assertScreen(' kij')
         for name in ['f1', 'left', 'left', 'del', 'ins', 'esc']:
             keypad.find_element(By.CSS_SELECTOR, '[data-key="%s"]' % name).click()
@@ -780,8 +877,11 @@ class PageTest(unittest.TestCase):
         driver = self.page.driver
         self.page.open(self.url())
         first = driver.current_window_handle
-        self.js('window.persisted = 0; navigator.storage.persist = () => {'
-                '  ++window.persisted; return Promise.resolve(true); };')
+        # WebKitGTK's automation browser has no navigator.storage: the page
+        # goes without asking there, and the test gives it one to count.
+        self.js('window.persisted = 0; const storage = navigator.storage || {};'
+                'storage.persist = () => { ++window.persisted; return Promise.resolve(true); };'
+                'if (!navigator.storage) Object.defineProperty(navigator, "storage", {value: storage});')
         driver.switch_to.new_window('tab')
         self.page.open(self.url())
         second = driver.current_window_handle
@@ -834,6 +934,8 @@ class PageTest(unittest.TestCase):
         self.assertFalse(self.leaving_is_asked(), 'the game has ended')
 
     def test_blocked_storage_is_said_at_once_and_saves_still_travel(self):
+        if ENGINE != 'chromium':
+            self.skipTest('site data is blocked here through a setting of Chromium\'s profile')
         self.page.close()
         self.page = Page(self.downloads, prefs={'profile.default_content_setting_values.cookies': 2})
         keys = self.first_sale_keys() + 'bewaar\nterm\n'
@@ -919,6 +1021,23 @@ class PageTest(unittest.TestCase):
         self.assertEqual(screen.get_dom_attribute('role'), 'region')
         self.assertIn('Spelscherm', screen.get_dom_attribute('aria-label'))
 
+    # -- the start -----------------------------------------------------------
+
+    def test_the_wasm_is_fetched_once_whatever_type_it_is_served_as(self):
+        # A host that does not know the type serves it as bytes: the page
+        # compiles that same response instead of asking again.
+        for wasm_type in ['application/wasm', 'application/octet-stream']:
+            with self.subTest(wasm_type=wasm_type):
+                QuietHandler.wasm_type = wasm_type
+                QuietHandler.requests.clear()
+                try:
+                    self.page.open(self.url())
+                    self.page.keys(' z\n')
+                    self.assertScreen(' z\n')
+                finally:
+                    QuietHandler.wasm_type = 'application/wasm'
+                self.assertEqual(QuietHandler.requests['/zomper.wasm'], 1)
+
     # -- the page in one file ------------------------------------------------
 
     def test_the_single_file_page_plays_from_disk(self):
@@ -933,11 +1052,23 @@ class PageTest(unittest.TestCase):
 
 
 def main():
-    global BUILD_WEB, REFERENCE
-    if len(sys.argv) < 3:
+    global BUILD_WEB, REFERENCE, ENGINE, SITE
+    arguments = sys.argv[1:]
+
+    def option(name, default):
+        if name not in arguments:
+            return default
+        at = arguments.index(name)
+        value = arguments[at + 1] if at + 1 < len(arguments) else ''
+        del arguments[at:at + 2]
+        return value
+
+    ENGINE = option('--engine', ENGINE)
+    SITE = option('--site', SITE)
+    if len(arguments) < 2 or ENGINE not in ENGINES or SITE not in SITES:
         sys.exit(__doc__)
-    BUILD_WEB, REFERENCE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
+    BUILD_WEB, REFERENCE = os.path.abspath(arguments[0]), os.path.abspath(arguments[1])
+    unittest.main(argv=[sys.argv[0]] + arguments[2:])
 
 
 if __name__ == '__main__':

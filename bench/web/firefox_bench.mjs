@@ -1,0 +1,71 @@
+// The loads and keys of bench/web/web_bench.py in Firefox ESR, driven over
+// WebDriver BiDi by the puppeteer-core of tests/web (npm ci there). The pages
+// come from web_bench.py's server, with its probe inside them; prints the
+// figures as JSON.
+//
+//   node bench/web/firefox_bench.mjs BASE_URL RUNS KEYS
+
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+const puppeteer = createRequire(path.join(root, 'tests', 'web', 'package.json'))('puppeteer-core');
+
+const [base, runs, keys] = [process.argv[2], Number(process.argv[3]), Number(process.argv[4])];
+
+async function waitFor(page, probe, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await page.evaluate(probe);
+    if (value) return value;
+    if (Date.now() > end) throw new Error('timed out: ' + probe);
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
+}
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+const browser = await puppeteer.launch({
+  browser: 'firefox',
+  executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+  headless: true,
+});
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1024, height: 768 });
+  const result = { title: [], empty: [], emptyLoad: [], echoes: [],
+                   version: 'Firefox ' + (await browser.version()).replace(/^firefox\//, '') };
+  // Loads, alternating the page and the empty one; the first of each warms up.
+  for (let run = 0; run <= runs; ++run) {
+    await page.goto(base + 'empty.html');
+    const load = await waitFor(page, `(() => { const n = performance.getEntriesByType('navigation')[0];
+                                              return n && n.loadEventEnd > 0 && n.loadEventEnd; })()`);
+    const emptyPainted = await waitFor(page, 'window.__probe && __probe.loadPainted');
+    await page.goto(base + '?seed=1');
+    const painted = await waitFor(page, 'window.__probe && __probe.titlePainted');
+    if (run > 0) {
+      result.emptyLoad.push(load);
+      result.empty.push(emptyPainted);
+      result.title.push(painted);
+    }
+  }
+  // Key echo at the prompt.
+  await page.goto(base + '?seed=1');
+  await waitFor(page, 'window.__probe && __probe.titlePainted');
+  await page.keyboard.press('x');
+  await waitFor(page, 'zomper.rows().some((r) => r.startsWith("Wat nu ?"))');
+  for (let i = 0; i < keys; ++i) {
+    if (i % 20 === 0) {
+      await page.keyboard.press('Escape');
+      await pause(50);
+    }
+    await page.evaluate('__probe.keys = []; __probe.painted = []; __probe.watchEcho = true;');
+    await page.keyboard.press('abcdefghijklmnopqrst'[i % 20]);
+    result.echoes.push(await waitFor(page, `__probe.painted.length && __probe.keys.length &&
+                                            __probe.painted[0] - __probe.keys[0]`));
+    await pause(30);
+  }
+  process.stdout.write(JSON.stringify(result) + '\n');
+} finally {
+  await browser.close();
+}

@@ -1,0 +1,323 @@
+// The browser edition in Firefox ESR, driven over WebDriver BiDi by
+// puppeteer-core (which brings no browser of its own: Debian's firefox-esr).
+// The main paths, compared with the terminal edition's engine on the headless
+// front end (zomper_web_reference) as tests/web/test_page.py does in Chromium
+// and WebKit: the title, a command, a save through a reload and `laad`; a
+// typed line with underscores and letters that are no ASCII, drawn unclipped;
+// two tabs saving; the last screen staying after the end.
+//
+//   (cd tests/web && npm ci)
+//   node tests/web/firefox.mjs BUILD_WEB REFERENCE
+//
+// FIREFOX names another Firefox (default /usr/bin/firefox-esr).
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, beforeEach, afterEach, test } from 'node:test';
+import zlib from 'node:zlib';
+
+import puppeteer from 'puppeteer-core';
+
+const [buildWeb, referenceProgram] = process.argv.slice(2).map((p) => path.resolve(p));
+if (!buildWeb || !referenceProgram) {
+  console.error('usage: node tests/web/firefox.mjs BUILD_WEB REFERENCE');
+  process.exit(2);
+}
+const SEED = 14;  // a seed whose first day is short
+
+// ---- the terminal edition's engine ----------------------------------------
+
+function reference(keys, saveDir, seed = SEED) {
+  const out = execFileSync(referenceProgram, ['play', String(seed), saveDir],
+                           { input: Buffer.from(keys, 'utf8') }).toString('utf8');
+  const lines = out.split('\n');
+  const [, row, column, visible] = lines[25].split(' ');
+  return { rows: lines.slice(0, 25),
+           cursor: { row: Number(row), column: Number(column), visible: visible === '1' } };
+}
+
+function described(saveFile) {
+  return execFileSync(referenceProgram, ['describe', saveFile]).toString('utf8')
+    .replace(/\n+$/, '').split('\n');
+}
+
+// ---- the site, served as a static host serves it --------------------------
+
+const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
+                '.wasm': 'application/wasm', '.css': 'text/css' };
+function serve(directory) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(directory, name.endsWith('/') ? name + 'index.html' : name);
+    if (!file.startsWith(directory + path.sep) || !fs.existsSync(file) ||
+        !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] ||
+                                              'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// ---- the page ---------------------------------------------------------------
+
+const NAMED = { '{up}': 'ArrowUp', '{down}': 'ArrowDown', '{left}': 'ArrowLeft',
+                '{right}': 'ArrowRight', '{ins}': 'Insert', '{del}': 'Delete',
+                '{esc}': 'Escape', '{bs}': 'Backspace', '{f1}': 'F1', '\n': 'Enter' };
+
+async function type(page, keys) {
+  for (const token of keys.match(/\{[a-z0-9]+\}|\n|[^{\n]+/g) || []) {
+    if (NAMED[token]) await page.keyboard.press(NAMED[token]);
+    else await page.keyboard.type(token);
+  }
+}
+
+const rows = (page) => page.evaluate(() => (window.zomper ? zomper.rows() : []));
+const screen = (page) => page.evaluate(() => ({ rows: zomper.rows(), cursor: zomper.cursor() }));
+
+async function until(what, condition, timeout = 20000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    if (await condition()) return;
+    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+async function open(page, url) {
+  await page.goto(url);
+  await until('the first screen', async () => ((await rows(page))[1] || '').trim() !== '');
+}
+
+const shows = async (page, text) => (await rows(page)).some((row) => row.includes(text));
+const waitForText = (page, text, timeout) =>
+  until(JSON.stringify(text), () => shows(page, text), timeout);
+
+// The page shows what the engine shows after the same keys.
+async function assertScreen(page, keys, saveDir) {
+  const expected = reference(keys, saveDir);
+  try {
+    await until('the expected screen', async () =>
+      JSON.stringify(await screen(page)) === JSON.stringify(expected), 10000);
+  } catch (e) {
+    // the comparison below shows the difference
+  }
+  assert.deepEqual(await screen(page), expected);
+}
+
+async function assertShowsLines(page, lines) {
+  const contains = async () => {
+    const shown = (await rows(page)).map((row) => row.trimEnd());
+    return shown.some((_, start) => lines.every((line, i) => shown[start + i] === line));
+  };
+  try {
+    await until('the loaded game', contains);
+  } catch (e) {
+    assert.fail('not on the screen:\n' + lines.join('\n') + '\n---\n' +
+                (await rows(page)).join('\n'));
+  }
+}
+
+// ---- pixels -----------------------------------------------------------------
+
+// The RGB(A) pixels of an 8-bit PNG, as puppeteer's screenshots are.
+function decodePng(png) {
+  let at = 8;
+  let width = 0, height = 0, channels = 0;
+  const data = [];
+  while (at < png.length) {
+    const length = png.readUInt32BE(at);
+    const kind = png.toString('latin1', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (kind === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      assert.equal(body[8], 8, 'an 8-bit PNG');
+      channels = { 2: 3, 6: 4 }[body[9]];
+      assert.ok(channels && body[12] === 0, 'an RGB(A) PNG, not interlaced');
+    } else if (kind === 'IDAT') {
+      data.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; ++x) {
+      const left = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const up = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const upLeft = y > 0 && x >= channels ? pixels[(y - 1) * stride + x - channels] : 0;
+      let predicted = 0;
+      if (filter === 1) predicted = left;
+      else if (filter === 2) predicted = up;
+      else if (filter === 3) predicted = (left + up) >> 1;
+      else if (filter === 4) {
+        const p = left + up - upLeft;
+        const pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
+        predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+      }
+      pixels[y * stride + x] = (line[x] + predicted) & 0xff;
+    }
+  }
+  return { width, height, pixel: (x, y) => pixels.subarray(y * stride + x * channels,
+                                                            y * stride + x * channels + 3) };
+}
+
+// Whether the cell at (row, column), from 1, has ink of the text's grey or
+// white on the screen's blue anywhere in its lower half, or just below it.
+async function inked(page, image, row, column) {
+  const cell = await page.evaluate((r, c) => {
+    const screenBox = document.getElementById('screen').getBoundingClientRect();
+    const rowBox = document.getElementById('rows').children[r - 1].getBoundingClientRect();
+    const width = screenBox.width / 80;
+    return { left: screenBox.left + (c - 1) * width, width: width, top: rowBox.top,
+             height: rowBox.height, scale: window.devicePixelRatio };
+  }, row, column);
+  const s = cell.scale;
+  const y0 = Math.floor((cell.top + cell.height / 2) * s);
+  const y1 = Math.min(image.height, Math.ceil((cell.top + cell.height * 1.25) * s));
+  const x0 = Math.floor(cell.left * s) + 1, x1 = Math.ceil((cell.left + cell.width) * s) - 1;
+  for (let y = y0; y < y1; ++y) {
+    for (let x = x0; x < x1; ++x) {
+      const [r, g] = image.pixel(x, y);
+      if (r > 96 && g > 96) return true;
+    }
+  }
+  return false;
+}
+
+// ---- the cases --------------------------------------------------------------
+
+let server, base, browser, context, scratch, saves;
+
+before(async () => {
+  server = await serve(path.join(buildWeb, 'site'));
+  base = `http://127.0.0.1:${server.address().port}/`;
+  browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+    headless: true,
+  });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+});
+
+// Each case in a context of its own: no saves, as in a fresh profile.
+beforeEach(async () => {
+  context = await browser.createBrowserContext();
+  scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'zomper-firefox-test-'));
+  saves = path.join(scratch, 'saves');
+  fs.mkdirSync(saves);
+});
+
+afterEach(async () => {
+  await context.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+test('the title, a command, and a save through a reload and laad', async () => {
+  const page = await context.newPage();
+  await open(page, base + '?seed=' + SEED);
+  assert.deepEqual((await rows(page)).slice(0, 23), reference('', saves).rows.slice(0, 23));
+  await type(page, ' ');
+  await assertScreen(page, ' ', saves);
+  let keys = ' z\n';
+  await type(page, 'z\n');
+  await assertScreen(page, keys, saves);
+  assert.ok((await rows(page)).some((row) => row.trimEnd() === 'Wat nu ? zuid'));
+  keys += 'bewaar\nspel\n';
+  await type(page, 'bewaar\nspel\n');
+  await assertScreen(page, keys, saves);
+  assert.ok(await shows(page, 'OK, uw huidige positie is bewaard.'));
+
+  await page.reload();
+  await until('the title', async () => ((await rows(page))[1] || '').includes('Welkom bij ....'));
+  await type(page, ' laad\n');
+  await waitForText(page, 'spel.sav');
+  await type(page, '\n');
+  await assertShowsLines(page, described(path.join(saves, 'spel.sav')));
+});
+
+test('a typed line with underscores and letters that are no ASCII', async () => {
+  const page = await context.newPage();
+  await open(page, base + '?seed=' + SEED);
+  // The letters that are no ASCII are no keys of a line, in the terminal
+  // either: the line holds the rest, once each.
+  const line = 'a_b__c é ü';
+  await type(page, ' ' + line);
+  await assertScreen(page, ' ' + line, saves);
+  const { row, column } = await page.evaluate(() => zomper.cursor());
+  const shown = (await rows(page))[row - 1];
+  const start = shown.indexOf('a_b__c') + 1;
+  assert.ok(start > 0 && start < column, 'the line is on the cursor\'s row');
+  // Drawn, each underscore shows, at every window height: none is cut off
+  // below by its row. A blank cell beside them shows nothing (the check sees).
+  const missing = [];
+  for (const [width, height] of [[1280, 800], [1280, 720], [1024, 768], [1366, 768],
+                                  [1440, 900], [900, 700], [800, 600]]) {
+    await page.setViewport({ width, height });
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    const image = decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+    for (const offset of [1, 3, 4]) {
+      if (!(await inked(page, image, row, start + offset))) {
+        missing.push(`${width}x${height}: column ${start + offset}`);
+      }
+    }
+    assert.ok(!(await inked(page, image, row, column + 2)),
+              `${width}x${height}: a blank cell shows no ink`);
+  }
+  assert.deepEqual(missing, [], 'underscores cut off');
+  await type(page, '\n');
+  await assertScreen(page, ' ' + line + '\n', saves);
+});
+
+test('two tabs saving keep each other\'s saves, and a name taken is asked about', async () => {
+  const first = await context.newPage();
+  const second = await context.newPage();
+  await open(first, base + '?seed=' + SEED);
+  await open(second, base + '?seed=3');
+  await first.bringToFront();
+  await type(first, ' bewaar\neerste\n');
+  await waitForText(first, 'OK, uw huidige positie is bewaard.');
+  await second.bringToFront();
+  await type(second, ' bewaar\ntweede\n');
+  await waitForText(second, 'OK, uw huidige positie is bewaard.');
+
+  const third = await context.newPage();
+  await open(third, base + '?seed=' + SEED);
+  await type(third, ' laad\n');
+  await waitForText(third, 'tweede.sav');
+  assert.ok(await shows(third, 'eerste.sav'), 'the first tab\'s save is kept:\n' +
+            (await rows(third)).join('\n'));
+
+  // The first tab never listed "tweede": saving under that name is still asked about.
+  await first.bringToFront();
+  await type(first, 'bewaar\ntweede\n');
+  await waitForText(first, 'Deze file bestaat al. Overschrijven ? (J/N)');
+});
+
+test('the last screen stays after the end, whatever is typed', async () => {
+  const page = await context.newPage();
+  await open(page, base + '?seed=' + SEED);
+  await type(page, ' stop\nj');
+  await until('the end', () => page.evaluate(() => zomper.ended()));
+  const last = reference(' stop\nj', saves).rows;
+  assert.deepEqual(await rows(page), last);
+  assert.ok(last.filter((row) => row.trim() !== '').pop().trimEnd().endsWith('(J/N)J'));
+  await type(page, '\nx\n ');
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.deepEqual(await rows(page), last);
+  assert.ok(await page.evaluate(() => zomper.ended()), 'no new game began');
+});
