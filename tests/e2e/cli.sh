@@ -8,7 +8,7 @@ set -u
 bin=$(realpath "${1:?usage: cli.sh path/to/zomper}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/zomper-cli.XXXXXX")
 socket="zomper-cli-$$-$RANDOM"
-T() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
+. "$(dirname "${BASH_SOURCE[0]}")/tmux.sh"
 cleanup() {
     command -v tmux >/dev/null 2>&1 && T kill-server >/dev/null 2>&1
     rm -rf "$work"
@@ -74,22 +74,7 @@ grep -q '^Wilt U werkelijk stoppen (J/N)J$' first || fail replay "no last answer
 if ! command -v tmux >/dev/null 2>&1; then
     echo "tmux is not installed: terminal checks skipped"
 else
-    cat >"$work/tmux.conf" <<CONF
-set -g escape-time 0
-set -g status off
-set -g default-terminal tmux-256color
-set -g exit-empty off
-CONF
-    infocmp tmux-256color >/dev/null 2>&1 || sed -i 's/tmux-256color/screen/' "$work/tmux.conf"
-    screen() { T capture-pane -p -t "$1"; }
-    waitFor() {
-        local i
-        for ((i = 0; i < ${3:-5} * 20; i++)); do
-            screen "$1" | grep -qE -- "$2" && return 0
-            sleep 0.05
-        done
-        return 1
-    }
+    writeTmuxConf
     [ -f spel.sav ] || fail restore "plain mode left no save"
     T new-session -d -s restore -x 80 -y 25 \
         "cd '$work' && LC_ALL=C.UTF-8 '$bin' spel; echo \"ENDED \$?\"; sleep 60"

@@ -18,7 +18,7 @@ bin=$(realpath "${1:?usage: surroundings.sh path/to/zomper}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/zomper-surroundings.XXXXXX")
 chmod 755 "$work"
 socket="zomper-surroundings-$$-$RANDOM"
-T() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
+. "$(dirname "${BASH_SOURCE[0]}")/tmux.sh"
 cleanup() {
     command -v tmux >/dev/null 2>&1 && T kill-server >/dev/null 2>&1
     mountpoint -q "$work/full" 2>/dev/null && umount "$work/full"
@@ -270,14 +270,7 @@ cd "$work" || exit 1
 if ! command -v tmux >/dev/null 2>&1; then
     skip terminal "tmux is not installed"
 else
-    term=tmux-256color
-    infocmp "$term" >/dev/null 2>&1 || term=screen
-    cat >"$work/tmux.conf" <<EOF
-set -g escape-time 0
-set -g status off
-set -g default-terminal $term
-set -g exit-empty off
-EOF
+    writeTmuxConf
     # The pane runs this: the terminal's settings before and after, the exit
     # status, the game's pid; LIMIT is a file size limit (ulimit -f) or "-".
     cat >"$work/run.sh" <<'EOF'
@@ -294,19 +287,6 @@ stty -a >"$name.after"
 echo "ENDED"
 exec sleep 600
 EOF
-    screen() { T capture-pane -p -t "$1"; }
-    waitFor() {
-        local i
-        for ((i = 0; i < ${3:-5} * 20; i++)); do
-            screen "$1" | grep -qE -- "$2" && return 0
-            sleep 0.05
-        done
-        return 1
-    }
-    typeLine() {
-        T send-keys -t "$1" -l "$2"
-        T send-keys -t "$1" Enter
-    }
 
     # row          | status | what happens once the game waits at its prompt
     terminalRows=$(cat <<'EOF'

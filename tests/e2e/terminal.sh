@@ -14,17 +14,9 @@ bin=$(realpath "${1:?usage: terminal.sh path/to/zomper}")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zomper-e2e.XXXXXX")
 socket="zomper-e2e-$$-$RANDOM"
-term=tmux-256color
-infocmp "$term" >/dev/null 2>&1 || term=screen
-cat >"$work/tmux.conf" <<EOF
-set -g escape-time 0
-set -g status off
-set -g default-terminal $term
-set -g history-limit 200
-set -g exit-empty off
-EOF
+. "$(dirname "${BASH_SOURCE[0]}")/tmux.sh"
+writeTmuxConf
 
-T() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
 cleanup() {
     T kill-server >/dev/null 2>&1
     rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
@@ -56,18 +48,7 @@ fail() {
     failures=$((failures + 1))
 }
 
-screen() { T capture-pane -p -t "$1"; }
 coloured() { T capture-pane -p -e -t "$1"; }
-
-# Polls until the pane shows the pattern (grep -E), for at most $3 seconds.
-waitFor() {
-    local name=$1 pattern=$2 limit=${3:-5} i
-    for ((i = 0; i < limit * 20; i++)); do
-        screen "$name" | grep -qE -- "$pattern" && return 0
-        sleep 0.05
-    done
-    return 1
-}
 
 waitGone() {
     local name=$1 pattern=$2 limit=${3:-5} i
@@ -109,11 +90,6 @@ cursorStyles() { grep -aoE $'\e\\[[0-9]* q' "$work/$1.out" 2>/dev/null | tr -d '
 
 gamePid() { cat "$work/$1.pid" 2>/dev/null; }
 
-# Types a line and Enter.
-typeLine() {
-    T send-keys -t "$1" -l "$2"
-    T send-keys -t "$1" Enter
-}
 waitEnded() { waitFor "$1" '^ENDED$' "${2:-5}"; }
 
 # The terminal is as before: same stty settings, main screen, cursor shown.
