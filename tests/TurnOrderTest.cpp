@@ -49,6 +49,27 @@ testing::AssertionResult inOrder(const std::vector<std::string>& lines,
     return testing::AssertionSuccess();
 }
 
+// What everyone gathered in the player's room says in the rest of the turn,
+// from the Schrijver's step on, in the turn's order.
+const std::vector<std::string> kFromTheSchrijverOn = {
+    "De Schrijver staart dromerig naar zijn boekenkast en mompelt over prijzen.",
+    "Vuvaro begroet u vriendelijk en zegt: 'Ha, ik heb nog iets voor Diza!'",
+    "De marinier kijkt naar de lucht.",
+    "De verkoper kijkt verlangend naar de klok. Het is nog lang geen tijd.",
+    "Zavo kijkt op: 'Heb je al gehoord waar ik mee bezig ben? De militairen",
+    "De geest houdt u scherp in de gaten.",
+    "De Jan-van-Gent scharrelt wat rond tussen de graspollen.",
+    "De Schilder staart wezenloos uit het raam.",
+    "De smid kijkt u verward aan en vraagt: 'En wie bent u nu weer?'",
+    "Er is hier een Spion !!!!",
+    "De cassier let scherp op dat u niets uit de schappen in uw zakken stopt.",
+};
+
+std::vector<std::string> thenTheRest(std::vector<std::string> first) {
+    first.insert(first.end(), kFromTheSchrijverOn.begin(), kFromTheSchrijverOn.end());
+    return first;
+}
+
 constexpr int kBeachRoom = 16;  // the sixth of the beach rooms
 constexpr int kBeachPosition = 6;
 
@@ -86,28 +107,16 @@ TEST(TurnOrder, EveryoneOnTheBeachSpeaksInTheTurnsOrder) {
     random.resize(random.size() + 7 + 20, 0.0);
     t.randomValues(random);
     t.play("wacht\n");
-    EXPECT_TRUE(
-        inOrder(t.output(),
-                {
-                    "Dez Erova komt aanlopen, kijkt even rond, en gaat verder naar het zuiden.",
-                    "Er spoelt een plankje aan.",
-                    "Er vliegt een meeuw voorbij.",
-                    "De tapper tapt een biertje voor zichzelf. Op de zaak!",
-                    "De kapitein repareert de steiger met een plank die maar half verrot is.",
-                    "De boer telt zijn geld, likt aan zijn duim en telt het nog maar eens.",
-                    "Voru Rezuz bekijkt u vol wantrouwen. U krimpt een beetje in elkaar.",
-                    "De Schrijver staart dromerig naar zijn boekenkast en mompelt over prijzen.",
-                    "Vuvaro begroet u vriendelijk en zegt: 'Ha, ik heb nog iets voor Diza!'",
-                    "De marinier kijkt naar de lucht.",
-                    "De verkoper kijkt verlangend naar de klok. Het is nog lang geen tijd.",
-                    "Zavo kijkt op: 'Heb je al gehoord waar ik mee bezig ben? De militairen",
-                    "De geest houdt u scherp in de gaten.",
-                    "De Jan-van-Gent scharrelt wat rond tussen de graspollen.",
-                    "De Schilder staart wezenloos uit het raam.",
-                    "De smid kijkt u verward aan en vraagt: 'En wie bent u nu weer?'",
-                    "Er is hier een Spion !!!!",
-                    "De cassier let scherp op dat u niets uit de schappen in uw zakken stopt.",
-                }));
+    EXPECT_TRUE(inOrder(
+        t.output(), thenTheRest({
+                        "Dez Erova komt aanlopen, kijkt even rond, en gaat verder naar het zuiden.",
+                        "Er spoelt een plankje aan.",
+                        "Er vliegt een meeuw voorbij.",
+                        "De tapper tapt een biertje voor zichzelf. Op de zaak!",
+                        "De kapitein repareert de steiger met een plank die maar half verrot is.",
+                        "De boer telt zijn geld, likt aan zijn duim en telt het nog maar eens.",
+                        "Voru Rezuz bekijkt u vol wantrouwen. U krimpt een beetje in elkaar.",
+                    })));
 }
 
 // In the warden's house with 50 gulden: the sea comes before the warden, so
@@ -127,25 +136,14 @@ TEST(TurnOrder, TheWardenAndTheDaysEndTakeTheirPlacesInTheTurn) {
     t.play("wacht\n");
     EXPECT_TRUE(inOrder(
         t.output(),
-        {
+        thenTheRest({
             "\"Wat ontzettend aardig van u om me dat te komen brengen!\" zegt de strandvonder.",
             "De tapper tapt een biertje voor zichzelf. Op de zaak!",
             "De kapitein repareert de steiger met een plank die maar half verrot is.",
             "De boer telt zijn geld, likt aan zijn duim en telt het nog maar eens.",
             "U besluit dat u voor vandaag genoeg gedaan hebt. Het is tenslotte zondag,",
             "U bent nu in uw eigen huis.",
-            "De Schrijver staart dromerig naar zijn boekenkast en mompelt over prijzen.",
-            "Vuvaro begroet u vriendelijk en zegt: 'Ha, ik heb nog iets voor Diza!'",
-            "De marinier kijkt naar de lucht.",
-            "De verkoper kijkt verlangend naar de klok. Het is nog lang geen tijd.",
-            "Zavo kijkt op: 'Heb je al gehoord waar ik mee bezig ben? De militairen",
-            "De geest houdt u scherp in de gaten.",
-            "De Jan-van-Gent scharrelt wat rond tussen de graspollen.",
-            "De Schilder staart wezenloos uit het raam.",
-            "De smid kijkt u verward aan en vraagt: 'En wie bent u nu weer?'",
-            "Er is hier een Spion !!!!",
-            "De cassier let scherp op dat u niets uit de schappen in uw zakken stopt.",
-        }));
+        })));
     EXPECT_EQ(t.state().items[item::plankje].place, place::outOfPlay)
         << "the warden took the plankje after the sea's step";
 }
