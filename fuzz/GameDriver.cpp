@@ -4,6 +4,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "fuzz/TempDir.h"
 #include "state/GameState.h"
 
 namespace driver {
@@ -132,27 +133,13 @@ std::string invariantViolation(const Game& game) {
 
 const std::filesystem::path& emptyScratchDirectory(const char* prefix) {
     // Made at the first call; removed with everything in it when the process exits.
-    struct Scratch {
-        std::filesystem::path path;
-        explicit Scratch(const char* name) {
-            std::string pattern =
-                (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
-            if (mkdtemp(pattern.data()) == nullptr)
-                std::abort();
-            path = pattern;
-        }
-        ~Scratch() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-        Scratch(const Scratch&) = delete;
-        Scratch& operator=(const Scratch&) = delete;
-    };
-    static const Scratch dir(prefix);
+    static const TempDir dir(prefix);
+    if (dir.path().empty())
+        std::abort();
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path, ignored))
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path(), ignored))
         std::filesystem::remove_all(entry.path(), ignored);
-    return dir.path;
+    return dir.path();
 }
 
 }  // namespace driver

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Program.h"
+#include "fuzz/TempDir.h"
 #include "input/Game.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
@@ -15,27 +16,6 @@
 #include "platform/ProgramEnd.h"
 #include "tests/Scrollback.h"
 #include "world/World.h"
-
-// A scratch directory for one test, removed afterwards.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zomper-test-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data()))
-            path_ = made;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // A game on the headless front end, set up at a chosen point without walking
 // there: the initial world loaded, an empty blue screen, the map key armed.
