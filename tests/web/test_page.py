@@ -578,6 +578,9 @@ class PageTest(unittest.TestCase):
             'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': touch})
         self.cdp('Emulation.setTouchEmulationEnabled', {'enabled': touch, 'maxTouchPoints': 5})
         self.page.wait(lambda: self.js('return innerWidth') == width, 'the new size')
+        # A new pixel ratio alone is emulated without any event the page sees
+        # (a browser fires its resolution query's change): the page is told.
+        self.js('window.dispatchEvent(new Event("resize"))')
         time.sleep(0.1)  # the resize handler has run
 
     def open_on(self, width, height, scale, touch=True):
@@ -696,35 +699,101 @@ class PageTest(unittest.TestCase):
             with self.subTest(size=(width, height, scale, touch)):
                 self.viewport(width, height, scale, touch)
                 self.assertEqual(self.js('return zomper.view()'), 'screen')
-                left, top, w, h = self.screen_box()
-                controls = self.js('const r = document.getElementById("controls")'
-                                   '.getBoundingClientRect(); return [r.width, r.height];')
                 # Wholly inside, and filling the width or the height that is left.
                 self.assertEqual(self.outside_viewport(), [])
                 self.assertLessEqual(self.sideways_scroll(), 0)
-                beside = self.js('return document.body.classList.contains("side")')
-                room_w = width - (controls[0] if beside else 0)
-                room_h = height - (0 if beside else controls[1])
-                self.assertGreater(max(w / room_w, h / room_h), 0.97)
+                self.assertGreater(self.room_filled(width, height), 0.97)
+
+    def room_filled(self, width, height):
+        """How much of the width or height the controls leave the screen fills."""
+        left, top, w, h = self.screen_box()
+        controls = self.js('const r = document.getElementById("controls")'
+                           '.getBoundingClientRect(); return [r.width, r.height];')
+        beside = self.js('return document.body.classList.contains("side")')
+        room_w = width - (controls[0] if beside else 0)
+        room_h = height - (0 if beside else controls[1])
+        return max(w / room_w, h / room_h)
+
+    def text_size(self, scale):
+        """The view shown, its text's size and the screen's row height, in device px."""
+        view = self.js('return zomper.view()')
+        font = self.js('return parseFloat(getComputedStyle(document.getElementById('
+                       'arguments[0])).fontSize)', 'story' if view == 'reading' else 'screen')
+        row = self.js('return document.getElementById("screen").getBoundingClientRect().height / 25')
+        return view, font * scale, round(row * scale)
 
     def test_zooming_in_never_makes_the_text_smaller(self):
+        # Windows of these device pixels, zoomed in step by step (the zoom
+        # multiplies the pixel ratio and divides the CSS px): wide, limited by
+        # their height, and a phone held sideways (its own ratio 3, touch).
+        windows = [  # device width, height, pixel ratio at 100 %, touch
+            (1024, 768, 1, False), (1280, 720, 1, False), (1366, 768, 1, False),
+            (1600, 900, 1, False), (1920, 1000, 1, False), (2532, 1170, 3, True),
+        ]
+        zooms = [1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3]
         self.page.open(self.url())
-        sizes = []
-        for zoom in [1, 1.25, 1.5, 2, 3]:
-            # A window of 1024 x 768 device pixels at that zoom.
-            self.viewport(round(1024 / zoom), round(768 / zoom), zoom)
-            if self.js('return zomper.view()') == 'reading':
-                font = self.js('return parseFloat(getComputedStyle('
-                               'document.getElementById("story")).fontSize)')
-                self.assertGreaterEqual(font, 16)
-            else:
-                font = self.js('return parseFloat(getComputedStyle('
-                               'document.getElementById("screen")).fontSize)')
-            sizes.append(font * zoom)
-        for smaller, larger in zip(sizes, sizes[1:]):
-            # (a cell is a whole number of device pixels high: a few per cent)
-            self.assertGreaterEqual(larger, smaller * 0.95, sizes)
-        self.assertGreater(sizes[-1], sizes[0] * 1.3, sizes)
+        arrangement = 'return document.body.className'
+        for device_w, device_h, ratio, touch in windows:
+            steps = []
+            for zoom in zooms:
+                scale = ratio * zoom
+                with self.subTest(window=(device_w, device_h, touch), zoom=zoom):
+                    width, height = round(device_w / scale), round(device_h / scale)
+                    self.viewport(width, height, scale, touch)
+                    steps.append(self.text_size(scale))
+                    if zoom == 1:
+                        unzoomed = self.js(arrangement)
+                    self.assertEqual(self.outside_viewport(), [])
+                    self.assertLessEqual(self.sideways_scroll(), 0)
+                    if steps[-1][0] == 'screen':
+                        # (a row is a whole number of device pixels: up to one lost)
+                        self.assertGreater(self.room_filled(width, height),
+                                           1 - 1.2 / steps[-1][2])
+                    else:
+                        self.assertGreaterEqual(steps[-1][1] / scale, 16)
+                    self.assertMoreOpensInTheWindow()
+            with self.subTest(window=(device_w, device_h, touch), sizes=steps):
+                # Against the largest so far, so that no run of small steps adds up.
+                for at, (view, font, row) in enumerate(steps[1:], 1):
+                    before = steps[:at]
+                    if view == 'screen':
+                        self.assertEqual(before[-1][0], 'screen')
+                        # (a row is a whole number of device pixels high)
+                        self.assertGreaterEqual(row, max(r for _, _, r in before) - 1)
+                        self.assertGreaterEqual(font, max(f for _, f, _ in before) * 0.96)
+                    else:
+                        self.assertGreaterEqual(font, max(f for _, f, _ in before))
+            with self.subTest(window=(device_w, device_h, touch), zoom='back to 1'):
+                self.viewport(round(device_w / ratio), round(device_h / ratio), ratio, touch)
+                self.assertEqual(self.js(arrangement), unzoomed)
+
+    def assertMoreOpensInTheWindow(self):
+        """Where the controls are folded away behind "Meer", one tap shows them all."""
+        more = self.page.driver.find_elements(By.ID, 'more')
+        if not more or not more[0].is_displayed():
+            return
+        more = more[0]
+        self.assertEqual(more.get_attribute('aria-expanded'), 'false')
+        self.assertFalse(self.page.driver.find_element(By.ID, 'view').is_displayed())
+        more.click()
+        try:
+            self.assertEqual(more.get_attribute('aria-expanded'), 'true')
+            view = self.page.driver.find_element(By.ID, 'view')
+            self.js('arguments[0].scrollIntoView({block: "nearest"})', view)
+            self.assertTrue(view.is_displayed())
+            self.assertEqual(self.js('''
+                const inside = (e) => { const r = e.getBoundingClientRect();
+                  return r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5 &&
+                         r.bottom <= innerHeight + 0.5; };
+                // (folded under the reading view, the keys open too: all the controls scroll)
+                const opened = document.getElementById(
+                  document.body.classList.contains("folded") ? "controls" : "more-panel");
+                return [inside(opened), inside(arguments[0]),
+                        document.documentElement.scrollWidth - innerWidth <= 0];''', view),
+                [True, True, True])
+        finally:
+            more.click()
+        self.assertEqual(more.get_attribute('aria-expanded'), 'false')
 
     def bright_in(self, pixel, box, scale):
         """Whether a pixel of the box (CSS px) is anything but the screen's blue."""

@@ -301,8 +301,16 @@
   // ---- the layout ---------------------------------------------------------
   //
   // The screen is 80x25 cells and a margin of half a cell of its blue all
-  // round. It takes the room the controls leave, below it or, where that
-  // gives larger cells (a phone held sideways, a wide window), beside it.
+  // round. It takes the room the controls leave, measured for each way of
+  // arranging them: below it or beside it, all shown or folded away behind
+  // "Meer" (only the keys a phone lacks stay). Of each kind the arrangement
+  // with the highest rows wins (the present one on a tie, so that the layout
+  // does not flip to and fro on a window's least change, else below before
+  // beside); all shown wins over folded away unless that gives far higher
+  // rows. The controls keep their CSS size, so that they grow with the
+  // browser's zoom like the rest of the page; zoomed in, the screen keeps
+  // the rows it had (the controls fold away where that needs it) and the
+  // reading view takes over only where 80 columns no longer fit legibly.
   // A cell is as high as the font's ascent and descent together, rounded to
   // whole device pixels, so that rows meet without gaps, the box-drawing
   // lines join and nothing below the baseline (an underscore) is cut off.
@@ -310,9 +318,20 @@
   // reading view is the default.
 
   const MIN_SCREEN_FONT = 10;  // CSS px: below this the reading view is the default
-  const SIDE_COLUMN = 9;       // the controls beside the screen, in rem
+  const MAX_READING_CONTROLS = 0.4;  // of the height, for the reading view's controls shown all
+  const ARRANGEMENTS = [       // in the order they win a tie in
+    { side: false, compact: false }, { side: true, compact: false },
+    { side: false, compact: true }, { side: true, compact: true },
+  ];
+  // Under the reading view, where even the keys take too much of its height:
+  // "Meer" alone, and the keys among what it opens.
+  const FOLDED = { side: false, compact: true, folded: true };
   let cellRatio = null;        // width / font size, for the font the page got
   let lineRatio = null;        // ascent + descent / font size
+  const FOLD_GAIN = 1.15;      // folded away only for rows more than this much higher
+  let arrangement = ARRANGEMENTS[0];
+  let shown = null;            // the window (device px) and the rows of the last fit
+  let heldRows = 0;            // zoomed in: the rows the screen is not to fall below
   let readingView = false;
   let mapShown = false;        // the reading view shows the screen for the map
   let chosenView = null;       // 'screen' or 'reading', as the player last chose
@@ -335,16 +354,29 @@
     lineRatio = box.height > 0 ? box.height / 100 : 1.17;
   }
 
+  // The largest font for a screen in width x height CSS px: 80 x 25 cells and
+  // a margin of half a cell's height all round.
   function screenFont(width, height) {
-    return Math.min(width / ((COLUMNS + 1) * cellRatio), height / ((ROWS + 1) * lineRatio));
+    return Math.max(0, Math.min(width / (COLUMNS * cellRatio + lineRatio),
+                                height / ((ROWS + 1) * lineRatio)));
   }
 
-  function setScreenFont(font) {
+  // A row's height in device pixels for that font size.
+  function rowPixels(font) {
+    return Math.max(1, Math.floor(font * lineRatio * (window.devicePixelRatio || 1)));
+  }
+
+  // The screen at that font size in a room of width x height CSS px; its
+  // margin half a row rounded to device pixels, rounded down where a
+  // rounding up would not fit in the room.
+  function setScreenFont(font, width, height) {
     const scale = window.devicePixelRatio || 1;
-    const cellH = Math.max(1, Math.floor(font * lineRatio * scale)) / scale;
+    const cellH = rowPixels(font) / scale;
     const size = cellH / lineRatio;
     const cellW = size * cellRatio;
-    const edge = Math.round(cellH / 2 * scale) / scale;
+    let edge = Math.round(cellH / 2 * scale) / scale;
+    if (cellW * COLUMNS + 2 * edge > width + 1e-6 || cellH * ROWS + 2 * edge > height + 1e-6)
+      edge = Math.floor(cellH / 2 * scale) / scale;
     screenEl.style.fontSize = size + 'px';
     byId('game').style.setProperty('--cell-w', cellW + 'px');
     byId('game').style.setProperty('--cell-h', cellH + 'px');
@@ -353,33 +385,117 @@
     screenEl.style.height = cellH * ROWS + 'px';
   }
 
+  function arrange(a) {
+    document.body.classList.toggle('side', a.side);
+    document.body.classList.toggle('compact', a.compact);
+    document.body.classList.toggle('folded', !!a.folded);
+  }
+
+  // The room for the screen with the controls arranged as `a`, from the
+  // room they take in the window, and the font size it gives; 0 where the
+  // controls do not fit in the window.
+  function roomWith(a, width, height) {
+    arrange(a);
+    const controls = byId('controls');
+    const box = controls.getBoundingClientRect();
+    const room = a.side ? { w: width - box.width, h: height }
+      : { w: width, h: height - box.height };
+    room.font = a.side && controls.scrollHeight > height + 0.5 ? 0 : screenFont(room.w, room.h);
+    return room;
+  }
+
+  // Opened, what "Meer" folded away lies over the game, next to the
+  // controls (above them, or left of them beside the screen) and never
+  // over "Meer" itself; folded, the controls all lie over the reading view.
+  function showMore(shown) {
+    document.body.classList.toggle('more', shown);
+    byId('more').setAttribute('aria-expanded', String(shown));
+    const panel = byId('more-panel').style;
+    panel.top = panel.bottom = panel.left = panel.right = panel.width = panel.maxHeight = '';
+    if (!shown || arrangement.folded) return;
+    const box = byId('controls').getBoundingClientRect();
+    if (arrangement.side) {
+      const rem = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
+      panel.top = '0';
+      panel.bottom = panel.left = 'auto';
+      panel.right = document.documentElement.clientWidth - box.left + 'px';
+      panel.width = Math.min(box.left, 20 * rem) + 'px';
+    } else {
+      panel.bottom = window.innerHeight - box.top + 'px';
+      panel.maxHeight = box.top + 'px';
+    }
+  }
+
   function fit() {
     if (cellRatio === null) measureFont();
     const body = document.body;
     const width = document.documentElement.clientWidth;
     const height = window.innerHeight;
-    body.classList.remove('side');
-    const below = byId('controls').getBoundingClientRect().height;
-    const rem = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
-    const fontBelow = screenFont(width, height - below);
-    const fontSide = screenFont(width - SIDE_COLUMN * rem, height);
-    const side = fontSide > fontBelow * 1.04;
-    const font = Math.max(fontBelow, fontSide);
-    const reading = chosenView ? chosenView === 'reading' : font < MIN_SCREEN_FONT;
+    const open = body.classList.contains('more');
+    const scrolled = [byId('controls').scrollTop, byId('more-panel').scrollTop];
+    body.classList.remove('more');  // open, "Meer" lies over the game and takes no room
+    // The controls measured on their own, not pushed by the screen as it was.
+    screenEl.style.width = screenEl.style.height = '0px';
+    // Zoomed in (more device pixels to a CSS px, the window as it was), the
+    // screen keeps at least the rows it had, until the window changes or the
+    // player zooms out again.
+    const scale = window.devicePixelRatio || 1;
+    const device = { w: window.innerWidth * scale, h: window.innerHeight * scale, scale: scale };
+    const sameWindow = shown !== null && Math.abs(device.w - shown.w) <= scale + 1 &&
+      Math.abs(device.h - shown.h) <= scale + 1;
+    if (!sameWindow || scale < shown.scale) heldRows = 0;
+    else if (scale > shown.scale) heldRows = Math.max(heldRows, shown.rows);
+    // The best of each kind: all shown, and folded away.
+    const best = [null, null];
+    for (const a of ARRANGEMENTS) {
+      const room = roomWith(a, width, height);
+      const rows = rowPixels(room.font);
+      const score = rows + (a === arrangement ? 0.5 : 0);
+      const kind = a.compact ? 1 : 0;
+      if (best[kind] === null || score > best[kind].score) {
+        best[kind] = { a: a, font: room.font, room: room, rows: rows, score: score };
+      }
+    }
+    const largest = best[1].rows > best[0].rows ? best[1] : best[0];
+    let chosen = best[1].rows > best[0].rows * FOLD_GAIN ? best[1] : best[0];
+    if (chosen.rows < heldRows || chosen.font < MIN_SCREEN_FONT) chosen = largest;
+    shown = { w: device.w, h: device.h, scale: scale, rows: chosen.rows };
+    const reading = chosenView ? chosenView === 'reading' : chosen.font < MIN_SCREEN_FONT;
+    if (reading) {
+      // The controls below the running text, folded away where they would
+      // take too much of its height.
+      const fits = (a) => {
+        arrange(a);
+        return byId('controls').getBoundingClientRect().height <= height * MAX_READING_CONTROLS;
+      };
+      chosen = { a: [ARRANGEMENTS[0], ARRANGEMENTS[2]].find(fits) || FOLDED };
+    }
+    arrangement = chosen.a;
+    arrange(arrangement);
     if (reading !== readingView) {
       readingView = reading;
       showView();
     }
     if (readingView) {
       // The screen, when the map asks for it, spans the width.
-      setScreenFont(screenFont(width, height));
-      placeField();
-      return;
+      setScreenFont(screenFont(width, height), width, height);
+    } else {
+      setScreenFont(chosen.font, chosen.room.w, chosen.room.h);
     }
-    body.classList.toggle('side', side);
-    setScreenFont(font);
     placeField();
+    // Opened, the controls stay open and scrolled where they were.
+    showMore(open && arrangement.compact);
+    byId('controls').scrollTop = scrolled[0];
+    byId('more-panel').scrollTop = scrolled[1];
   }
+
+  // "Meer" opens the controls folded away over the game; a tap elsewhere
+  // closes them again.
+  byId('more').addEventListener('click', () => showMore(!document.body.classList.contains('more')));
+  document.addEventListener('click', (event) => {
+    if (document.body.classList.contains('more') && !byId('controls').contains(event.target))
+      showMore(false);
+  });
 
   function showView() {
     document.body.classList.toggle('reading', readingView);
@@ -408,7 +524,29 @@
     focusGame();
   });
   window.addEventListener('resize', fit);
-  if (window.ResizeObserver) new ResizeObserver(() => fit()).observe(byId('controls'));
+  // A new pixel ratio at the same size (the window moved to another monitor):
+  // the rows are whole device pixels again.
+  function watchPixelRatio() {
+    const ratio = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    const changed = () => {
+      if (ratio.removeEventListener) ratio.removeEventListener('change', changed);
+      fit();
+      watchPixelRatio();
+    };
+    if (ratio.addEventListener) ratio.addEventListener('change', changed);
+  }
+  watchPixelRatio();
+  // The controls change size (a note, the end of the game, the hint of a touch
+  // screen): fitted again in the next frame, as fitting changes them too.
+  let refit = 0;
+  if (window.ResizeObserver) {
+    new ResizeObserver(() => {
+      if (!refit) refit = requestAnimationFrame(() => {
+        refit = 0;
+        fit();
+      });
+    }).observe(byId('controls'));
+  }
 
   // ---- the running text: the log and the reading view ----------------------
   //
