@@ -307,10 +307,10 @@
   // with the highest rows wins (the present one on a tie, so that the layout
   // does not flip to and fro on a window's least change, else below before
   // beside); all shown wins over folded away unless that gives far higher
-  // rows. The controls keep their CSS size, so that they grow with the
-  // browser's zoom like the rest of the page; zoomed in, the screen keeps
-  // the rows it had (the controls fold away where that needs it) and the
-  // reading view takes over only where 80 columns no longer fit legibly.
+  // rows (FOLD_GAIN). The controls keep their CSS size, so that they grow
+  // with the browser's zoom like the rest of the page; zoomed in, the screen
+  // keeps the rows it had (the controls fold away where that needs it) and
+  // the reading view takes over only where 80 columns no longer fit legibly.
   // A cell is as high as the font's ascent and descent together, rounded to
   // whole device pixels, so that rows meet without gaps, the box-drawing
   // lines join and nothing below the baseline (an underscore) is cut off.
@@ -326,9 +326,9 @@
   // Under the reading view, where even the keys take too much of its height:
   // "Meer" alone, and the keys among what it opens.
   const FOLDED = { side: false, compact: true, folded: true };
+  const FOLD_GAIN = 1.15;      // folded away only for rows more than this much higher
   let cellRatio = null;        // width / font size, for the font the page got
   let lineRatio = null;        // ascent + descent / font size
-  const FOLD_GAIN = 1.15;      // folded away only for rows more than this much higher
   let arrangement = ARRANGEMENTS[0];
   let shown = null;            // the window (device px) and the rows of the last fit
   let heldRows = 0;            // zoomed in: the rows the screen is not to fall below
