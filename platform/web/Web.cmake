@@ -27,7 +27,8 @@ set(ZOMPER_WEB_LINK
   -sASYNCIFY_REMOVE=@${ZOMPER_WEB_DIR}/asyncify-remove.txt
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sALLOW_MEMORY_GROWTH=0
   -sMALLOC=emmalloc -sWASM_BIGINT -sTEXTDECODER=2
-  "-sINCOMING_MODULE_JS_API=[arguments,preRun,print,printErr,instantiateWasm]"
+  -sFILESYSTEM=0
+  "-sINCOMING_MODULE_JS_API=[arguments,print,printErr,instantiateWasm]"
   "SHELL:--pre-js ${ZOMPER_WEB_DIR}/page/page.js")
 
 # The web front end, a library of its folder linked to zomper_platform alone,

@@ -693,21 +693,6 @@
     say(text);
   }
 
-  // The game's folder made to hold exactly the saves there are now.
-  function mirror(stored) {
-    const wanted = new Map(stored || []);
-    tabOnly.forEach((file, name) => {
-      if (file.playable && !wanted.has(name)) wanted.set(name, file.bytes);
-    });
-    for (const name of FS.readdir(SAVE_DIR)) {
-      const path = SAVE_DIR + '/' + name;
-      if (name === '.' || name === '..' || wanted.has(name)) continue;
-      if (FS.isFile(FS.stat(path).mode)) FS.unlink(path);
-    }
-    wanted.forEach((bytes, name) => FS.writeFile(SAVE_DIR + '/' + name, bytes));
-    return wanted;
-  }
-
   let knownNames = [];  // the names the list of saves offers
   function showNames(stored) {
     const names = new Set(stored ? stored.keys() : []);
@@ -731,33 +716,51 @@
     showNames(await storedSaves());
   }
 
-  // Called by the game (WebFiles) before it lists its saves: 0 when done.
+  // The saves the game sees, as it last listed them: name -> bytes, those the
+  // browser keeps and those uploaded into this tab alone.
+  let gameSaves = new Map();
+  let listed = [];
+
+  // Called by the game (WebFiles) when it lists its saves: how many there are.
   async function listSaves() {
     const stored = await storedSaves();
     if (stored === null) storageBlocked();
-    mirror(stored);
+    gameSaves = new Map(stored || []);
+    tabOnly.forEach((file, name) => {
+      if (file.playable && !gameSaves.has(name)) gameSaves.set(name, file.bytes);
+    });
+    listed = Array.from(gameSaves.keys());
     showNames(stored);
-    return 0;
+    return listed.length;
   }
 
-  // Called by the game before it reads one save: the record as it is now.
-  async function fetchSave(name) {
+  // The name of the index-th save listed, into the game's buffer of `size`
+  // bytes: its length, or -1 when it does not fit.
+  function listedName(index, buffer, size) {
+    const name = listed[index];
+    if (name === undefined || lengthBytesUTF8(name) >= size) return -1;
+    return stringToUTF8(name, buffer, size);
+  }
+
+  // Called by the game before it reads one save: the record as it is now,
+  // its first `size` bytes into the game's buffer; its length, or -1.
+  async function fetchSave(name, buffer, size) {
     const bytes = await storedSave(name);
-    if (bytes) FS.writeFile(SAVE_DIR + '/' + name, bytes);
-    return 0;
+    if (bytes) gameSaves.set(name, bytes);
+    const held = gameSaves.get(name);
+    if (!held) return -1;
+    HEAPU8.set(held.subarray(0, size), buffer);
+    return held.length;
   }
 
-  // Called by the game once it has written a save to its folder: 0 when the
-  // browser keeps it, else 1 (the save then stays in this tab for download).
-  async function storeSave(name) {
-    let bytes;
-    try {
-      bytes = FS.readFile(SAVE_DIR + '/' + name);
-    } catch (e) {
-      return 1;
-    }
+  // Called by the game to write a save of `size` bytes at `pointer`: 0 when
+  // the browser keeps it, else 1 (the save then stays in this tab for
+  // download).
+  async function storeSave(name, pointer, size) {
+    const bytes = HEAPU8.slice(pointer, pointer + size);
     if (await putSave(name, bytes)) {
       tabOnly.delete(name);
+      gameSaves.set(name, bytes);
       enteredSinceSave = 0;
       if (!persistAsked && navigator.storage && navigator.storage.persist) {
         persistAsked = true;
@@ -767,11 +770,7 @@
       return 0;
     }
     tabOnly.set(name, { bytes: bytes, playable: false });
-    try {
-      FS.unlink(SAVE_DIR + '/' + name);  // the game lists what is kept
-    } catch (e) {
-      // gone already
-    }
+    gameSaves.delete(name);  // the game lists what is kept
     await refreshList();
     byId('save-list').value = name;
     note.textContent = name + ' is NIET in de browser bewaard. Met Downloaden bewaart u het ' +
@@ -901,6 +900,8 @@
       return code;
     },
     listSaves: listSaves,
+    saveName: listedName,
+    hasSave: (name) => gameSaves.has(name),
     fetchSave: fetchSave,
     storeSave: storeSave,
     ended: ended,
@@ -918,9 +919,6 @@
 
   const seed = new URLSearchParams(window.location.search).get('seed');
   Module.arguments = seed !== null && /^[0-9]{1,20}$/.test(seed) ? ['--seed', seed] : [];
-  Module.preRun = (Module.preRun || []).concat([() => {
-    FS.mkdir(SAVE_DIR);
-  }]);
   Module.print = (line) => console.log(line);
   Module.printErr = (line) => {
     console.warn(line);
