@@ -44,9 +44,10 @@ set(ZOMPER_WEB_FRONTEND ${ZOMPER_WEB_DIR}/main.cpp)
 # The pages are Emscripten's own: page/index.html is the shell (--shell-file),
 # in which Emscripten puts the script ({{{ SCRIPT }}}) and leaves out what
 # `#if !SINGLE_FILE` marks for the page in one file. The style goes into the
-# shell here (one request fewer before the first frame); CMake reads the two
-# files again when either changes.
-set(ZOMPER_PAGE ${ZOMPER_WEB_DIR}/page/index.html ${ZOMPER_WEB_DIR}/page/zomper.css)
+# shell here (one request fewer before the first frame); CMake reads the
+# files again when one changes.
+set(ZOMPER_PAGE ${ZOMPER_WEB_DIR}/page/index.html ${ZOMPER_WEB_DIR}/page/zomper.css
+    ${ZOMPER_WEB_DIR}/page/first-screen.html)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZOMPER_PAGE})
 file(READ ${ZOMPER_WEB_DIR}/page/index.html zomper_shell)
 file(READ ${ZOMPER_WEB_DIR}/page/zomper.css zomper_style)
@@ -56,6 +57,19 @@ if(zomper_style_at EQUAL -1)
   message(FATAL_ERROR "page/index.html has no ${zomper_style_link}")
 endif()
 string(REPLACE "${zomper_style_link}" "<style>\n${zomper_style}</style>" zomper_shell
+       "${zomper_shell}")
+# The title as the game draws it first (page/first-screen.html, one row a
+# line there; a test keeps it equal to the game's), so that the page shows it
+# before the game has started. Between the rows' elements no text: the screen
+# keeps white space.
+file(READ ${ZOMPER_WEB_DIR}/page/first-screen.html zomper_first_screen)
+string(REPLACE "\n" "" zomper_first_screen "${zomper_first_screen}")
+set(zomper_rows "<div id=\"rows\"></div>")
+string(FIND "${zomper_shell}" "${zomper_rows}" zomper_rows_at)
+if(zomper_rows_at EQUAL -1)
+  message(FATAL_ERROR "page/index.html has no ${zomper_rows}")
+endif()
+string(REPLACE "${zomper_rows}" "<div id=\"rows\">${zomper_first_screen}</div>" zomper_shell
        "${zomper_shell}")
 set(ZOMPER_SHELL ${CMAKE_CURRENT_BINARY_DIR}/shell.html)
 file(WRITE ${ZOMPER_SHELL}.new "${zomper_shell}")

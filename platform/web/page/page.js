@@ -212,10 +212,21 @@
   let rowKeys = [];     // the same with colours, to redraw only changed rows
   let cursor = { row: 1, column: 1, visible: false };
 
+  // The page comes with the title in its rows, as the game draws it first,
+  // so that it is seen before the game has started; the game's first
+  // drawing draws it again, unchanged.
+  const titleShown = rowsEl.children.length === ROWS;
   for (let r = 0; r < ROWS; ++r) {
-    rowsEl.appendChild(document.createElement('div'));
-    rows.push(' '.repeat(COLUMNS));
+    if (!titleShown) rowsEl.appendChild(document.createElement('div'));
+    rows.push(titleShown ? rowsEl.children[r].textContent : ' '.repeat(COLUMNS));
     rowKeys.push('');
+  }
+  // When the title is first in its place, and when the game has drawn.
+  let titleMarked = false;
+  function markTitle() {
+    if (titleMarked) return;
+    titleMarked = true;
+    performance.mark('zomper-first-screen');
   }
 
   function drawRow(element, text, colours) {
@@ -294,7 +305,8 @@
     placeCursor(row, column, visible, startLine, endLine);
     if (!firstDrawn) {
       firstDrawn = true;
-      performance.mark('zomper-first-screen');
+      markTitle();
+      performance.mark('zomper-game-drawn');
     }
   }
 
@@ -356,6 +368,7 @@
   function fit() {
     if (cellRatio === null) measureFont();
     const body = document.body;
+    body.classList.add('fitted');  // the screen is shown once it has its size
     const width = document.documentElement.clientWidth;
     const height = window.innerHeight;
     body.classList.remove('side');
@@ -935,5 +948,6 @@
   if (coarse.matches || navigator.maxTouchPoints > 0) touchScreen();
   if (coarse.addEventListener) coarse.addEventListener('change', () => coarse.matches && touchScreen());
   fit();
+  if (titleShown) markTitle();
   focusGame();
 })();
