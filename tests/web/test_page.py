@@ -431,6 +431,13 @@ class PageTest(unittest.TestCase):
                          ['U gaat naar het zuiden.', 'U gaat naar het noorden.'] * 2)
         self.assertEqual(lines.count('U staat bij de reddingboot.'), 2)
         self.assertEqual([line for line in lines if line.startswith('Wat nu ?')], [])
+        # A question never asked before, its answer typed ahead: not read back either.
+        count = len(self.announcements())
+        self.page.keys('bewaar\nlog\n')
+        self.page.wait(lambda: any('OK, uw huidige positie is bewaard' in entry
+                                   for entry in self.announcements()[count:]), 'the save said')
+        lines = [line for entry in self.announcements()[count:] for line in entry.split('\n')]
+        self.assertEqual([line for line in lines if 'log' in line], [], lines)
         # Typing is the screen reader's own echo; the map is named, not drawn,
         # and the screen put back is not read again.
         count = len(self.announcements())

@@ -440,6 +440,9 @@
   // answered: the player's own input, which the log does not read back. The
   // prompts are learnt from the waits, so commands typed ahead count too.
   const prompts = new Set();
+  function learnPrompt(partial) {
+    if (partial.trim() !== '') prompts.add(partial.trimEnd());
+  }
   function isEcho(text) {
     for (const prompt of prompts) {
       if (text.startsWith(prompt) && text.length > prompt.length) return true;
@@ -478,7 +481,7 @@
     if (map && !mapShown) spokenLines.push('De kaart van het eiland. Een toets haalt haar weg.');
     const previous = lastWait;
     if (w) lastWait = w;
-    if (w && w.kind !== 'choice' && w.partial && w.partial.trim() !== '') prompts.add(w.partial.trimEnd());
+    if (w && w.kind !== 'choice' && w.partial) learnPrompt(w.partial);
     if (!w) {
       // the program has ended
     } else if (w.kind === 'choice') {
@@ -903,6 +906,8 @@
     text: text,
     // What the game waits for, given before it suspends in wait().
     waitIs: flush,
+    // A prompt the game asked whose answer was typed already.
+    asked: learnPrompt,
     // The game's wait: resolves on a key or after the game's timeout.
     wait: suspend,
     nextKey: () => {
