@@ -217,9 +217,23 @@
   // drawing draws it again, unchanged.
   const titleShown = rowsEl.children.length === ROWS;
   for (let r = 0; r < ROWS; ++r) {
-    if (!titleShown) rowsEl.appendChild(document.createElement('div'));
-    rows.push(titleShown ? rowsEl.children[r].textContent : ' '.repeat(COLUMNS));
-    rowKeys.push('');
+    if (!titleShown) {
+      rowsEl.appendChild(document.createElement('div'));
+      rows.push(' '.repeat(COLUMNS));
+      rowKeys.push('');
+      continue;
+    }
+    // The key drawRow would give the row: its text, then a colour a cell.
+    let text = '';
+    let key = '';
+    for (const span of rowsEl.children[r].children) {
+      const colours = /^f(\d+) b(\d+)$/.exec(span.className);
+      const colour = colours ? Number(colours[1]) | Number(colours[2]) << 4 : 0;
+      text += span.textContent;
+      key += String.fromCharCode(colour).repeat(span.textContent.length);
+    }
+    rows.push(text);
+    rowKeys.push(text + key);
   }
   // When the title is first in its place, and when the game has drawn.
   let titleMarked = false;

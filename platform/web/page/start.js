@@ -24,8 +24,17 @@ Module.zomperCompiled = zomperStreamed.catch(() => zomperResponse.then((response
 }));
 Module.zomperCompiled.catch(() => {});  // reported when the game asks for it, below
 
+// The page's title is painted before the game starts (which takes the main
+// thread for a while on a slow phone): a frame first, or a tenth of a second
+// where no frames come (a tab in the background).
+const zomperPainted = () => new Promise((resolve) => {
+  requestAnimationFrame(() => setTimeout(resolve, 0));
+  setTimeout(resolve, 100);
+});
+
 Module.instantiateWasm = (imports, receiveInstance) => {
   Module.zomperCompiled
+    .then((module) => zomperPainted().then(() => module))
     .then((module) => WebAssembly.instantiate(module, imports)
       .then((instance) => ({ instance: instance, module: module })))
     .then((result) => receiveInstance(result.instance, result.module), (reason) => abort(reason));
