@@ -1,13 +1,15 @@
 # The browser edition: the game compiled to WebAssembly with Emscripten.
 #
-#   build-web/site/       index.html (the page with its style) and the
-#                         zomper.js and zomper.wasm it loads, for any static
-#                         web host
+#   build-web/site/       index.html (the page with its style and the title)
+#                         and the zomper.js and zomper.wasm it loads, for any
+#                         static web host
 #   build-web/zomper.html the same page in one file, playable from file://
 #
 # The game waits for keys inside the platform layer; Asyncify suspends it
 # there, so the page runs nothing while the game waits. The game ends by
-# throwing ProgramEnd, hence the exceptions.
+# throwing ProgramEnd, hence the exceptions. There is no file system
+# (FILESYSTEM=0): the page hands the game its saves (WebFiles), which halves
+# the script.
 
 set(ZOMPER_WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
 set(ZOMPER_SITE_DIR ${CMAKE_CURRENT_BINARY_DIR}/site)
@@ -15,9 +17,9 @@ set(ZOMPER_SITE_DIR ${CMAKE_CURRENT_BINARY_DIR}/site)
 # Asyncify instruments every function that may be on the stack at a wait.
 # With exceptions that is nearly all of them; asyncify-remove.txt names the
 # library and model code that never waits (strings, containers, the screen
-# model, code page 437, the random generator, reading saves), which keeps the
-# wasm a third smaller (208.2 KB against 303.7 KB; 80.4 KB against 97.0 KB
-# gzipped). A function that waits, or calls one that does, must not match
+# model, code page 437, the random generator, the text stream), which keeps
+# the wasm a third smaller (181.7 KB against 272.7 KB; 69.6 KB against
+# 84.3 KB gzipped). A function that waits, or calls one that does, must not match
 # it: the browser tests play the page built with Asyncify's checks
 # (checked/, below), where such a wait traps.
 # The game libraries are compiled with -fexceptions -Oz (cmake/BuildOptions.cmake).
