@@ -28,8 +28,11 @@ Module.zomperCompiled.catch(() => {});  // reported when the game asks for it, b
 // thread for a while on a slow phone): a frame first, or a tenth of a second
 // where no frames come (a tab in the background).
 const zomperPainted = () => new Promise((resolve) => {
-  requestAnimationFrame(() => setTimeout(resolve, 0));
-  setTimeout(resolve, 100);
+  const late = setTimeout(resolve, 100);
+  requestAnimationFrame(() => setTimeout(() => {
+    clearTimeout(late);
+    resolve();
+  }, 0));
 });
 
 Module.instantiateWasm = (imports, receiveInstance) => {
