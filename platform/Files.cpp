@@ -16,9 +16,8 @@
 
 #include "platform/Links.h"
 
-// Unnamed temporary files (O_TMPFILE, linked in through /proc): Linux, not
-// the browser's file system.
-#if defined(O_TMPFILE) && !defined(__EMSCRIPTEN__)
+// Unnamed temporary files (O_TMPFILE, linked in through /proc): Linux.
+#if defined(O_TMPFILE)
 #define ZOMPER_UNNAMED_FILES 1
 #else
 #define ZOMPER_UNNAMED_FILES 0
@@ -30,8 +29,9 @@ char lower(char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-// '*' matches any run of characters, '?' any one; letters match without regard to case.
-bool matches(std::string_view pattern, std::string_view name) {
+}  // namespace
+
+bool Files::matches(std::string_view pattern, std::string_view name) {
     std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {
         if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
@@ -50,6 +50,50 @@ bool matches(std::string_view pattern, std::string_view name) {
     while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
 }
+
+std::vector<unsigned char> Files::bytesOf(const std::vector<std::int16_t>& words) {
+    std::vector<unsigned char> bytes;
+    bytes.reserve(words.size() * 2);
+    for (const std::int16_t w : words) {
+        const auto u = static_cast<std::uint16_t>(w);
+        bytes.push_back(static_cast<unsigned char>(u & 0xFF));
+        bytes.push_back(static_cast<unsigned char>(u >> 8));
+    }
+    return bytes;
+}
+
+std::vector<std::int16_t> Files::wordsOf(const unsigned char* bytes, std::size_t count) {
+    std::vector<std::int16_t> words(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        words[i] = static_cast<std::int16_t>(
+            static_cast<std::uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
+    }
+    return words;
+}
+
+#ifdef __EMSCRIPTEN__
+
+// The browser edition has no file system: its saves are the page's, and
+// WebFiles (platform/web) overrides each of these.
+std::vector<std::string> Files::find(std::string_view) const {
+    return {};
+}
+
+bool Files::isRegularFile(std::string_view) const {
+    return false;
+}
+
+std::optional<std::vector<std::int16_t>> Files::readWords(std::string_view, std::size_t) const {
+    return std::nullopt;
+}
+
+bool Files::writeWords(std::string_view, const std::vector<std::int16_t>&) {
+    return false;
+}
+
+#else
+
+namespace {
 
 bool writeAll(int fd, const unsigned char* data, std::size_t size) {
     while (size > 0) {
@@ -126,12 +170,7 @@ std::optional<std::vector<std::int16_t>> Files::readWords(std::string_view name,
     ::close(fd);
     if (got < bytes.size())
         return std::nullopt;
-    std::vector<std::int16_t> words(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        words[i] = static_cast<std::int16_t>(
-            static_cast<std::uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
-    }
-    return words;
+    return wordsOf(bytes.data(), count);
 }
 
 namespace {
@@ -244,13 +283,7 @@ std::string writeNamed(int dirFd, mode_t mode, const std::vector<unsigned char>&
 // file keeps the permissions of the one it replaces. A file that could not be
 // opened for writing (read-only for the player) is refused, not replaced.
 bool Files::writeWords(std::string_view name, const std::vector<std::int16_t>& words) {
-    std::vector<unsigned char> bytes;
-    bytes.reserve(words.size() * 2);
-    for (const std::int16_t w : words) {
-        const auto u = static_cast<std::uint16_t>(w);
-        bytes.push_back(static_cast<unsigned char>(u & 0xFF));
-        bytes.push_back(static_cast<unsigned char>(u >> 8));
-    }
+    const std::vector<unsigned char> bytes = bytesOf(words);
     const auto target = followLinks((directory_ / std::string(name)).string());
     if (!target)
         return false;
@@ -283,3 +316,5 @@ bool Files::writeWords(std::string_view name, const std::vector<std::int16_t>& w
     ::close(dirFd);
     return ok;
 }
+
+#endif

@@ -33,7 +33,7 @@ const browser = await puppeteer.launch({
 try {
   const page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 768 });
-  const result = { title: [], empty: [], emptyLoad: [], echoes: [],
+  const result = { title: [], game: [], empty: [], emptyLoad: [], echoes: [],
                    version: 'Firefox ' + (await browser.version()).replace(/^firefox\//, '') };
   // Loads, alternating the page and the empty one; the first of each warms up.
   for (let run = 0; run <= runs; ++run) {
@@ -43,7 +43,9 @@ try {
     const emptyPainted = await waitFor(page, 'window.__probe && __probe.loadPainted');
     await page.goto(base + '?seed=1');
     const painted = await waitFor(page, 'window.__probe && __probe.titlePainted');
+    const game = await waitFor(page, 'window.__probe && __probe.gamePainted');
     if (run > 0) {
+      result.game.push(game);
       result.emptyLoad.push(load);
       result.empty.push(emptyPainted);
       result.title.push(painted);

@@ -4,9 +4,13 @@ Chromium with its CPU slowed down four times (a phone-class CPU), in one run,
 beside an empty local page served by the same server to the same browser:
 
   transfer   the files of build-web/site/ gzip-compressed (-9), the page included
-  title      navigation start to the title painted (the frame after the game's
-             first drawing), median of --runs loads; the peer is an empty page,
-             navigation start to the frame after its load event
+  title      navigation start to the title painted (the frame after the page has
+             put the title it comes with in its place, or after the game's
+             first drawing where that is sooner), median of --runs loads; the
+             peer is an empty page, navigation start to the frame after its
+             load event
+  game       navigation start to the frame after the game's own first drawing
+             (its WebAssembly started)
   key echo   a key event (its timeStamp) to the frame that shows the typed
              character, for --keys letters typed at "Wat nu ?"
   idle       (Chromium) while the game waits for a key for --idle seconds: the
@@ -49,7 +53,8 @@ ENGINES = ('chromium', 'chromium-x4', 'firefox', 'webkit')
 
 # Put by the server into every page it serves, before the page's own scripts
 # (the same way in every engine): counts the callbacks of timers and animation
-# frames, and marks the frame after the game's first drawing, after the empty
+# frames, and marks the frame after the title is in place, after the game's first
+# drawing, after the empty
 # page's load event, and after a change of the screen's rows.
 PROBE = r"""
 (() => {
@@ -79,6 +84,7 @@ PROBE = r"""
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries()) {
       if (entry.name === 'zomper-first-screen') afterFrame((t) => { probe.titlePainted = t; });
+      if (entry.name === 'zomper-game-drawn') afterFrame((t) => { probe.gamePainted = t; });
     }
   }).observe({ entryTypes: ['mark'] });
   window.addEventListener('load', () => afterFrame((t) => { probe.loadPainted = t; }));
@@ -209,7 +215,7 @@ class WebKit:
 def loads(browser, base, runs):
     """Title painted and the empty page painted (and its load event), alternating;
     the first of each warms up."""
-    title, empty, empty_load = [], [], []
+    title, started, empty, empty_load = [], [], [], []
     for run in range(runs + 1):
         browser.get(base + 'empty.html')
         load = wait_for(browser.js, 'const n = performance.getEntriesByType("navigation")[0];'
@@ -217,11 +223,13 @@ def loads(browser, base, runs):
         empty_painted = wait_for(browser.js, 'return window.__probe && __probe.loadPainted;')
         browser.get(base + '?seed=1')
         painted = wait_for(browser.js, 'return window.__probe && __probe.titlePainted;')
+        game = wait_for(browser.js, 'return window.__probe && __probe.gamePainted;')
         if run > 0:
             empty_load.append(load)
             title.append(painted)
+            started.append(game)
             empty.append(empty_painted)
-    return {'title': title, 'empty': empty, 'emptyLoad': empty_load}
+    return {'title': title, 'game': started, 'empty': empty, 'emptyLoad': empty_load}
 
 
 def echoes(browser, base, keys):
@@ -350,12 +358,13 @@ def main():
           % (sum(packed.values()) / 1000,
              ' + '.join('%s %.1f' % (f, s / 1000) for f, s in packed.items()), raw / 1000))
     print()
-    print('| engine | title painted (median; min-max) | empty page painted | ratio | '
-          'a key to its echo painted (median; max) |')
-    print('|---|---|---|---|---|')
+    print('| engine | title painted (median; min-max) | the game started | empty page painted '
+          '| ratio | a key to its echo painted (median; max) |')
+    print('|---|---|---|---|---|---|')
     for engine, r in results.items():
-        print('| %s | %s | %s; its load event %.1f ms | %.2f | %.1f ms (%.1f) |'
-              % (r['version'], median_range(r['title']), median_range(r['empty']),
+        print('| %s | %s | %s | %s; its load event %.1f ms | %.2f | %.1f ms (%.1f) |'
+              % (r['version'], median_range(r['title']), median_range(r['game']),
+                 median_range(r['empty']),
                  statistics.median(r['emptyLoad']),
                  statistics.median(r['title']) / statistics.median(r['empty']),
                  statistics.median(r['echoes']), max(r['echoes'])))

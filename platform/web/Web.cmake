@@ -1,13 +1,15 @@
 # The browser edition: the game compiled to WebAssembly with Emscripten.
 #
-#   build-web/site/       index.html (the page with its style) and the
-#                         zomper.js and zomper.wasm it loads, for any static
-#                         web host
+#   build-web/site/       index.html (the page with its style and the title)
+#                         and the zomper.js and zomper.wasm it loads, for any
+#                         static web host
 #   build-web/zomper.html the same page in one file, playable from file://
 #
 # The game waits for keys inside the platform layer; Asyncify suspends it
 # there, so the page runs nothing while the game waits. The game ends by
-# throwing ProgramEnd, hence the exceptions.
+# throwing ProgramEnd, hence the exceptions. There is no file system
+# (FILESYSTEM=0): the page hands the game its saves (WebFiles), which halves
+# the script.
 
 set(ZOMPER_WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
 set(ZOMPER_SITE_DIR ${CMAKE_CURRENT_BINARY_DIR}/site)
@@ -15,9 +17,9 @@ set(ZOMPER_SITE_DIR ${CMAKE_CURRENT_BINARY_DIR}/site)
 # Asyncify instruments every function that may be on the stack at a wait.
 # With exceptions that is nearly all of them; asyncify-remove.txt names the
 # library and model code that never waits (strings, containers, the screen
-# model, code page 437, the random generator, reading saves), which keeps the
-# wasm a third smaller (208.2 KB against 303.7 KB; 80.4 KB against 97.0 KB
-# gzipped). A function that waits, or calls one that does, must not match
+# model, code page 437, the random generator, the text stream), which keeps
+# the wasm a third smaller (181.7 KB against 272.7 KB; 69.6 KB against
+# 84.3 KB gzipped). A function that waits, or calls one that does, must not match
 # it: the browser tests play the page built with Asyncify's checks
 # (checked/, below), where such a wait traps.
 # The game libraries are compiled with -fexceptions -Oz (cmake/BuildOptions.cmake).
@@ -27,7 +29,8 @@ set(ZOMPER_WEB_LINK
   -sASYNCIFY_REMOVE=@${ZOMPER_WEB_DIR}/asyncify-remove.txt
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sALLOW_MEMORY_GROWTH=0
   -sMALLOC=emmalloc -sWASM_BIGINT -sTEXTDECODER=2
-  "-sINCOMING_MODULE_JS_API=[arguments,preRun,print,printErr,instantiateWasm]"
+  -sFILESYSTEM=0
+  "-sINCOMING_MODULE_JS_API=[arguments,print,printErr,instantiateWasm]"
   "SHELL:--pre-js ${ZOMPER_WEB_DIR}/page/page.js")
 
 # The web front end, a library of its folder linked to zomper_platform alone,
@@ -43,9 +46,10 @@ set(ZOMPER_WEB_FRONTEND ${ZOMPER_WEB_DIR}/main.cpp)
 # The pages are Emscripten's own: page/index.html is the shell (--shell-file),
 # in which Emscripten puts the script ({{{ SCRIPT }}}) and leaves out what
 # `#if !SINGLE_FILE` marks for the page in one file. The style goes into the
-# shell here (one request fewer before the first frame); CMake reads the two
-# files again when either changes.
-set(ZOMPER_PAGE ${ZOMPER_WEB_DIR}/page/index.html ${ZOMPER_WEB_DIR}/page/zomper.css)
+# shell here (one request fewer before the first frame); CMake reads the
+# files again when one changes.
+set(ZOMPER_PAGE ${ZOMPER_WEB_DIR}/page/index.html ${ZOMPER_WEB_DIR}/page/zomper.css
+    ${ZOMPER_WEB_DIR}/page/first-screen.html)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZOMPER_PAGE})
 file(READ ${ZOMPER_WEB_DIR}/page/index.html zomper_shell)
 file(READ ${ZOMPER_WEB_DIR}/page/zomper.css zomper_style)
@@ -55,6 +59,19 @@ if(zomper_style_at EQUAL -1)
   message(FATAL_ERROR "page/index.html has no ${zomper_style_link}")
 endif()
 string(REPLACE "${zomper_style_link}" "<style>\n${zomper_style}</style>" zomper_shell
+       "${zomper_shell}")
+# The title as the game draws it first (page/first-screen.html, one row a
+# line there; a test keeps it equal to the game's), so that the page shows it
+# before the game has started. Between the rows' elements no text: the screen
+# keeps white space.
+file(READ ${ZOMPER_WEB_DIR}/page/first-screen.html zomper_first_screen)
+string(REPLACE "\n" "" zomper_first_screen "${zomper_first_screen}")
+set(zomper_rows "<div id=\"rows\"></div>")
+string(FIND "${zomper_shell}" "${zomper_rows}" zomper_rows_at)
+if(zomper_rows_at EQUAL -1)
+  message(FATAL_ERROR "page/index.html has no ${zomper_rows}")
+endif()
+string(REPLACE "${zomper_rows}" "<div id=\"rows\">${zomper_first_screen}</div>" zomper_shell
        "${zomper_shell}")
 set(ZOMPER_SHELL ${CMAKE_CURRENT_BINARY_DIR}/shell.html)
 file(WRITE ${ZOMPER_SHELL}.new "${zomper_shell}")

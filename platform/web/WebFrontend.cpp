@@ -28,6 +28,11 @@ EM_JS(void, zomper_text, (const char* kind, const char* text), {
 EM_JS(void, zomper_wait_is, (const char* json), {
     if (Module.zomperPage.waitIs) Module.zomperPage.waitIs(JSON.parse(UTF8ToString(json)));
 });
+// A question or prompt the game asks while its answer is typed already: the
+// page learns it (the log does not read the answer back) without a wait.
+EM_JS(void, zomper_asked, (const char* partial), {
+    if (Module.zomperPage.asked) Module.zomperPage.asked(UTF8ToString(partial));
+});
 EM_JS(void, zomper_ended, (int status), {
     Module.zomperPage.ended(status);
 });
@@ -169,6 +174,8 @@ bool WebFrontend::waitForKeys(const Screen& screen, const Wait& wait, Input& inp
         sendWait(wait);
         zomper_wait(timeoutSeconds);
         takeKeys(input);
+    } else if (wait.kind != Wait::Kind::choice && !wait.partial.empty()) {
+        zomper_asked(wait.partial.c_str());
     }
     return input.keys.size() > before || input.chosen.has_value();
 }

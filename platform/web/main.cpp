@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <charconv>
 #include <exception>
 #include <string_view>
@@ -29,14 +27,11 @@ ProgramOptions parseOptions(int argc, char** argv) {
 
 }  // namespace
 
-// The browser edition: saves live in /saves, which the page keeps in IndexedDB.
+// The browser edition: the page keeps the saves in IndexedDB.
 int main(int argc, char** argv) {
-    // Emscripten starts with a umask of 0777, which would leave every save
-    // unreadable (mode 0); a process here starts with the usual one.
-    ::umask(022);
     const ProgramOptions options = parseOptions(argc, argv);
     WebFrontend page;
-    WebFiles files{"/saves"};
+    WebFiles files;
     Platform platform{page, files};
     Game game{platform};
     try {

@@ -11,6 +11,9 @@
 //   zomper_web_reference game SEED       the keys that win the whole game, up to the end of
 //                                        the program after the diploma
 //   zomper_web_reference describe FILE   the rows of `look` and the inventory of a save
+//   zomper_web_reference firstscreen     the screen at the program's first wait (the
+//                                        title) as the page's rows: one <div> a row, one
+//                                        <span> a run of colour, as page.js draws them
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -25,6 +28,7 @@
 #include "core/Program.h"
 #include "fuzz/Playthrough.h"
 #include "input/Game.h"
+#include "platform/Cp437.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
@@ -172,6 +176,61 @@ class Reference {
     driver::Playthrough play_;
 };
 
+// The page's markup of a row: a span for each run of one colour, its classes
+// the foreground (0..15) and the background (0..7).
+std::string rowMarkup(const Screen& screen, int row) {
+    std::string out = "<div>";
+    int start = 1;
+    for (int column = 2; column <= Screen::kColumns + 1; ++column) {
+        const Cell& first = screen.cell(row, start);
+        if (column <= Screen::kColumns) {
+            const Cell& here = screen.cell(row, column);
+            if (here.fg == first.fg && (here.bg & 7) == (first.bg & 7))
+                continue;
+        }
+        out += "<span class=\"f" + std::to_string(first.fg & 0xf) + " b" +
+               std::to_string(first.bg & 7) + "\">";
+        for (int c = start; c < column; ++c) {
+            const std::uint8_t ch = screen.charAt(row, c);
+            if (ch == '&')
+                out += "&amp;";
+            else if (ch == '<')
+                out += "&lt;";
+            else if (ch == '>')
+                out += "&gt;";
+            else
+                out += cp437::toUtf8(ch);
+        }
+        out += "</span>";
+        start = column;
+    }
+    return out + "</div>";
+}
+
+// Shows the screen at the first wait and ends the run there.
+class FirstScreen : public HeadlessFrontend {
+  public:
+    bool waitForKeys(const Screen& screen, const Wait&, Input&, double) override {
+        for (int row = 1; row <= Screen::kRows; ++row)
+            std::printf("%s\n", rowMarkup(screen, row).c_str());
+        throw InputExhausted{};
+    }
+};
+
+int firstScreen() {
+    FirstScreen frontend;
+    Files files(".");
+    Platform platform(frontend, files);
+    Game game(platform);
+    try {
+        runProgram(game, ProgramOptions{});
+    } catch (const InputExhausted&) {
+        return 0;
+    } catch (const ProgramEnd&) {
+    }
+    return 1;
+}
+
 int describe(const std::string& file) {
     std::FILE* in = std::fopen(file.c_str(), "rb");
     if (in == nullptr)
@@ -211,8 +270,11 @@ int main(int argc, char** argv) {
     }
     if (args.size() == 2 && args[0] == "describe")
         return describe(std::string(args[1]));
+    if (args.size() == 1 && args[0] == "firstscreen")
+        return firstScreen();
     std::fprintf(
         stderr,
-        "usage: zomper_web_reference play SEED DIR | firstday SEED | game SEED | describe FILE\n");
+        "usage: zomper_web_reference play SEED DIR | firstday SEED | game SEED | describe FILE"
+        " | firstscreen\n");
     return 2;
 }

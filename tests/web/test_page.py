@@ -352,6 +352,20 @@ class PageTest(unittest.TestCase):
 
     # -- the screen and the keys -------------------------------------------
 
+    def test_the_page_comes_with_the_title_the_game_draws_first(self):
+        # Shown while the game itself still downloads: the title is in the
+        # page as served, and the game's first drawing is the same markup.
+        self.page.open(self.url())
+        self.page.wait(lambda: self.js(
+            'return performance.getEntriesByName("zomper-game-drawn").length > 0'), 'the game')
+        served = self.js('return fetch(location.href).then((r) => r.text())')
+        shipped = re.search(r'<div id="rows">(.*?)</div><div id="cursor"', served)
+        self.assertIsNotNone(shipped, 'no title in the page as served')
+        drawn = self.js('return document.getElementById("rows").innerHTML')
+        self.assertEqual(shipped.group(1), drawn)
+        title, _ = reference('', self.saves)
+        self.assertEqual(self.page.rows()[:23], title[:23])
+
     def test_title_then_introduction_and_a_command_echoed_in_full(self):
         self.page.open(self.url())
         title, _ = reference('', self.saves)
@@ -417,6 +431,13 @@ class PageTest(unittest.TestCase):
                          ['U gaat naar het zuiden.', 'U gaat naar het noorden.'] * 2)
         self.assertEqual(lines.count('U staat bij de reddingboot.'), 2)
         self.assertEqual([line for line in lines if line.startswith('Wat nu ?')], [])
+        # A question never asked before, its answer typed ahead: not read back either.
+        count = len(self.announcements())
+        self.page.keys('bewaar\nlog\n')
+        self.page.wait(lambda: any('OK, uw huidige positie is bewaard' in entry
+                                   for entry in self.announcements()[count:]), 'the save said')
+        lines = [line for entry in self.announcements()[count:] for line in entry.split('\n')]
+        self.assertEqual([line for line in lines if 'log' in line], [], lines)
         # Typing is the screen reader's own echo; the map is named, not drawn,
         # and the screen put back is not read again.
         count = len(self.announcements())
@@ -1048,6 +1069,8 @@ class PageTest(unittest.TestCase):
                     self.page.wait(failure.is_displayed, 'the explanation')
                     self.assertIn(said, failure.text)
                     self.assertIn('zomper kon niet starten', failure.text)
+                    # The title the page came with stays above the explanation.
+                    self.assertIn('Welkom bij ....', self.page.rows()[1])
         finally:
             server.shutdown()
             server.server_close()

@@ -212,10 +212,35 @@
   let rowKeys = [];     // the same with colours, to redraw only changed rows
   let cursor = { row: 1, column: 1, visible: false };
 
+  // The page comes with the title in its rows, as the game draws it first,
+  // so that it is seen before the game has started; the game's first
+  // drawing draws it again, unchanged.
+  const titleShown = rowsEl.children.length === ROWS;
   for (let r = 0; r < ROWS; ++r) {
-    rowsEl.appendChild(document.createElement('div'));
-    rows.push(' '.repeat(COLUMNS));
-    rowKeys.push('');
+    if (!titleShown) {
+      rowsEl.appendChild(document.createElement('div'));
+      rows.push(' '.repeat(COLUMNS));
+      rowKeys.push('');
+      continue;
+    }
+    // The key drawRow would give the row: its text, then a colour a cell.
+    let text = '';
+    let key = '';
+    for (const span of rowsEl.children[r].children) {
+      const colours = /^f(\d+) b(\d+)$/.exec(span.className);
+      const colour = colours ? Number(colours[1]) | Number(colours[2]) << 4 : 0;
+      text += span.textContent;
+      key += String.fromCharCode(colour).repeat(span.textContent.length);
+    }
+    rows.push(text);
+    rowKeys.push(text + key);
+  }
+  // When the title is first in its place, and when the game has drawn.
+  let titleMarked = false;
+  function markTitle() {
+    if (titleMarked) return;
+    titleMarked = true;
+    performance.mark('zomper-first-screen');
   }
 
   function drawRow(element, text, colours) {
@@ -294,7 +319,8 @@
     placeCursor(row, column, visible, startLine, endLine);
     if (!firstDrawn) {
       firstDrawn = true;
-      performance.mark('zomper-first-screen');
+      markTitle();
+      performance.mark('zomper-game-drawn');
     }
   }
 
@@ -429,6 +455,7 @@
   function fit() {
     if (cellRatio === null) measureFont();
     const body = document.body;
+    body.classList.add('fitted');  // the screen is shown once it has its size
     const width = document.documentElement.clientWidth;
     const height = window.innerHeight;
     const open = body.classList.contains('more');
@@ -565,6 +592,9 @@
   // answered: the player's own input, which the log does not read back. The
   // prompts are learnt from the waits, so commands typed ahead count too.
   const prompts = new Set();
+  function learnPrompt(partial) {
+    if (partial.trim() !== '') prompts.add(partial.trimEnd());
+  }
   function isEcho(text) {
     for (const prompt of prompts) {
       if (text.startsWith(prompt) && text.length > prompt.length) return true;
@@ -603,7 +633,7 @@
     if (map && !mapShown) spokenLines.push('De kaart van het eiland. Een toets haalt haar weg.');
     const previous = lastWait;
     if (w) lastWait = w;
-    if (w && w.kind !== 'choice' && w.partial && w.partial.trim() !== '') prompts.add(w.partial.trimEnd());
+    if (w && w.kind !== 'choice' && w.partial) learnPrompt(w.partial);
     if (!w) {
       // the program has ended
     } else if (w.kind === 'choice') {
@@ -831,21 +861,6 @@
     say(text);
   }
 
-  // The game's folder made to hold exactly the saves there are now.
-  function mirror(stored) {
-    const wanted = new Map(stored || []);
-    tabOnly.forEach((file, name) => {
-      if (file.playable && !wanted.has(name)) wanted.set(name, file.bytes);
-    });
-    for (const name of FS.readdir(SAVE_DIR)) {
-      const path = SAVE_DIR + '/' + name;
-      if (name === '.' || name === '..' || wanted.has(name)) continue;
-      if (FS.isFile(FS.stat(path).mode)) FS.unlink(path);
-    }
-    wanted.forEach((bytes, name) => FS.writeFile(SAVE_DIR + '/' + name, bytes));
-    return wanted;
-  }
-
   let knownNames = [];  // the names the list of saves offers
   function showNames(stored) {
     const names = new Set(stored ? stored.keys() : []);
@@ -869,33 +884,51 @@
     showNames(await storedSaves());
   }
 
-  // Called by the game (WebFiles) before it lists its saves: 0 when done.
+  // The saves the game sees, as it last listed them: name -> bytes, those the
+  // browser keeps and those uploaded into this tab alone.
+  let gameSaves = new Map();
+  let listed = [];
+
+  // Called by the game (WebFiles) when it lists its saves: how many there are.
   async function listSaves() {
     const stored = await storedSaves();
     if (stored === null) storageBlocked();
-    mirror(stored);
+    gameSaves = new Map(stored || []);
+    tabOnly.forEach((file, name) => {
+      if (file.playable && !gameSaves.has(name)) gameSaves.set(name, file.bytes);
+    });
+    listed = Array.from(gameSaves.keys());
     showNames(stored);
-    return 0;
+    return listed.length;
   }
 
-  // Called by the game before it reads one save: the record as it is now.
-  async function fetchSave(name) {
+  // The name of the index-th save listed, into the game's buffer of `size`
+  // bytes: its length, or -1 when it does not fit.
+  function listedName(index, buffer, size) {
+    const name = listed[index];
+    if (name === undefined || lengthBytesUTF8(name) >= size) return -1;
+    return stringToUTF8(name, buffer, size);
+  }
+
+  // Called by the game before it reads one save: the record as it is now,
+  // its first `size` bytes into the game's buffer; its length, or -1.
+  async function fetchSave(name, buffer, size) {
     const bytes = await storedSave(name);
-    if (bytes) FS.writeFile(SAVE_DIR + '/' + name, bytes);
-    return 0;
+    if (bytes) gameSaves.set(name, bytes);
+    const held = gameSaves.get(name);
+    if (!held) return -1;
+    HEAPU8.set(held.subarray(0, size), buffer);
+    return held.length;
   }
 
-  // Called by the game once it has written a save to its folder: 0 when the
-  // browser keeps it, else 1 (the save then stays in this tab for download).
-  async function storeSave(name) {
-    let bytes;
-    try {
-      bytes = FS.readFile(SAVE_DIR + '/' + name);
-    } catch (e) {
-      return 1;
-    }
+  // Called by the game to write a save of `size` bytes at `pointer`: 0 when
+  // the browser keeps it, else 1 (the save then stays in this tab for
+  // download).
+  async function storeSave(name, pointer, size) {
+    const bytes = HEAPU8.slice(pointer, pointer + size);
     if (await putSave(name, bytes)) {
       tabOnly.delete(name);
+      gameSaves.set(name, bytes);
       enteredSinceSave = 0;
       if (!persistAsked && navigator.storage && navigator.storage.persist) {
         persistAsked = true;
@@ -905,11 +938,7 @@
       return 0;
     }
     tabOnly.set(name, { bytes: bytes, playable: false });
-    try {
-      FS.unlink(SAVE_DIR + '/' + name);  // the game lists what is kept
-    } catch (e) {
-      // gone already
-    }
+    gameSaves.delete(name);  // the game lists what is kept
     await refreshList();
     byId('save-list').value = name;
     note.textContent = name + ' is NIET in de browser bewaard. Met Downloaden bewaart u het ' +
@@ -1029,6 +1058,8 @@
     text: text,
     // What the game waits for, given before it suspends in wait().
     waitIs: flush,
+    // A prompt the game asked whose answer was typed already.
+    asked: learnPrompt,
     // The game's wait: resolves on a key or after the game's timeout.
     wait: suspend,
     nextKey: () => {
@@ -1039,6 +1070,8 @@
       return code;
     },
     listSaves: listSaves,
+    saveName: listedName,
+    hasSave: (name) => gameSaves.has(name),
     fetchSave: fetchSave,
     storeSave: storeSave,
     ended: ended,
@@ -1056,9 +1089,6 @@
 
   const seed = new URLSearchParams(window.location.search).get('seed');
   Module.arguments = seed !== null && /^[0-9]{1,20}$/.test(seed) ? ['--seed', seed] : [];
-  Module.preRun = (Module.preRun || []).concat([() => {
-    FS.mkdir(SAVE_DIR);
-  }]);
   Module.print = (line) => console.log(line);
   Module.printErr = (line) => {
     console.warn(line);
@@ -1075,5 +1105,6 @@
   if (coarse.matches || navigator.maxTouchPoints > 0) touchScreen();
   if (coarse.addEventListener) coarse.addEventListener('change', () => coarse.matches && touchScreen());
   fit();
+  if (titleShown) markTitle();
   focusGame();
 })();
