@@ -358,6 +358,11 @@
   let arrangement = ARRANGEMENTS[0];
   let shown = null;            // the window (device px) and the rows of the last fit
   let heldRows = 0;            // zoomed in: the rows the screen is not to fall below
+  let fittedControls = null;   // the controls' size as the last fit left them
+  const sizeOf = (element) => {
+    const box = element.getBoundingClientRect();
+    return box.width + 'x' + box.height;
+  };
   let readingView = false;
   let mapShown = false;        // the reading view shows the screen for the map
   let chosenView = null;       // 'screen' or 'reading', as the player last chose
@@ -455,7 +460,10 @@
   function fit() {
     if (cellRatio === null) measureFont();
     const body = document.body;
-    body.classList.add('fitted');  // the screen is shown once it has its size
+    // The rows are left out while the controls are measured (they would be
+    // laid out again for every arrangement tried), and the title the page
+    // comes with is shown once the screen has its size.
+    body.classList.add('measuring');
     const width = document.documentElement.clientWidth;
     const height = window.innerHeight;
     const open = body.classList.contains('more');
@@ -514,6 +522,9 @@
     showMore(open && arrangement.compact);
     byId('controls').scrollTop = scrolled[0];
     byId('more-panel').scrollTop = scrolled[1];
+    body.classList.remove('measuring');
+    body.classList.add('fitted');
+    fittedControls = sizeOf(byId('controls'));
   }
 
   // "Meer" opens the controls folded away over the game; a tap elsewhere
@@ -565,10 +576,13 @@
   watchPixelRatio();
   // The controls change size (a note, the end of the game, the hint of a touch
   // screen): fitted again in the next frame, as fitting changes them too.
+  // (Not for the size they were given by the last fit: the observer's first
+  // report, at the first frame, is of the size the page's set-up fitted.)
   let refit = 0;
   if (window.ResizeObserver) {
     new ResizeObserver(() => {
-      if (!refit) refit = requestAnimationFrame(() => {
+      if (refit || sizeOf(byId('controls')) === fittedControls) return;
+      refit = requestAnimationFrame(() => {
         refit = 0;
         fit();
       });
