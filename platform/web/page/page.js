@@ -480,19 +480,27 @@
       Math.abs(device.h - shown.h) <= scale + 1;
     if (!sameWindow || scale < shown.scale) heldRows = 0;
     else if (scale > shown.scale) heldRows = Math.max(heldRows, shown.rows);
-    // The best of each kind: all shown, and folded away.
+    // The best of each kind: all shown, and folded away. Folded away is
+    // tried only where it could matter: its rows are at most those of the
+    // whole window.
     const best = [null, null];
     for (const a of ARRANGEMENTS) {
+      const kind = a.compact ? 1 : 0;
+      if (kind === 1 && best[1] === null) {
+        const most = rowPixels(screenFont(width, height));
+        if (most <= best[0].rows * FOLD_GAIN && best[0].rows >= heldRows &&
+            best[0].font >= MIN_SCREEN_FONT) break;
+      }
       const room = roomWith(a, width, height);
       const rows = rowPixels(room.font);
       const score = rows + (a === arrangement ? 0.5 : 0);
-      const kind = a.compact ? 1 : 0;
       if (best[kind] === null || score > best[kind].score) {
         best[kind] = { a: a, font: room.font, room: room, rows: rows, score: score };
       }
     }
-    const largest = best[1].rows > best[0].rows ? best[1] : best[0];
-    let chosen = best[1].rows > best[0].rows * FOLD_GAIN ? best[1] : best[0];
+    const folded = best[1] || best[0];
+    const largest = folded.rows > best[0].rows ? folded : best[0];
+    let chosen = folded.rows > best[0].rows * FOLD_GAIN ? folded : best[0];
     if (chosen.rows < heldRows || chosen.font < MIN_SCREEN_FONT) chosen = largest;
     shown = { w: device.w, h: device.h, scale: scale, rows: chosen.rows };
     const reading = chosenView ? chosenView === 'reading' : chosen.font < MIN_SCREEN_FONT;
