@@ -3,7 +3,10 @@
 // come from web_bench.py's server, with its probe inside them; prints the
 // figures as JSON.
 //
-//   node bench/web/firefox_bench.mjs BASE_URL RUNS KEYS
+//   node bench/web/firefox_bench.mjs BASE_URL RUNS KEYS [earlier]
+//
+// With `earlier`, the earlier build the server has under earlier/ is loaded
+// in the same runs too.
 
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -13,6 +16,7 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '.
 const puppeteer = createRequire(path.join(root, 'tests', 'web', 'package.json'))('puppeteer-core');
 
 const [base, runs, keys] = [process.argv[2], Number(process.argv[3]), Number(process.argv[4])];
+const earlier = process.argv[5] === 'earlier';
 
 async function waitFor(page, probe, timeout = 30000) {
   const end = Date.now() + timeout;
@@ -33,10 +37,15 @@ const browser = await puppeteer.launch({
 try {
   const page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 768 });
-  const result = { title: [], game: [], empty: [], emptyLoad: [], echoes: [],
+  const result = { title: [], game: [], empty: [], emptyLoad: [], earlier: [], echoes: [],
                    version: 'Firefox ' + (await browser.version()).replace(/^firefox\//, '') };
   // Loads, alternating the page and the empty one; the first of each warms up.
   for (let run = 0; run <= runs; ++run) {
+    if (earlier) {
+      await page.goto(base + 'earlier/?seed=1');
+      const before = await waitFor(page, 'window.__probe && __probe.titlePainted');
+      if (run > 0) result.earlier.push(before);
+    }
     await page.goto(base + 'empty.html');
     const load = await waitFor(page, `(() => { const n = performance.getEntriesByType('navigation')[0];
                                               return n && n.loadEventEnd > 0 && n.loadEventEnd; })()`);

@@ -20,7 +20,11 @@ beside an empty local page served by the same server to the same browser:
              stopped, and for the empty page
 
 Usage: bench/web/web_bench.py [--build build-web] [--runs 15] [--keys 40] [--idle 10]
-           [--engines chromium,chromium-x4,firefox,webkit]
+           [--engines chromium,chromium-x4,firefox,webkit] [--earlier SITE]
+
+--earlier SITE also loads an earlier build's site/ (an older commit built in a
+worktree of its own) in the same runs and reports its title painted, the peer
+of the page as it was.
 Needs chromium, chromium-driver, python3-selenium, firefox-esr with the npm
 packages of tests/web (npm ci there), webkit2gtk-driver and xvfb (WebKitGTK
 needs a display: without one the bench runs itself under xvfb-run).
@@ -212,11 +216,16 @@ class WebKit:
         self.driver.quit()
 
 
-def loads(browser, base, runs):
-    """Title painted and the empty page painted (and its load event), alternating;
-    the first of each warms up."""
-    title, started, empty, empty_load = [], [], [], []
+def loads(browser, base, runs, earlier=False):
+    """Title painted and the empty page painted (and its load event), alternating
+    (with an earlier build's title where there is one); the first of each warms up."""
+    title, started, empty, empty_load, before = [], [], [], [], []
     for run in range(runs + 1):
+        if earlier:
+            browser.get(base + 'earlier/?seed=1')
+            painted = wait_for(browser.js, 'return window.__probe && __probe.titlePainted;')
+            if run > 0:
+                before.append(painted)
         browser.get(base + 'empty.html')
         load = wait_for(browser.js, 'const n = performance.getEntriesByType("navigation")[0];'
                         'return n && n.loadEventEnd > 0 && n.loadEventEnd;')
@@ -229,7 +238,8 @@ def loads(browser, base, runs):
             title.append(painted)
             started.append(game)
             empty.append(empty_painted)
-    return {'title': title, 'game': started, 'empty': empty, 'emptyLoad': empty_load}
+    return {'title': title, 'game': started, 'empty': empty, 'emptyLoad': empty_load,
+            'earlier': before}
 
 
 def echoes(browser, base, keys):
@@ -286,10 +296,11 @@ def idle(browser, base, seconds):
             'empty': [grew(empty_before, empty_after, n) for n in ('TaskDuration', 'ScriptDuration')]}
 
 
-def firefox(base, runs, keys):
+def firefox(base, runs, keys, earlier=False):
     """The same loads and keys in Firefox ESR, by bench/web/firefox_bench.mjs."""
     out = subprocess.run(['node', os.path.join(ROOT, 'bench', 'web', 'firefox_bench.mjs'),
-                          base, str(runs), str(keys)], capture_output=True, text=True)
+                          base, str(runs), str(keys)] + (['earlier'] if earlier else []),
+                         capture_output=True, text=True)
     if out.returncode != 0:
         raise RuntimeError('firefox_bench.mjs: ' + out.stderr)
     return json.loads(out.stdout)
@@ -306,6 +317,9 @@ def main():
     parser.add_argument('--keys', type=int, default=40)
     parser.add_argument('--idle', type=float, default=10.0)
     parser.add_argument('--engines', default=','.join(ENGINES))
+    parser.add_argument('--earlier', metavar='SITE',
+                        help="an earlier build's site/ (a worktree of an older commit, built): "
+                        'its title painted too, in the same runs')
     args = parser.parse_args()
     engines = [e for e in args.engines.split(',') if e]
     if any(e not in ENGINES for e in engines):
@@ -321,6 +335,8 @@ def main():
     scratch = tempfile.mkdtemp(prefix='zomper-web-bench-')
     served = os.path.join(scratch, 'served')
     shutil.copytree(site, served)
+    if args.earlier:
+        shutil.copytree(args.earlier, os.path.join(served, 'earlier'))
     with open(os.path.join(served, 'empty.html'), 'w') as f:
         f.write('<!DOCTYPE html>\n<html><head><title>empty</title></head></html>\n')
     handler = functools.partial(ProbingHandler, directory=served)
@@ -333,12 +349,12 @@ def main():
         for engine in engines:
             profile = os.path.join(scratch, 'profile-' + engine)
             if engine == 'firefox':
-                results[engine] = firefox(base, args.runs, args.keys)
+                results[engine] = firefox(base, args.runs, args.keys, bool(args.earlier))
                 continue
             browser = (WebKit(profile) if engine == 'webkit' else
                        Chromium(profile, throttle=4 if engine == 'chromium-x4' else 1))
             try:
-                result = loads(browser, base, args.runs)
+                result = loads(browser, base, args.runs, bool(args.earlier))
                 result['echoes'] = echoes(browser, base, args.keys)
                 if engine == 'chromium':
                     result['idle'] = idle(browser, base, args.idle)
@@ -359,15 +375,17 @@ def main():
              ' + '.join('%s %.1f' % (f, s / 1000) for f, s in packed.items()), raw / 1000))
     print()
     print('| engine | title painted (median; min-max) | the game started | empty page painted '
-          '| ratio | a key to its echo painted (median; max) |')
-    print('|---|---|---|---|---|---|')
+          '| ratio | a key to its echo painted (median; max) |%s'
+          % (" the earlier build's title |" if args.earlier else ''))
+    print('|---|---|---|---|---|---|%s' % ('---|' if args.earlier else ''))
     for engine, r in results.items():
-        print('| %s | %s | %s | %s; its load event %.1f ms | %.2f | %.1f ms (%.1f) |'
+        print('| %s | %s | %s | %s; its load event %.1f ms | %.2f | %.1f ms (%.1f) |%s'
               % (r['version'], median_range(r['title']), median_range(r['game']),
                  median_range(r['empty']),
                  statistics.median(r['emptyLoad']),
                  statistics.median(r['title']) / statistics.median(r['empty']),
-                 statistics.median(r['echoes']), max(r['echoes'])))
+                 statistics.median(r['echoes']), max(r['echoes']),
+                 ' %s |' % median_range(r['earlier']) if args.earlier else ''))
     if 'chromium' in results:
         i = results['chromium']['idle']
         print()
