@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,15 @@ KeyDecoder decoder(bool utf8) {
     return d;
 }
 
+// Keys of `bytes` can be no more than its bytes, and only keys the game has.
+void checkKeys(const std::vector<Key>& keys, std::string_view bytes, const char* where) {
+    if (keys.size() > bytes.size())
+        broken((std::string("more keys than bytes") + where).c_str());
+    for (Key key : keys)
+        if (!isGameKey(key))
+            broken((std::string("a key the game does not have") + where).c_str());
+}
+
 }  // namespace
 
 // The first byte chooses UTF-8 or Latin-1 and the length of the reads the
@@ -67,11 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (cut != whole)
         broken("keys depend on where the reads are cut");
 
-    if (whole.size() > bytes.size())
-        broken("more keys than bytes");
-    for (Key key : whole)
-        if (!isGameKey(key))
-            broken("a key the game does not have");
+    checkKeys(whole, bytes, "");
 
     // A slow link: every byte a read of its own, the delay passing after each.
     std::vector<Key> slow;
@@ -82,10 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (bytewise.pending())
             broken("bytes held after the escape delay");
     }
-    if (slow.size() > bytes.size())
-        broken("more keys than bytes on a slow link");
-    for (Key key : slow)
-        if (!isGameKey(key))
-            broken("a key the game does not have on a slow link");
+    checkKeys(slow, bytes, " on a slow link");
     return 0;
 }
