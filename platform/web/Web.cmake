@@ -52,27 +52,24 @@ set(ZOMPER_PAGE ${ZOMPER_WEB_DIR}/page/index.html ${ZOMPER_WEB_DIR}/page/zomper.
     ${ZOMPER_WEB_DIR}/page/first-screen.html)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZOMPER_PAGE})
 file(READ ${ZOMPER_WEB_DIR}/page/index.html zomper_shell)
+# Puts `replacement` where the shell has `anchor`, which it must have.
+function(zomper_shell_put anchor replacement)
+  string(FIND "${zomper_shell}" "${anchor}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "page/index.html has no ${anchor}")
+  endif()
+  string(REPLACE "${anchor}" "${replacement}" put "${zomper_shell}")
+  set(zomper_shell "${put}" PARENT_SCOPE)
+endfunction()
 file(READ ${ZOMPER_WEB_DIR}/page/zomper.css zomper_style)
-set(zomper_style_link "<link rel=\"stylesheet\" href=\"zomper.css\">")
-string(FIND "${zomper_shell}" "${zomper_style_link}" zomper_style_at)
-if(zomper_style_at EQUAL -1)
-  message(FATAL_ERROR "page/index.html has no ${zomper_style_link}")
-endif()
-string(REPLACE "${zomper_style_link}" "<style>\n${zomper_style}</style>" zomper_shell
-       "${zomper_shell}")
+zomper_shell_put("<link rel=\"stylesheet\" href=\"zomper.css\">" "<style>\n${zomper_style}</style>")
 # The title as the game draws it first (page/first-screen.html, one row a
 # line there; a test keeps it equal to the game's), so that the page shows it
 # before the game has started. Between the rows' elements no text: the screen
 # keeps white space.
 file(READ ${ZOMPER_WEB_DIR}/page/first-screen.html zomper_first_screen)
 string(REPLACE "\n" "" zomper_first_screen "${zomper_first_screen}")
-set(zomper_rows "<div id=\"rows\"></div>")
-string(FIND "${zomper_shell}" "${zomper_rows}" zomper_rows_at)
-if(zomper_rows_at EQUAL -1)
-  message(FATAL_ERROR "page/index.html has no ${zomper_rows}")
-endif()
-string(REPLACE "${zomper_rows}" "<div id=\"rows\">${zomper_first_screen}</div>" zomper_shell
-       "${zomper_shell}")
+zomper_shell_put("<div id=\"rows\"></div>" "<div id=\"rows\">${zomper_first_screen}</div>")
 set(ZOMPER_SHELL ${CMAKE_CURRENT_BINARY_DIR}/shell.html)
 file(WRITE ${ZOMPER_SHELL}.new "${zomper_shell}")
 configure_file(${ZOMPER_SHELL}.new ${ZOMPER_SHELL} COPYONLY)  # touched only when it changed
