@@ -43,16 +43,13 @@ import sys
 import tempfile
 import threading
 import time
-import warnings
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.webkitgtk.options import Options as WebKitGTKOptions
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
-WEBKIT_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
+sys.path.insert(0, os.path.join(ROOT, 'tests', 'web'))
+import browsers  # noqa: E402  (the browsers as the tests start them)
 ENGINES = ('chromium', 'chromium-x4', 'firefox', 'webkit')
 
 # Put by the server into every page it serves, before the page's own scripts
@@ -147,18 +144,22 @@ def wait_for(run, script, timeout=30):
     raise RuntimeError('timed out: ' + script)
 
 
-class Chromium:
+class Browser:
+    """A page opened, a script run in it, the browser closed."""
+
+    def get(self, url):
+        self.driver.get(url)
+
+    def js(self, script):
+        return self.driver.execute_script(script)
+
+    def close(self):
+        self.driver.quit()
+
+
+class Chromium(Browser):
     def __init__(self, profile, throttle=1):
-        options = webdriver.ChromeOptions()
-        options.binary_location = '/usr/bin/chromium'
-        for argument in ['--headless', '--disable-gpu', '--no-first-run',
-                         '--disable-background-networking', '--disable-component-update',
-                         '--disable-sync', '--user-data-dir=' + profile,
-                         '--window-size=1024,768']:
-            options.add_argument(argument)
-        if os.geteuid() == 0:
-            options.add_argument('--no-sandbox')
-        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        self.driver = browsers.chromium(profile)
         self.driver.execute_cdp_cmd('Performance.enable', {})
         self.throttle = throttle
         if throttle != 1:
@@ -166,12 +167,6 @@ class Chromium:
         version = subprocess.run(['/usr/bin/chromium', '--version'], capture_output=True,
                                  text=True).stdout.split()
         self.version = 'Chromium %s' % version[1] if len(version) > 1 else 'Chromium'
-
-    def get(self, url):
-        self.driver.get(url)
-
-    def js(self, script):
-        return self.driver.execute_script(script)
 
     def key(self, name):
         if name == 'Escape':
@@ -187,33 +182,14 @@ class Chromium:
         got = self.driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
         return {m['name']: m['value'] for m in got}
 
-    def close(self):
-        self.driver.quit()
 
-
-class WebKit:
-    def __init__(self, profile):
-        options = WebKitGTKOptions()
-        options.binary_location = WEBKIT_BROWSER
-        options.add_argument('--automation')
-        with warnings.catch_warnings():  # Selenium's own WebKitGTK class uses its old names
-            warnings.simplefilter('ignore', DeprecationWarning)
-            self.driver = webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver',
-                                              options=options, service_log_path=os.devnull)
-        self.driver.set_window_size(1024, 768)
+class WebKit(Browser):
+    def __init__(self):
+        self.driver = browsers.webkit()
         self.version = 'WebKitGTK %s' % self.driver.capabilities.get('browserVersion', '')
-
-    def get(self, url):
-        self.driver.get(url)
-
-    def js(self, script):
-        return self.driver.execute_script(script)
 
     def key(self, name):
         ActionChains(self.driver).send_keys(Keys.ESCAPE if name == 'Escape' else name).perform()
-
-    def close(self):
-        self.driver.quit()
 
 
 def loads(browser, base, runs, earlier=False):
@@ -351,7 +327,7 @@ def main():
             if engine == 'firefox':
                 results[engine] = firefox(base, args.runs, args.keys, bool(args.earlier))
                 continue
-            browser = (WebKit(profile) if engine == 'webkit' else
+            browser = (WebKit() if engine == 'webkit' else
                        Chromium(profile, throttle=4 if engine == 'chromium-x4' else 1))
             try:
                 result = loads(browser, base, args.runs, bool(args.earlier))

@@ -34,15 +34,13 @@ import tempfile
 import threading
 import time
 import unittest
-import warnings
 import zlib
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.webkitgtk.options import Options as WebKitGTKOptions
+
+import browsers
 
 BUILD_WEB = None
 REFERENCE = None
@@ -50,7 +48,6 @@ ENGINE = 'chromium'
 ENGINES = ('chromium', 'webkit')
 SITE = 'site'
 SITES = ('site', 'checked')
-WEBKIT_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
 SEED = 14  # a seed whose first day is short
 COLUMNS_SHOWN = 80
 
@@ -174,33 +171,13 @@ class Page:
             self.driver = self.chromium(downloads, prefs)
 
     def chromium(self, downloads, prefs):
-        options = webdriver.ChromeOptions()
-        if prefs:
-            options.add_experimental_option('prefs', prefs)
-        options.binary_location = '/usr/bin/chromium'
-        for argument in ['--headless', '--disable-gpu', '--no-first-run',
-                         '--disable-background-networking', '--disable-component-update',
-                         '--disable-sync', '--user-data-dir=' + self.profile,
-                         '--window-size=1024,768']:
-            options.add_argument(argument)
-        if os.geteuid() == 0:
-            options.add_argument('--no-sandbox')
-        driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        driver = browsers.chromium(self.profile, prefs)
         driver.execute_cdp_cmd('Browser.setDownloadBehavior', {
             'behavior': 'allow', 'downloadPath': downloads, 'eventsEnabled': True})
         return driver
 
     def webkit(self):
-        # An automation session of MiniBrowser keeps its site data in memory:
-        # every Page starts without saves, as a fresh Chromium profile does.
-        options = WebKitGTKOptions()
-        options.binary_location = WEBKIT_BROWSER
-        options.add_argument('--automation')
-        with warnings.catch_warnings():  # Selenium's own WebKitGTK class uses its old names
-            warnings.simplefilter('ignore', DeprecationWarning)
-            driver = webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver',
-                                         options=options, service_log_path=os.devnull)
-        driver.set_window_size(1024, 768)
+        driver = browsers.webkit()
         # A case that reaches for the DevTools protocol is skipped, with the reason.
         driver.execute_cdp_cmd = no_devtools_protocol
         return driver
