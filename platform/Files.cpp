@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/Links.h"
+#include "platform/WriteAll.h"
 
 // Unnamed temporary files (O_TMPFILE, linked in through /proc): Linux.
 #if defined(O_TMPFILE)
@@ -94,20 +95,6 @@ bool Files::writeWords(std::string_view, const std::vector<std::int16_t>&) {
 #else
 
 namespace {
-
-bool writeAll(int fd, const unsigned char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
 
 constexpr std::string_view kTempPrefix = ".zomper-save-";
 // How old a temporary save must be before a later save removes it.
@@ -231,8 +218,8 @@ std::string writeUnnamed(int dirFd, mode_t mode, const std::vector<unsigned char
     const int fd = ::openat(dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (fd < 0)
         return {};
-    written =
-        ::fchmod(fd, mode) == 0 && writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes.data(), bytes.size()) == bytes.size() &&
+              ::fsync(fd) == 0;
     std::string name;
     if (written) {
         // AT_EMPTY_PATH would need a privilege; the descriptor's name in /proc does not.
@@ -263,8 +250,8 @@ std::string writeNamed(int dirFd, mode_t mode, const std::vector<unsigned char>&
     const int fd = ::mkstemp(path.data());
     if (fd < 0)
         return {};
-    bool ok =
-        ::fchmod(fd, mode) == 0 && writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes.data(), bytes.size()) == bytes.size() &&
+              ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     std::string name = path.substr(path.rfind('/') + 1);
     if (!ok) {

@@ -4,9 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "platform/Links.h"
+#include "platform/WriteAll.h"
 
 bool TranscriptFile::open(const std::string& path) {
     close();
@@ -37,17 +36,11 @@ bool TranscriptFile::open(const std::string& path) {
 bool TranscriptFile::append(std::string_view text) {
     if (fd_ < 0)
         return false;
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd_, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            cutBack(text.substr(0, written));
-            close();
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
+    const std::size_t written = writeAll(fd_, text.data(), text.size());
+    if (written < text.size()) {
+        cutBack(text.substr(0, written));
+        close();
+        return false;
     }
     const auto lineEnd = text.rfind('\n');
     openLine_ =
