@@ -13,6 +13,8 @@ namespace {
 // Longer lines are cut here: the game reads far less on one row.
 constexpr std::size_t kMaxLine = 4096;
 
+// The words that stand for the keys a line cannot hold (string literals, so
+// that their data() ends with a zero for words()).
 constexpr std::string_view kMapWord = ":kaart";
 constexpr std::string_view kEscapeWord = ":esc";
 
@@ -64,8 +66,8 @@ std::deque<Key> keysOf(std::string_view line) {
 
 const std::vector<PlainFrontend::Word>& PlainFrontend::words() {
     static const std::vector<Word> kWords = {
-        {":kaart", "de kaart van Texel (F1); elke regel daarna haalt haar weg"},
-        {":esc", "de Escape-toets"},
+        {kMapWord.data(), "de kaart van Texel (F1); elke regel daarna haalt haar weg"},
+        {kEscapeWord.data(), "de Escape-toets"},
     };
     return kWords;
 }
