@@ -7,7 +7,7 @@
 #include <charconv>
 #include <vector>
 
-#include "platform/plain/PlainFrontend.h"
+#include "frontends/plain/PlainFrontend.h"
 
 namespace {
 

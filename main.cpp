@@ -14,15 +14,15 @@
 
 #include "CommandLine.h"
 #include "core/Program.h"
+#include "frontends/plain/PlainFrontend.h"
+#include "frontends/plain/PlainIo.h"
+#include "frontends/terminal/CursesFrontend.h"
+#include "frontends/terminal/Signals.h"
+#include "frontends/terminal/TerminalCheck.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Transcript.h"
-#include "platform/curses/CursesFrontend.h"
-#include "platform/curses/Signals.h"
-#include "platform/curses/TerminalCheck.h"
-#include "platform/plain/PlainFrontend.h"
-#include "platform/plain/PlainIo.h"
 #include "saves/Saves.h"
 
 #ifndef ZOMPER_VERSION

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "fuzz/GameDriver.h"
-#include "fuzz/GameRun.h"
+#include "harness/GameDriver.h"
+#include "harness/GameRun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path& scratch = driver::emptyScratchDirectory("zomper-fuzz");

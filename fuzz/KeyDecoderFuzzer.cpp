@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frontends/terminal/KeyDecoder.h"
 #include "platform/Key.h"
-#include "platform/curses/KeyDecoder.h"
 
 namespace {
 

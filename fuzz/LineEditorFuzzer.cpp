@@ -2,10 +2,10 @@
 // characters, never reaches column 80, and the cursor never leaves its row.
 #include <cstdlib>
 
-#include "fuzz/GameDriver.h"
+#include "frontends/headless/Headless.h"
+#include "harness/GameDriver.h"
 #include "input/Game.h"
 #include "platform/Files.h"
-#include "platform/Headless.h"
 #include "platform/ProgramEnd.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

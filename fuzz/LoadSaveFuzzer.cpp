@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/Program.h"
-#include "fuzz/GameDriver.h"
+#include "frontends/headless/Headless.h"
+#include "harness/GameDriver.h"
 #include "platform/Files.h"
-#include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "saves/SaveFile.h"

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "frontends/headless/Headless.h"
 #include "input/Game.h"
 #include "input/Parser.h"
 #include "platform/Files.h"
-#include "platform/Headless.h"
 #include "platform/ProgramEnd.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

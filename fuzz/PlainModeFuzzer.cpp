@@ -8,12 +8,12 @@
 #include <string>
 
 #include "core/Program.h"
-#include "fuzz/GameDriver.h"
-#include "fuzz/MemoryStreams.h"
+#include "frontends/plain/PlainFrontend.h"
+#include "harness/GameDriver.h"
+#include "harness/MemoryStreams.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
-#include "platform/plain/PlainFrontend.h"
 
 namespace {
 

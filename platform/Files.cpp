@@ -75,7 +75,7 @@ std::vector<std::int16_t> Files::wordsOf(const unsigned char* bytes, std::size_t
 #ifdef __EMSCRIPTEN__
 
 // The browser edition has no file system: its saves are the page's, and
-// WebFiles (platform/web) overrides each of these.
+// WebFiles (frontends/web) overrides each of these.
 std::vector<std::string> Files::find(std::string_view) const {
     return {};
 }

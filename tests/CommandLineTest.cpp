@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "platform/plain/PlainFrontend.h"
+#include "frontends/plain/PlainFrontend.h"
 
 namespace {
 

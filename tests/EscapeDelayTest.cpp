@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "platform/curses/KeyDecoder.h"
+#include "frontends/terminal/KeyDecoder.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "frontends/terminal/KeyDecoder.h"
+#include "frontends/web/PageKeys.h"
 #include "platform/Key.h"
-#include "platform/curses/KeyDecoder.h"
-#include "platform/web/PageKeys.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "TestGame.h"
-#include "fuzz/MemoryStreams.h"
+#include "frontends/plain/PlainFrontend.h"
+#include "harness/MemoryStreams.h"
 #include "island/Diploma.h"
 #include "platform/TextStream.h"
-#include "platform/plain/PlainFrontend.h"
 #include "saves/SaveFile.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Headless.h"
+#include "frontends/headless/Headless.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Random.h"

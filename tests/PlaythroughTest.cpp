@@ -1,10 +1,10 @@
 // The whole game won from the title screen to the diploma, by commands typed
-// through the parser (fuzz/Playthrough.h); every step of the puzzle chain is
+// through the parser (harness/Playthrough.h); every step of the puzzle chain is
 // checked on the way.
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
-#include "fuzz/Playthrough.h"
+#include "harness/Playthrough.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "TestGame.h"
-#include "fuzz/GameDriver.h"
-#include "fuzz/GameRun.h"
+#include "harness/GameDriver.h"
+#include "harness/GameRun.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

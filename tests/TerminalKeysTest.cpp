@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/curses/KeyDecoder.h"
+#include "frontends/terminal/KeyDecoder.h"
 
 static void PrintTo(const Key& key, std::ostream* os) {
     if (key.isExtended()) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "frontends/terminal/TerminalText.h"
 #include "platform/Cp437.h"
-#include "platform/curses/TerminalText.h"
 #include "tests/ScreenLines.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/Program.h"
-#include "fuzz/TempDir.h"
+#include "frontends/headless/Headless.h"
+#include "harness/TempDir.h"
 #include "input/Game.h"
 #include "platform/Files.h"
-#include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "tests/Scrollback.h"

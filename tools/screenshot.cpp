@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "core/Program.h"
+#include "frontends/headless/Headless.h"
 #include "input/Game.h"
 #include "platform/Files.h"
-#include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "saves/SaveFile.h"

@@ -5,7 +5,7 @@
 set -euo pipefail
 root=${1:?usage: frontends.sh SOURCE_DIR}
 cd "$root"
-files=(platform/plain/*.cpp platform/plain/*.h platform/Transcript.cpp platform/Transcript.h)
+files=(frontends/plain/*.cpp frontends/plain/*.h platform/Transcript.cpp platform/Transcript.h)
 pattern='\.cell\(|\.charAt\(|\.rowText\(|\.textAt\(|cursorRow\(|cursorColumn\(|\.fg\b|\.bg\b|\bversion\(\)'
 if grep -nE "$pattern" "${files[@]}"; then
   echo "a text front end reads the screen (above) to learn what the game waits for" >&2

@@ -31,11 +31,14 @@ input/Game.h                         core/Program.h
 state/GameState.h                    platform/Screen.h
 platform/Screen.cpp                  state/GameState.h
 platform/Platform.h                  input/Game.h
-platform/plain/PlainFrontend.cpp     platform/curses/KeyDecoder.h
-platform/curses/Input.cpp            core/Program.h
+frontends/plain/PlainFrontend.cpp    frontends/terminal/KeyDecoder.h
+frontends/terminal/Input.cpp         core/Program.h
+frontends/web/WebFrontend.cpp        input/Game.h
+frontends/headless/Headless.cpp      core/Program.h
+harness/GameRun.cpp                  frontends/terminal/KeyDecoder.h
 extra/Planted.cpp                    platform/Key.h
 input/Parser.cpp                     <curses.h>
-platform/curses/Terminfo.h           <term.h>
+frontends/terminal/Terminfo.h        <term.h>
 "
 while read -r file header; do
     [ -n "$file" ] || continue

@@ -25,8 +25,12 @@ fail() {
 # The game, top down: core (the driver) calls every handler; the handlers
 # (world, actions, island, saves) stand on input, the layer that waits; input
 # on the platform and the state; those two know nothing of anything else. The
-# handlers use world, and otherwise none of the others.
+# handlers use world, and otherwise none of the others. The front ends stand
+# on the platform alone, beside the game and knowing nothing of it; only the
+# programs at the top (main.cpp, WebMain.cpp), the harness that drives whole
+# games for the tests and fuzzers, the tools and the tests put the two together.
 game="state platform input world actions island saves core"
+frontends="frontends/terminal frontends/plain frontends/web frontends/headless"
 # folder or file            may include, besides its own folder
 table="
 state                       -
@@ -37,16 +41,16 @@ actions                     state platform input world
 island                      state platform input world
 saves                       state platform input world
 core                        state platform input world actions island saves
-platform/curses             platform
-platform/plain              platform
-platform/web                platform
-platform/web/main.cpp       $game
-.                           $game platform/curses platform/plain
-fuzz/KeyDecoderFuzzer.cpp   platform platform/curses
-fuzz                        $game platform/plain
-tools                       $game
+frontends/terminal          platform
+frontends/plain             platform
+frontends/web               platform
+frontends/headless          platform
+harness                     $game frontends/headless frontends/plain
+.                           $game $frontends
+fuzz                        $game frontends/terminal frontends/plain frontends/headless harness
+tools                       $game frontends/headless
 tests                       *
-tests/web                   $game fuzz
+tests/web                   $game frontends/headless harness
 "
 
 declare -A may
@@ -97,7 +101,7 @@ done < <(grep -H '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' $sources
 
 while IFS= read -r file; do
     case $file in
-        platform/curses/*.cpp) ;;
+        frontends/terminal/*.cpp) ;;
         *) fail "$file includes curses" ;;
     esac
 done < <(grep -lE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(n?curses|ncursesw/[a-z]*|term)\.h>' \

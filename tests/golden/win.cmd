@@ -1,5 +1,5 @@
 #args: --plain --seed 1 --transcript transcript.txt
-# The game won: the commands of the scripted playthrough (fuzz/Playthrough.cpp,
+# The game won: the commands of the scripted playthrough (harness/Playthrough.cpp,
 # as `zomper_web_reference game 1` prints them; its last keys, x, Escape and a
 # blank, are typed here as the lines x, :esc and an empty one), from the title
 # to the diploma. The transcript of the same run is compared as well.

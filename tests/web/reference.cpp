@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "core/Program.h"
-#include "fuzz/Playthrough.h"
+#include "frontends/headless/Headless.h"
+#include "harness/Playthrough.h"
 #include "input/Game.h"
 #include "platform/Cp437.h"
 #include "platform/Files.h"
-#include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "saves/SaveFile.h"

@@ -1,4 +1,4 @@
-#include "platform/curses/Signals.h"
+#include "frontends/terminal/Signals.h"
 
 #include <fcntl.h>
 #include <termios.h>

@@ -1,10 +1,10 @@
-#include "fuzz/GameDriver.h"
+#include "harness/GameDriver.h"
 
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
 
-#include "fuzz/TempDir.h"
+#include "harness/TempDir.h"
 #include "state/GameState.h"
 
 namespace driver {

@@ -1,4 +1,4 @@
-#include "platform/Headless.h"
+#include "frontends/headless/Headless.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/plain/PlainFrontend.h"
+#include "frontends/plain/PlainFrontend.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frontends/web/PageKeys.h"
 #include "platform/Frontend.h"
-#include "platform/web/PageKeys.h"
 
 // The browser front end: the game runs as WebAssembly inside the page. At a
 // wait it hands the screen's cells to the page, which draws them, and then
@@ -28,7 +28,7 @@ class WebFrontend : public Frontend {
     // The program has stopped on an internal error.
     void fail(const Screen& screen, std::string_view what);
 
-    // The key for a key code of the page (platform/web/PageKeys.h).
+    // The key for a key code of the page (frontends/web/PageKeys.h).
     static constexpr std::uint32_t kExtendedFlag = pagekeys::kExtendedFlag;
     // A choice made in the page (zomper.choose): the flag with the 0-based
     // index, or with 0xffff for nothing chosen.

@@ -1,4 +1,4 @@
-#include "platform/plain/PlainIo.h"
+#include "frontends/plain/PlainIo.h"
 
 #include <poll.h>
 #include <unistd.h>

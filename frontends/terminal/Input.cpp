@@ -12,10 +12,10 @@
 #include <csignal>
 #include <string_view>
 
+#include "frontends/terminal/CursesFrontend.h"
+#include "frontends/terminal/Signals.h"
 #include "platform/Clock.h"
 #include "platform/ProgramEnd.h"
-#include "platform/curses/CursesFrontend.h"
-#include "platform/curses/Signals.h"
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1

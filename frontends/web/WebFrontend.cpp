@@ -1,12 +1,12 @@
-#include "platform/web/WebFrontend.h"
+#include "frontends/web/WebFrontend.h"
 
 #include <emscripten.h>
 
 #include <array>
 #include <string>
 
+#include "frontends/web/PageKeys.h"
 #include "platform/Cp437.h"
-#include "platform/web/PageKeys.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/web/WebFiles.h"
+#include "frontends/web/WebFiles.h"
 
 #include <emscripten.h>
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frontends/terminal/KeyDecoder.h"
 #include "platform/Frontend.h"
-#include "platform/curses/KeyDecoder.h"
 
 struct screen;  // curses' SCREEN
 

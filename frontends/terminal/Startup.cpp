@@ -13,11 +13,11 @@
 #include <cstring>
 #include <string_view>
 
+#include "frontends/terminal/CursesFrontend.h"
+#include "frontends/terminal/Signals.h"
+#include "frontends/terminal/TerminalText.h"
+#include "frontends/terminal/Terminfo.h"
 #include "platform/ProgramEnd.h"
-#include "platform/curses/CursesFrontend.h"
-#include "platform/curses/Signals.h"
-#include "platform/curses/TerminalText.h"
-#include "platform/curses/Terminfo.h"
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1

@@ -5,10 +5,10 @@
 #include <array>
 #include <climits>
 
+#include "frontends/terminal/CursesFrontend.h"
+#include "frontends/terminal/TerminalText.h"
+#include "frontends/terminal/Terminfo.h"
 #include "platform/Cp437.h"
-#include "platform/curses/CursesFrontend.h"
-#include "platform/curses/TerminalText.h"
-#include "platform/curses/Terminfo.h"
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frontends/plain/PlainIo.h"
 #include "platform/Frontend.h"
-#include "platform/plain/PlainIo.h"
 
 // Plain mode: lines of text in and out, for screen readers, braille displays,
 // scripts and pipes. No cursor addressing and no colours.

@@ -1,9 +1,9 @@
-#include "fuzz/GameRun.h"
+#include "harness/GameRun.h"
 
 #include "core/Program.h"
-#include "fuzz/GameDriver.h"
+#include "frontends/headless/Headless.h"
+#include "harness/GameDriver.h"
 #include "platform/Files.h"
-#include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 

@@ -1,4 +1,4 @@
-#include "platform/curses/Terminfo.h"
+#include "frontends/terminal/Terminfo.h"
 
 #include <unistd.h>
 

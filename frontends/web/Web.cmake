@@ -11,7 +11,7 @@
 # (FILESYSTEM=0): the page hands the game its saves (WebFiles), which halves
 # the script.
 
-set(ZOMPER_WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
+set(ZOMPER_WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/frontends/web)
 set(ZOMPER_SITE_DIR ${CMAKE_CURRENT_BINARY_DIR}/site)
 
 # Asyncify instruments every function that may be on the stack at a wait.
@@ -36,12 +36,13 @@ set(ZOMPER_WEB_LINK
 # The web front end, a library of its folder linked to zomper_platform alone,
 # as every front end is.
 zomper_library(zomper_webfrontend
-  platform/web/WebFiles.cpp
-  platform/web/WebFrontend.cpp
+  frontends/web/WebFiles.cpp
+  frontends/web/WebFrontend.cpp
 )
 target_link_libraries(zomper_webfrontend PUBLIC zomper_platform zomper_pagekeys)
 
-set(ZOMPER_WEB_FRONTEND ${ZOMPER_WEB_DIR}/main.cpp)
+# The program, at the top of the tree beside the terminal's main.cpp.
+set(ZOMPER_WEB_FRONTEND ${CMAKE_CURRENT_SOURCE_DIR}/WebMain.cpp)
 
 # The pages are Emscripten's own: page/index.html is the shell (--shell-file),
 # in which Emscripten puts the script ({{{ SCRIPT }}}) and leaves out what

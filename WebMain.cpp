@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "core/Program.h"
+#include "frontends/web/WebFiles.h"
+#include "frontends/web/WebFrontend.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
-#include "platform/web/WebFiles.h"
-#include "platform/web/WebFrontend.h"
 
 namespace {
 

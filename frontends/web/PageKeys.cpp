@@ -1,4 +1,4 @@
-#include "platform/web/PageKeys.h"
+#include "frontends/web/PageKeys.h"
 
 #include "platform/Cp437.h"
 

@@ -1,4 +1,4 @@
-#include "platform/curses/TerminalCheck.h"
+#include "frontends/terminal/TerminalCheck.h"
 
 #include <unistd.h>
 

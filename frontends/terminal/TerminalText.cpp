@@ -1,4 +1,4 @@
-#include "platform/curses/TerminalText.h"
+#include "frontends/terminal/TerminalText.h"
 
 #include <algorithm>
 #include <climits>

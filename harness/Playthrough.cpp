@@ -1,4 +1,4 @@
-#include "fuzz/Playthrough.h"
+#include "harness/Playthrough.h"
 
 #include <array>
 #include <deque>

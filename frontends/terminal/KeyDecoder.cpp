@@ -1,4 +1,4 @@
-#include "platform/curses/KeyDecoder.h"
+#include "frontends/terminal/KeyDecoder.h"
 
 #include <algorithm>
 #include <array>
