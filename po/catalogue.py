@@ -1,0 +1,274 @@
+#!/usr/bin/python3
+"""The catalogue of the game's texts: every text a player can meet, under a key,
+with its Dutch as the code holds it.
+
+    catalogue.py pot  SOURCE_DIR OUT.pot     write the template from the code
+    catalogue.py check SOURCE_DIR [--update] compare po/zomper.pot with the code
+
+The Dutch stays in the C++ sources, where the code and its tests read it; this
+reads the sources as the compiler does (string literals, adjacent ones joined,
+comments skipped) and gathers them into messages:
+  - a table of lines (std::array of string_view, the KeyedText and RoomBlock
+    tables) gives one message per text, its lines joined by "\\n";
+  - a table whose rows are alternatives (one remark of several) gives one
+    message per row;
+  - any other literal with a letter in it is a message of its own.
+The key (msgctxt) names the file's area and the thing: room.14.long,
+examine.kruisbeeld, use.kCrowbarArrest, ..."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+# The folders and files whose literals are texts a player can meet.
+SOURCES = ["state", "core", "input", "world", "actions", "island", "saves"]
+# Tables whose rows are alternatives or parts, each row a message of its own.
+ROW_TABLES = {"vocabulary", "kDirectionPhrases", "kRemarks", "kBirds"}
+# Literals that are no text: file patterns and the like.
+NOT_TEXTS = {"*.sav", ".sav", "D0DA"}
+
+
+def lex(text):
+    """The string literals of C++ source, adjacent ones joined: (value, line, offset)."""
+    out = []
+    i, n, line = 0, len(text), 1
+    last_end = None
+    while i < n:
+        c = text[i]
+        if c == "\n":
+            line += 1
+            i += 1
+        elif text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            line += text.count("\n", i, j)
+            i = j + 2
+        elif c == "#" and (i == 0 or text[text.rfind("\n", 0, i) + 1:i].strip() == ""):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif c == "'":
+            j = i + 1
+            while text[j] != "'":
+                j += 2 if text[j] == "\\" else 1
+            i = j + 1
+        elif c == '"' or text.startswith('R"', i) and not text[i - 1].isalnum():
+            start = i
+            if c == "R":
+                d = text.index("(", i + 2)
+                delim = ")" + text[i + 2:d] + '"'
+                e = text.index(delim, d)
+                value = text[d + 1:e]
+                i = e + len(delim)
+            else:
+                j, buf = i + 1, []
+                while text[j] != '"':
+                    if text[j] == "\\":
+                        esc = text[j + 1]
+                        if esc == "x":
+                            h = re.match(r"[0-9A-Fa-f]+", text[j + 2:]).group(0)
+                            buf.append(chr(int(h, 16)))
+                            j += 2 + len(h)
+                        else:
+                            buf.append({"n": "\n", "t": "\t", "\\": "\\", '"': '"', "'": "'", "0": "\0", "r": "\r", "e": "\x1b", "a": "\a"}[esc])
+                            j += 2
+                    else:
+                        buf.append(text[j])
+                        j += 1
+                value = "".join(buf)
+                i = j + 1
+            line += text.count("\n", start, i)
+            if last_end is not None and text[last_end:start].strip() == "" and out:
+                v, l, o = out[-1]
+                out[-1] = (v + value, l, o)
+            else:
+                out.append((value, line, start))
+            last_end = i
+            continue
+        else:
+            i += 1
+        if c not in " \t\n":
+            last_end = None
+    return out
+
+
+def matching(text, i):
+    """The offset just past the brace that closes the one at i."""
+    depth = 0
+    for lit in re.finditer(r'[{}]|"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\]|\\.)\'|//[^\n]*|R"\((?:.|\n)*?\)"', text[i:]):
+        tok = lit.group(0)
+        if tok == "{":
+            depth += 1
+        elif tok == "}":
+            depth -= 1
+            if depth == 0:
+                return i + lit.end()
+    raise ValueError("unbalanced braces")
+
+
+def area_of(path):
+    stem = os.path.splitext(os.path.basename(path))[0]
+    stem = re.sub(r"Texts$", "", stem)
+    return stem[0].lower() + stem[1:]
+
+
+def slug(text):
+    words = re.findall(r"[a-z0-9]+", text.lower().replace("ë", "e").replace("é", "e"))
+    return "-".join(words[:5]) or "x"
+
+
+def messages_of(path, text):
+    """(key, dutch, line) of one source file."""
+    lits = lex(text)
+    taken = set()
+    found = []
+    area = area_of(path)
+
+    def inside(a, b):
+        return [k for k, (_, _, o) in enumerate(lits) if a <= o < b and k not in taken]
+
+    # Tables of lines: std::array<std::string_view, N> NAME = { ... }
+    for m in re.finditer(r"std::array<(std::string_view|KeyedText<\d+>|RoomBlock),[^>]*>\s+(\w+)\s*=\s*\{", text):
+        kind, name = m.group(1), m.group(2)
+        start = m.end() - 1
+        end = matching(text, start)
+        body = text[start + 1:end - 1]
+        if kind == "std::string_view":
+            ks = inside(start, end)
+            if name in ROW_TABLES:
+                for r, k in enumerate(ks):
+                    found.append((f"{area}.{name}.{r + 1}", lits[k][0], lits[k][1]))
+            elif ks:
+                found.append((f"{area}.{name}", "\n".join(lits[k][0] for k in ks), lits[ks[0]][1]))
+            taken.update(ks)
+        else:
+            # Rows: {thing::name, {lines}} or /* N */ {"heading", {lines}}
+            for row in re.finditer(r"(?:/\*\s*(\d+)\s*\*/\s*)?\{(\w+::\w+)?", body):
+                if row.group(0) == "{" or row.start() != 0 and False:
+                    pass
+                rs = start + 1 + row.start() + (row.group(0).index("{"))
+                if rs in taken or not (row.group(1) or row.group(2)):
+                    continue
+                re_end = matching(text, rs)
+                ks = inside(rs, re_end)
+                if kind == "RoomBlock":
+                    room = row.group(1)
+                    inner = text.find("{", rs + 1)
+                    heading = [k for k in ks if lits[k][2] < inner]
+                    lines = [k for k in ks if lits[k][2] > inner]
+                    for k in heading:
+                        found.append((f"room.{room}.heading", lits[k][0], lits[k][1]))
+                    if lines:
+                        found.append((f"room.{room}.long", "\n".join(lits[k][0] for k in lines), lits[lines[0]][1]))
+                    # lines named by a constant of the file
+                    refs = re.findall(r"\bk[A-Z]\w*", text[rs:re_end])
+                    if refs and not lines:
+                        consts = dict(re.findall(r"constexpr std::string_view (k\w+) =\s*(\"(?:[^\"\\]|\\.)*\")", text))
+                        vals = [lex(consts[r])[0][0] for r in refs if r in consts]
+                        if vals:
+                            found.append((f"room.{room}.long", "\n".join(vals), 0))
+                else:
+                    thing = row.group(2).split("::")[1].rstrip("_")
+                    if ks:
+                        found.append((f"{area}.{thing}", "\n".join(lits[k][0] for k in ks), lits[ks[0]][1]))
+                taken.update(ks)
+                taken.add(rs)
+    # Named single texts: [constexpr] std::string_view NAME = "...";
+    for m in re.finditer(r"std::string_view\s+(\w+)\s*=\s*(?=[\"R])", text):
+        for k in inside(m.end() - 1, m.end() + 1):
+            if not re.search(r"[A-Za-zë]", lits[k][0]) or lits[k][0] in NOT_TEXTS:
+                continue
+            found.append((f"{area}.{m.group(1)}", lits[k][0], lits[k][1]))
+            taken.add(k)
+    for k, (value, line, _) in enumerate(lits):
+        if k in taken or not re.search(r"[A-Za-zë]", value) or value in NOT_TEXTS:
+            continue
+        found.append((f"{area}.{slug(value)}", value, line))
+    return found
+
+
+def gather(root):
+    msgs = []
+    files = []
+    for top in SOURCES:
+        for dirpath, _, names in os.walk(os.path.join(root, top)):
+            files += [os.path.join(dirpath, f) for f in names if f.endswith((".cpp", ".h"))]
+    for path in sorted(files):
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        rel = os.path.relpath(path, root)
+        for key, dutch, line in messages_of(rel, text):
+            msgs.append((key, dutch, f"{rel}:{line}"))
+    # One key, one message: a key met twice (the same reply in two places of
+    # a file) keeps its first place; two texts under one key are told apart.
+    seen = {}
+    out = []
+    for key, dutch, where in msgs:
+        if key in seen:
+            if seen[key] == dutch:
+                continue
+            n = 2
+            while f"{key}.{n}" in seen and seen[f"{key}.{n}"] != dutch:
+                n += 1
+            key = f"{key}.{n}"
+            if key in seen:
+                continue
+        seen[key] = dutch
+        out.append((key, dutch, where))
+    return out
+
+
+def po_string(s):
+    s = s.replace("\\", "\\\\").replace('"', '\\"').replace("\t", "\\t")
+    parts = s.split("\n")
+    if len(parts) == 1:
+        return f'"{s}"'
+    return '""\n' + "\n".join(f'"{p}\\n"' for p in parts[:-1]) + f'\n"{parts[-1]}"'
+
+
+def write_pot(msgs, out):
+    with open(out, "w", encoding="utf-8") as f:
+        f.write('msgid ""\nmsgstr ""\n'
+                '"Project-Id-Version: zomper\\n"\n'
+                '"Language: nl\\n"\n'
+                '"MIME-Version: 1.0\\n"\n'
+                '"Content-Type: text/plain; charset=UTF-8\\n"\n'
+                '"Content-Transfer-Encoding: 8bit\\n"\n')
+        for key, dutch, where in msgs:
+            f.write(f"\n#: {where}\nmsgctxt {po_string(key)}\nmsgid {po_string(dutch)}\nmsgstr \"\"\n")
+
+
+def main(argv):
+    if len(argv) >= 3 and argv[0] == "pot":
+        write_pot(gather(argv[1]), argv[2])
+        return 0
+    if len(argv) >= 2 and argv[0] == "check":
+        root = argv[1]
+        pot = os.path.join(root, "po", "zomper.pot")
+        with tempfile.TemporaryDirectory() as tmp:
+            fresh = os.path.join(tmp, "zomper.pot")
+            write_pot(gather(root), fresh)
+            # Compare the messages, not the places they were found at.
+            strip = lambda p: [l for l in open(p, encoding="utf-8") if not l.startswith("#:")]
+            if os.path.exists(pot) and strip(pot) == strip(fresh):
+                if "--update" in argv and open(pot).read() != open(fresh).read():
+                    os.replace(fresh, pot)
+                    print("po/zomper.pot: places updated")
+                return 0
+            if "--update" in argv:
+                os.replace(fresh, pot)
+                print("po/zomper.pot written")
+                return 0
+            subprocess.run(["diff", "-u", "-I", "^#:", pot, fresh])
+            print("FAIL: the code's texts differ from po/zomper.pot;"
+                  " if the change is meant, accept it with: po/catalogue.py check . --update")
+            return 1
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The template test catches what it is there for: on a copy of the sources it
+# passes, and one word changed in a long text, on any of its lines, or in a
+# table of lines, makes it fail.
+# Usage: catalogue-planted.sh SOURCE_DIR
+set -uo pipefail
+source_dir=$(cd "${1:?usage: catalogue-planted.sh SOURCE_DIR}" && pwd) || exit 1
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+(cd "$source_dir" && find po state core input world actions island saves frontends platform \
+    -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.py' -o -name '*.pot' \) -print |
+    tar -cf - -T - | tar -xf - -C "$copy") || { echo "FAIL: cannot copy the sources" >&2; exit 1; }
+check() { /usr/bin/python3 "$copy/po/catalogue.py" check "$copy" >/dev/null 2>&1; }
+check || fail "the copy as it is fails the template test"
+
+# file                        word      planted
+cases="
+actions/ExamineTexts.cpp      juwelier  goudsmid
+actions/ExamineTexts.cpp      Vlaamse   Hollandse
+world/RoomTexts.cpp           gebarsten gescheurde
+island/Spy.cpp                Spion     Spionne
+core/StartupScreens.cpp       Welkom    Welcome
+world/IslandMap.cpp           Vuurtoren Vuurtorens
+"
+while read -r file word planted; do
+    [ -n "$file" ] || continue
+    cp "$source_dir/$file" "$copy/$file"
+    grep -q "$word" "$copy/$file" || { fail "$file has no '$word' to change"; continue; }
+    sed -i "0,/$word/s//$planted/" "$copy/$file"
+    check && fail "'$word' changed to '$planted' in $file passes the template test"
+    cp "$source_dir/$file" "$copy/$file"
+done <<<"$cases"
+exit $((failures > 0))
