@@ -7,7 +7,7 @@
 // key lets the turn go on.
 void askStop(Game& game) {
     game.screen.print("Wilt U werkelijk stoppen (J/N)");
-    if (answerKey(game) == 'J')
+    if (isYes(answerKey(game)))
         throw ProgramEnd{0};
 }
 
@@ -33,6 +33,6 @@ void showHelp(Game& game) {
 // on the fresh game after a J.
 void askRestart(Game& game) {
     game.screen.print("Wilt  U werkelijk opnieuw beginnen (J/N)? ");
-    if (answerKey(game) == 'J')
+    if (isYes(answerKey(game)))
         throw GameEnd{GameEnd::How::restart};
 }

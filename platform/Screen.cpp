@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Cp437.h"
+#include "platform/Language.h"
 
 Screen::Screen() {
     setTextMode();
@@ -35,6 +36,10 @@ void Screen::clear() {
 }
 
 void Screen::print(std::string_view item) {
+    printCp437(cp437::fromUtf8(translated(item)));
+}
+
+void Screen::printTyped(std::string_view item) {
     printCp437(cp437::fromUtf8(item));
 }
 
@@ -53,6 +58,26 @@ void Screen::printLine(std::string_view item) {
 }
 
 void Screen::printLines(std::span<const std::string_view> lines) {
+    // A text of several lines is translated whole: its lines need not match one by one.
+    if (language() != Language::nl && lines.size() > 1) {
+        std::string dutch;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                dutch += '\n';
+            dutch += lines[i];
+        }
+        const std::string_view text = translated(dutch);
+        if (text.data() != dutch.data()) {
+            for (std::string_view rest = text;;) {
+                const auto end = rest.find('\n');
+                printCp437(cp437::fromUtf8(rest.substr(0, end)));
+                newLine();
+                if (end == std::string_view::npos)
+                    return;
+                rest.remove_prefix(end + 1);
+            }
+        }
+    }
     for (std::string_view line : lines) printLine(line);
 }
 

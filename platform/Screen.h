@@ -61,7 +61,10 @@ class Screen {
     void clear();
 
     // Prints one item (UTF-8; one cell per code point) by the print rule.
+    // In English the item is the catalogue's translation of the Dutch one.
     void print(std::string_view item);
+    // Prints what the player typed, as typed (UTF-8), by the print rule.
+    void printTyped(std::string_view item);
     // Prints one item of code page 437 bytes by the print rule.
     void printCp437(std::string_view item);
     // Prints one item and ends the line.

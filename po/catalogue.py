@@ -26,6 +26,9 @@ import tempfile
 SOURCES = ["state", "core", "input", "world", "actions", "island", "saves"]
 # Tables whose rows are alternatives or parts, each row a message of its own.
 ROW_TABLES = {"vocabulary", "kDirectionPhrases", "kRemarks", "kBirds"}
+# Tables that are not Dutch texts: the English words, which the catalogue's
+# translations of the Dutch words must equal (tests/CatalogueTest.cpp).
+SKIP_TABLES = {"englishVocabulary"}
 # Literals that are no text: file patterns and the like.
 NOT_TEXTS = {"*.sav", ".sav", "D0DA"}
 
@@ -138,9 +141,15 @@ def messages_of(path, text):
         body = text[start + 1:end - 1]
         if kind == "std::string_view":
             ks = inside(start, end)
-            if name in ROW_TABLES:
+            if name in SKIP_TABLES:
+                pass
+            elif name in ROW_TABLES:
+                # Tables by number (an unused entry 0) keep their numbers.
+                first = 0 if ks and lits[ks[0]][0] == "" else 1
+                prefix = "word" if name == "vocabulary" else f"{area}.{name}"
                 for r, k in enumerate(ks):
-                    found.append((f"{area}.{name}.{r + 1}", lits[k][0], lits[k][1]))
+                    if lits[k][0]:
+                        found.append((f"{prefix}.{r + first}", lits[k][0], lits[k][1]))
             elif ks:
                 found.append((f"{area}.{name}", "\n".join(lits[k][0] for k in ks), lits[ks[0]][1]))
             taken.update(ks)
@@ -176,6 +185,14 @@ def messages_of(path, text):
                         found.append((f"{area}.{thing}", "\n".join(lits[k][0] for k in ks), lits[ks[0]][1]))
                 taken.update(ks)
                 taken.add(rs)
+    # A remark of a few lines (island/Ambient.h): one text.
+    for m in re.finditer(r"\bRemark\{", text):
+        start = m.end() - 1
+        ks = inside(start, matching(text, start))
+        if ks:
+            dutch = "\n".join(lits[k][0] for k in ks)
+            found.append((f"{area}.{slug(dutch)}", dutch, lits[ks[0]][1]))
+            taken.update(ks)
     # Named single texts: [constexpr] std::string_view NAME = "...";
     for m in re.finditer(r"std::string_view\s+(\w+)\s*=\s*(?=[\"R])", text):
         for k in inside(m.end() - 1, m.end() + 1):
@@ -241,7 +258,164 @@ def write_pot(msgs, out):
             f.write(f"\n#: {where}\nmsgctxt {po_string(key)}\nmsgid {po_string(dutch)}\nmsgstr \"\"\n")
 
 
+def unquote(s):
+    out, i = [], 1
+    while i < len(s) - 1:
+        c = s[i]
+        if c == "\\":
+            out.append({"n": "\n", "t": "\t", '"': '"', "\\": "\\"}[s[i + 1]])
+            i += 2
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def read_po(path):
+    """The entries of a PO file: dicts of msgctxt, msgid, msgstr, flags, comments."""
+    entries, cur, field = [], None, None
+
+    def flush():
+        if cur is not None and "msgid" in cur:
+            entries.append(cur)
+
+    for line in open(path, encoding="utf-8"):
+        line = line.rstrip("\n")
+        if not line.strip():
+            continue
+        if line.startswith("#"):
+            if cur is None or "msgid" in cur:
+                flush()
+                cur = {"flags": set(), "comments": []}
+            if line.startswith("#,"):
+                cur["flags"].update(f.strip() for f in line[2:].split(","))
+            elif line.startswith("#~"):
+                cur["obsolete"] = True
+            else:
+                cur["comments"].append(line)
+            continue
+        m = re.match(r"(msgctxt|msgid|msgstr)\s+(\".*\")$", line)
+        if m:
+            if m.group(1) in ("msgctxt", "msgid") and cur is not None and "msgid" in cur:
+                flush()
+                cur = None
+            if cur is None:
+                cur = {"flags": set(), "comments": []}
+            field = m.group(1)
+            cur[field] = unquote(m.group(2))
+        elif line.startswith('"'):
+            cur[field] += unquote(line)
+    flush()
+    return [e for e in entries if e.get("msgid") and not e.get("obsolete")]
+
+
+def cpp_string(s):
+    out = []
+    for ch in s:
+        if ch in '"\\':
+            out.append("\\" + ch)
+        elif ch == "\n":
+            out.append("\\n")
+        else:
+            out.append(ch)
+    return '"' + "".join(out) + '"'
+
+
+def write_cpp(po, out):
+    """The English table the program is built with: every translated text by
+    its Dutch, and each line of a text of several lines by its Dutch line."""
+    pairs = {}
+    lines = {}
+    for e in read_po(po):
+        if not e.get("msgstr") or "fuzzy" in e["flags"]:
+            continue
+        dutch, english = e["msgid"], e["msgstr"]
+        pairs.setdefault(dutch, english)
+        d, g = dutch.split("\n"), english.split("\n")
+        if len(d) > 1 and len(d) == len(g):
+            for a, b in zip(d, g):
+                if a.strip() and a != b:
+                    lines.setdefault(a, b)
+    for a, b in lines.items():
+        pairs.setdefault(a, b)
+    table = sorted(pairs.items(), key=lambda p: p[0].encode("utf-8"))
+    with open(out + ".tmp", "w", encoding="utf-8") as f:
+        f.write("// Generated from po/en.po by po/catalogue.py: do not edit.\n")
+        f.write('#include "platform/Language.h"\n\n#include <array>\n\nnamespace {\n')
+        f.write(f"constexpr std::array<Translation, {max(len(table), 1)}> kEnglish = {{{{\n")
+        for d, g in table:
+            f.write(f"    {{{cpp_string(d)}, {cpp_string(g)}}},\n")
+        if not table:
+            f.write("    {},\n")
+        f.write("}};\n}  // namespace\n\n")
+        f.write(f"const std::span<const Translation> catalogue::english{{kEnglish.data(), {len(table)}}};\n")
+    if not os.path.exists(out) or open(out).read() != open(out + ".tmp").read():
+        os.replace(out + ".tmp", out)
+    else:
+        os.remove(out + ".tmp")
+
+
+def write_po(entries, out, language):
+    with open(out, "w", encoding="utf-8") as f:
+        f.write('msgid ""\nmsgstr ""\n'
+                '"Project-Id-Version: zomper\\n"\n'
+                '"PO-Revision-Date: 2027-01-02 16:00+0000\\n"\n'
+                '"Last-Translator: zomper developers\\n"\n'
+                '"Language-Team: English\\n"\n'
+                f'"Language: {language}\\n"\n'
+                '"MIME-Version: 1.0\\n"\n'
+                '"Content-Type: text/plain; charset=UTF-8\\n"\n'
+                '"Content-Transfer-Encoding: 8bit\\n"\n')
+        for e in entries:
+            for c in e.get("comments", []):
+                if c.startswith("#.") or c.startswith("#:"):
+                    f.write(c + "\n")
+            if e.get("flags"):
+                f.write("#, " + ", ".join(sorted(e["flags"])) + "\n")
+            f.write(f"msgctxt {po_string(e['msgctxt'])}\nmsgid {po_string(e['msgid'])}\n"
+                    f"msgstr {po_string(e.get('msgstr', ''))}\n\n")
+
+
+def merge(pot, po, compendium):
+    """po filled for every key of pot: its own translation where it has one for
+    the same Dutch, else the compendium's for the Dutch, else the line of a
+    compendium text of as many lines that holds the Dutch line."""
+    own = {}
+    if os.path.exists(po):
+        own = {(e["msgctxt"], e["msgid"]): e for e in read_po(po) if e.get("msgstr")}
+    comp, lines = {}, {}
+    for e in read_po(compendium) if compendium else []:
+        if not e.get("msgstr") or "fuzzy" in e["flags"]:
+            continue
+        comp.setdefault(e["msgid"], e["msgstr"])
+        d, g = e["msgid"].split("\n"), e["msgstr"].split("\n")
+        if len(d) > 1 and len(d) == len(g):
+            for a, b in zip(d, g):
+                lines.setdefault(a, b)
+    out = []
+    for e in read_po(pot):
+        key = (e["msgctxt"], e["msgid"])
+        entry = {"msgctxt": e["msgctxt"], "msgid": e["msgid"], "comments": e["comments"], "flags": set()}
+        if key in own:
+            entry["msgstr"] = own[key]["msgstr"]
+            entry["comments"] = [c for c in own[key]["comments"] if c.startswith("#.")] + e["comments"]
+        elif e["msgid"] in comp:
+            entry["msgstr"] = comp[e["msgid"]]
+        elif e["msgid"] in lines:
+            entry["msgstr"] = lines[e["msgid"]]
+        out.append(entry)
+    write_po(out, po, "en")
+
+
 def main(argv):
+    if len(argv) >= 2 and argv[0] == "merge":
+        root = argv[1]
+        merge(os.path.join(root, "po", "zomper.pot"), os.path.join(root, "po", "en.po"),
+              argv[2] if len(argv) > 2 else None)
+        return 0
+    if len(argv) >= 3 and argv[0] == "cpp":
+        write_cpp(argv[1], argv[2])
+        return 0
     if len(argv) >= 3 and argv[0] == "pot":
         write_pot(gather(argv[1]), argv[2])
         return 0

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The language the game speaks: Dutch, its own, or English from the
+// catalogue (po/en.po, compiled in). It is chosen once, at the start of the
+// program; Dutch unless chosen.
+enum class Language { nl, en };
+
+Language language();
+void setLanguage(Language language);
+
+// "nl" or "en" as a language; nothing for anything else.
+std::optional<Language> languageNamed(std::string_view name);
+
+// The language of a locale's environment, as Debian's programs read it:
+// LC_ALL, else LC_MESSAGES, else LANG; where that locale is set and is not C
+// or POSIX, the first entry of LANGUAGE counts before it. A language "en"
+// is English; anything else (C, POSIX, C.UTF-8, de_DE, ...) is Dutch.
+struct LocaleEnvironment {
+    std::string_view lcAll, lcMessages, lang, language;
+};
+Language languageOfLocale(const LocaleEnvironment& environment);
+
+// A text as the player reads it: the Dutch itself, or, in English, its
+// translation where the catalogue has one. A text of several lines is looked
+// up whole, its lines joined by "\n"; each of its lines is also found alone,
+// for texts that are printed line by line.
+std::string_view translated(std::string_view dutch);
+
+// The English of the catalogue, by the Dutch text, sorted by the Dutch (the
+// generated table of po/en.po).
+struct Translation {
+    std::string_view dutch;
+    std::string_view english;
+};
+namespace catalogue {
+extern const std::span<const Translation> english;
+}
