@@ -20,6 +20,7 @@
 #include "frontends/terminal/Signals.h"
 #include "frontends/terminal/TerminalCheck.h"
 #include "platform/Files.h"
+#include "platform/Language.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Transcript.h"
@@ -31,7 +32,12 @@
 
 namespace {
 
-constexpr const char* kNoSuchSave = "Deze file bestaat niet; er is niets geladen.";
+constexpr std::string_view kNoSuchSave = catalogued("Deze file bestaat niet; er is niets geladen.");
+
+std::string_view environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
 
 // A standard descriptor that was closed when the program started would be
 // taken by the first file opened (the transcript's, a save's): /dev/null
@@ -49,7 +55,8 @@ void fillClosedStandardDescriptors() {
 int print(const std::string& text) {
     errno = 0;
     if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "zomper: de standaarduitvoer kan niet worden geschreven: %s\n",
+        std::fprintf(stderr, "zomper: %s: %s\n",
+                     translated("de standaarduitvoer kan niet worden geschreven").data(),
                      std::strerror(errno != 0 ? errno : EIO));
         return 1;
     }
@@ -114,6 +121,9 @@ int playPlain(const CommandLine& line, const ProgramOptions& options) {
 int main(int argc, char* argv[]) {
     fillClosedStandardDescriptors();
     signals::ignoreWriteSignals();
+    // The locale's language, until --language says otherwise.
+    setLanguage(languageOfLocale({environment("LC_ALL"), environment("LC_MESSAGES"),
+                                  environment("LANG"), environment("LANGUAGE")}));
     const CommandLine line = parseCommandLine(argc, argv);
     switch (line.action) {
         case CommandLine::Action::help:
@@ -121,7 +131,7 @@ int main(int argc, char* argv[]) {
         case CommandLine::Action::version:
             return print(versionText(ZOMPER_VERSION));
         case CommandLine::Action::error:
-            std::fprintf(stderr, "zomper: %s\n%s\n", line.error.c_str(), kUsageHint.data());
+            std::fprintf(stderr, "zomper: %s\n%s\n", line.error.c_str(), usageHint().data());
             return 2;
         case CommandLine::Action::play:
             break;
@@ -132,13 +142,14 @@ int main(int argc, char* argv[]) {
         if (line.savedGame) {
             if (struct stat info{};
                 ::stat(line.savedGame->c_str(), &info) != 0 && errno == ENOENT) {
-                std::fprintf(stderr, "zomper: %s: %s\n", line.savedGame->c_str(), kNoSuchSave);
+                std::fprintf(stderr, "zomper: %s: %s\n", line.savedGame->c_str(),
+                             translated(kNoSuchSave).data());
                 return 1;
             }
             options.savedGame = readSavedGame(*line.savedGame);
             if (!options.savedGame) {
                 std::fprintf(stderr, "zomper: %s: %s\n", line.savedGame->c_str(),
-                             kNoGoodSave.data());
+                             translated(kNoGoodSave).data());
                 return 1;
             }
         }
@@ -149,7 +160,7 @@ int main(int argc, char* argv[]) {
     } catch (const ProgramEnd& end) {  // no usable terminal
         return end.exitStatus;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "zomper: interne fout: %s\n", error.what());
+        std::fprintf(stderr, "zomper: %s: %s\n", translated("interne fout").data(), error.what());
         return 70;
     }
 }

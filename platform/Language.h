@@ -30,6 +30,12 @@ Language languageOfLocale(const LocaleEnvironment& environment);
 // for texts that are printed line by line.
 std::string_view translated(std::string_view dutch);
 
+// Marks a Dutch text for the catalogue where it is kept to be translated
+// later, when it is shown.
+constexpr const char* catalogued(const char* dutch) {
+    return dutch;
+}
+
 // The English of the catalogue, by the Dutch text, sorted by the Dutch (the
 // generated table of po/en.po).
 struct Translation {

@@ -26,6 +26,10 @@ import tempfile
 SOURCES = ["state", "core", "input", "world", "actions", "island", "saves"]
 # Tables whose rows are alternatives or parts, each row a message of its own.
 ROW_TABLES = {"vocabulary", "kDirectionPhrases", "kRemarks", "kBirds"}
+# The programs and front ends: only the literals they translate (translated(...))
+# or keep to translate (catalogued(...)) are texts; the rest are names of
+# options, files, terminal capabilities.
+MARKED_SOURCES = ["CommandLine.cpp", "main.cpp", "WebMain.cpp", "frontends", "platform"]
 # Tables that are not Dutch texts: the English words, which the catalogue's
 # translations of the Dutch words must equal (tests/CatalogueTest.cpp).
 SKIP_TABLES = {"englishVocabulary"}
@@ -123,8 +127,30 @@ def slug(text):
     return "-".join(words[:5]) or "x"
 
 
+def marked_messages_of(path, text):
+    """(key, dutch, line) of a file whose texts are marked."""
+    lits = lex(text)
+    area = area_of(path)
+    found = []
+    for m in re.finditer(r"\b(translated|catalogued)\(", text):
+        depth, i = 0, m.end() - 1
+        for j in range(i, len(text)):
+            if text[j] == "(":
+                depth += 1
+            elif text[j] == ")":
+                depth -= 1
+                if depth == 0:
+                    break
+        for value, line, offset in lits:
+            if i < offset < j and re.search(r"[A-Za-zë]", value):
+                found.append((f"{area}.{slug(value)}", value, line))
+    return found
+
+
 def messages_of(path, text):
     """(key, dutch, line) of one source file."""
+    if any(path == m or path.startswith(m + "/") for m in MARKED_SOURCES):
+        return marked_messages_of(path, text)
     lits = lex(text)
     taken = set()
     found = []
@@ -210,7 +236,9 @@ def messages_of(path, text):
 def gather(root):
     msgs = []
     files = []
-    for top in SOURCES:
+    for top in SOURCES + MARKED_SOURCES:
+        if os.path.isfile(os.path.join(root, top)):
+            files.append(os.path.join(root, top))
         for dirpath, _, names in os.walk(os.path.join(root, top)):
             files += [os.path.join(dirpath, f) for f in names if f.endswith((".cpp", ".h"))]
     for path in sorted(files):

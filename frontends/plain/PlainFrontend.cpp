@@ -6,6 +6,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Cp437.h"
+#include "platform/Language.h"
 #include "platform/ProgramEnd.h"
 
 namespace {
@@ -16,7 +17,16 @@ constexpr std::size_t kMaxLine = 4096;
 // The words that stand for the keys a line cannot hold (string literals, so
 // that their data() ends with a zero for words()).
 constexpr std::string_view kMapWord = ":kaart";
+constexpr std::string_view kEnglishMapWord = ":map";
 constexpr std::string_view kEscapeWord = ":esc";
+
+// The map's word in the language of the run; ":kaart" is taken in both.
+std::string_view mapWord() {
+    return language() == Language::en ? kEnglishMapWord : kMapWord;
+}
+bool isMapWord(std::string_view word) {
+    return word == kMapWord || word == mapWord();
+}
 
 std::string_view withoutBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -66,10 +76,14 @@ std::deque<Key> keysOf(std::string_view line) {
 
 const std::vector<PlainFrontend::Word>& PlainFrontend::words() {
     static const std::vector<Word> kWords = {
-        {kMapWord.data(), "de kaart van Texel (F1); elke regel daarna haalt haar weg"},
-        {kEscapeWord.data(), "de Escape-toets"},
+        {kMapWord.data(), catalogued("de kaart van Texel (F1); elke regel daarna haalt haar weg")},
+        {kEscapeWord.data(), catalogued("de Escape-toets")},
     };
-    return kWords;
+    static const std::vector<Word> kEnglishWords = {
+        {kEnglishMapWord.data(), kWords[0].meaning},
+        kWords[1],
+    };
+    return language() == Language::en ? kEnglishWords : kWords;
 }
 
 double PlainFrontend::secondsSinceMidnight() {
@@ -95,7 +109,8 @@ void PlainFrontend::flush() {
     }
     if (outputError_ != 0 && !outputReported_) {
         outputReported_ = true;
-        plainio::failed("de standaarduitvoer kan niet worden geschreven", outputError_, interrupt_);
+        plainio::failed(translated("de standaarduitvoer kan niet worden geschreven").data(),
+                        outputError_, interrupt_);
     }
 }
 
@@ -176,7 +191,7 @@ std::string PlainFrontend::readInputLine() {
         const int c = std::getc(in_);
         if (c == EOF) {
             if (std::ferror(in_))
-                plainio::failed("de standaardinvoer kan niet worden gelezen",
+                plainio::failed(translated("de standaardinvoer kan niet worden gelezen").data(),
                                 errno != 0 ? errno : EIO, interrupt_);
             ended_ = true;
             if (line.empty())
@@ -214,7 +229,7 @@ bool PlainFrontend::waitForKeys(const Screen&, const Wait& wait, Input& input,
         midLine_ = false;  // the terminal has ended the line
     }
     const std::string_view word = withoutBlanks(line);
-    if (word == kMapWord) {
+    if (isMapWord(word)) {
         input.keys.push_back(keys::f1);
         return true;
     }
@@ -241,12 +256,13 @@ void PlainFrontend::offerChoice(const Wait& wait, Input& input) {
     for (std::size_t i = 0; i < wait.names.size(); ++i)
         std::fprintf(out_, "%2zu  %s\n", i + 1, wait.names[i].c_str());
     for (;;) {
-        write("Welk nummer? (alleen Enter of ");
+        write(translated("Welk nummer? (alleen Enter of "));
         write(kEscapeWord);
-        write(": niets laden)\n");
+        write(translated(": niets laden)"));
+        write("\n");
         const std::string line = readInputLine();
         const std::string_view answer = withoutBlanks(line);
-        if (answer == kMapWord) {
+        if (isMapWord(answer)) {
             input.keys.push_back(keys::f1);
             return;
         }

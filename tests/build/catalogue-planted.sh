@@ -14,6 +14,7 @@ fail() {
 }
 
 (cd "$source_dir" && find po state core input world actions island saves frontends platform \
+    CommandLine.cpp main.cpp WebMain.cpp \
     -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.py' -o -name '*.pot' \) -print |
     tar -cf - -T - | tar -xf - -C "$copy") || { echo "FAIL: cannot copy the sources" >&2; exit 1; }
 check() { /usr/bin/python3 "$copy/po/catalogue.py" check "$copy" >/dev/null 2>&1; }
