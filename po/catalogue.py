@@ -431,11 +431,94 @@ def merge(pot, po, compendium):
             entry["msgstr"] = comp[e["msgid"]]
         elif e["msgid"] in lines:
             entry["msgstr"] = lines[e["msgid"]]
+        elif "\n" in e["msgid"] and all(not l or l in comp for l in e["msgid"].split("\n")):
+            # A text printed line by line, translated line by line.
+            entry["msgstr"] = "\n".join(comp[l] if l else "" for l in e["msgid"].split("\n"))
         out.append(entry)
     write_po(out, po, "en")
 
 
+# Texts drawn as pictures in fixed places (the title, the introduction's
+# screen, the map, the diploma): their English keeps the Dutch's rows, each no
+# wider than the Dutch row. Every other line is running text, under 80 cells.
+PICTURES = {"startupScreens.kTitleRows", "islandMap.kMapRows", "islandMap.kMapFooter",
+            "diploma.kDiploma"}
+# Beyond code page 437's printable characters the screen shows these three arrows.
+EXTRA_CELLS = set("↕↑↓")
+
+
+def cells(text):
+    return len(text)
+
+
+def in_cp437(text):
+    for ch in text:
+        if ch in EXTRA_CELLS:
+            continue
+        try:
+            ch.encode("cp437")
+        except UnicodeEncodeError:
+            return False
+    return True
+
+
+def placeholders(text):
+    return sorted(re.findall(r"\{\d+\}|%[sd]", text))
+
+
+def check_po(root, po_path):
+    """The faults of a translation against the template, one line each."""
+    pot = {e["msgctxt"]: e for e in read_po(os.path.join(root, "po", "zomper.pot"))}
+    faults = []
+    seen = set()
+    for e in read_po(po_path):
+        key = e.get("msgctxt", "")
+        seen.add(key)
+        if key not in pot:
+            faults.append(f"{key}: not a key of the template (taken out of the code?)")
+            continue
+        if e["msgid"] != pot[key]["msgid"]:
+            faults.append(f"{key}: its Dutch source changed; translate it again:\n  was: "
+                          f"{e['msgid']!r}\n  now: {pot[key]['msgid']!r}")
+            continue
+        english = e.get("msgstr", "")
+        if not english:
+            faults.append(f"{key}: not translated")
+            continue
+        if "fuzzy" in e["flags"]:
+            faults.append(f"{key}: fuzzy")
+        if placeholders(english) != placeholders(e["msgid"]):
+            faults.append(f"{key}: placeholders {placeholders(english)} where the Dutch has "
+                          f"{placeholders(e['msgid'])}")
+        if not in_cp437(english):
+            faults.append(f"{key}: a character outside code page 437: {english!r}")
+        d, g = e["msgid"].split("\n"), english.split("\n")
+        if key in PICTURES:
+            if len(g) != len(d):
+                faults.append(f"{key}: {len(g)} rows where the picture has {len(d)}")
+            for n, (a, b) in enumerate(zip(d, g), 1):
+                # A row inside a frame keeps the frame's width; any other row fits the screen.
+                framed = a[-1:] in "║│╗╝╣╢" and a[-1:] != ""
+                if framed and cells(b) != cells(a):
+                    faults.append(f"{key}: row {n} is {cells(b)} cells where its frame is {cells(a)}")
+                elif cells(b) > 80:
+                    faults.append(f"{key}: row {n} is {cells(b)} cells, wider than the screen")
+        else:
+            for n, b in enumerate(g, 1):
+                if cells(b) > 79 and cells(b) > cells(d[min(n, len(d)) - 1]):
+                    faults.append(f"{key}: line {n} is {cells(b)} cells; a line is at most 79")
+    for key in pot:
+        if key not in seen:
+            faults.append(f"{key}: missing from {os.path.basename(po_path)}")
+    return faults
+
+
 def main(argv):
+    if len(argv) >= 3 and argv[0] == "checkpo":
+        faults = check_po(argv[1], argv[2])
+        for f in faults:
+            print("FAIL:", f)
+        return 1 if faults else 0
     if len(argv) >= 2 and argv[0] == "merge":
         root = argv[1]
         merge(os.path.join(root, "po", "zomper.pot"), os.path.join(root, "po", "en.po"),

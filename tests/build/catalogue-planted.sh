@@ -15,7 +15,7 @@ fail() {
 
 (cd "$source_dir" && find po state core input world actions island saves frontends platform \
     CommandLine.cpp main.cpp WebMain.cpp \
-    -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.py' -o -name '*.pot' \) -print |
+    -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.py' -o -name '*.pot' -o -name '*.po' \) -print |
     tar -cf - -T - | tar -xf - -C "$copy") || { echo "FAIL: cannot copy the sources" >&2; exit 1; }
 check() { /usr/bin/python3 "$copy/po/catalogue.py" check "$copy" >/dev/null 2>&1; }
 check || fail "the copy as it is fails the template test"
@@ -37,4 +37,20 @@ while read -r file word planted; do
     check && fail "'$word' changed to '$planted' in $file passes the template test"
     cp "$source_dir/$file" "$copy/$file"
 done <<<"$cases"
+# The English against the template: an entry taken out, a Dutch source that
+# changed after it was translated, a line too long for the screen.
+po=$copy/po/en.po
+checkpo() { /usr/bin/python3 "$copy/po/catalogue.py" checkpo "$copy" "$po" >/dev/null 2>&1; }
+checkpo || fail "the copy's po/en.po as it is fails the translation test"
+plant() {  # description, python on the text of en.po
+    cp "$source_dir/po/en.po" "$po"
+    /usr/bin/python3 -c "import sys; p = sys.argv[1]; t = open(p).read(); $2; open(p, 'w').write(t)" "$po"
+    checkpo && fail "$1 passes the translation test"
+}
+plant "the crucifix's English taken out" \
+    't = t.replace(t[t.index("msgctxt \"examine.crucifix\""):], t[t.index("msgctxt \"examine.crucifix\""):].split("\n\n", 1)[1])'
+plant "the crucifix's Dutch changed under its English" 't = t.replace("juwelier", "goudsmid")'
+plant "an English line of 85 cells" \
+    'import re; t = re.sub(r"(msgctxt \"examine.kNotHere\"\nmsgid .*\nmsgstr )\".*\"", lambda m: m.group(1) + "\"" + "x" * 85 + "\"", t)'
+cp "$source_dir/po/en.po" "$po"
 exit $((failures > 0))
