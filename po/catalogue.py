@@ -513,7 +513,43 @@ def check_po(root, po_path):
     return faults
 
 
+def shown_lines(text):
+    """The lines of a text that a run must show: those with a letter in them,
+    without the blanks at their ends (plain mode leaves the rows' ends out)."""
+    return [l.strip() for l in text.split("\n") if re.search(r"[A-Za-z]", l)]
+
+
+def coverage(root):
+    """The keys that no golden run shows, by language; and Dutch left in the
+    English runs."""
+    golden = os.path.join(root, "tests", "golden")
+    runs = {"nl": "", "en": ""}
+    for name in sorted(os.listdir(golden)):
+        if name.endswith(".out"):
+            lang = "en" if name.endswith(".en.out") else "nl"
+            runs[lang] += open(os.path.join(golden, name), encoding="utf-8").read()
+    faults = []
+    entries = read_po(os.path.join(root, "po", "en.po"))
+    for lang in ("nl", "en"):
+        for e in entries:
+            text = e["msgid"] if lang == "nl" else e.get("msgstr", "")
+            missing = [l for l in shown_lines(text) if l not in runs[lang]]
+            if missing:
+                faults.append(f"{lang}: {e['msgctxt']} is shown by no golden run ({missing[0]!r})")
+    english_lines = set(runs["en"].split("\n"))
+    for e in entries:
+        for d, g in zip(e["msgid"].split("\n"), e.get("msgstr", "").split("\n")):
+            if d.strip() != g.strip() and len(d.strip()) > 12 and " " in d.strip() and d.strip() in english_lines:
+                faults.append(f"en: {e['msgctxt']} shows its Dutch in an English run: {d.strip()!r}")
+    return faults
+
+
 def main(argv):
+    if len(argv) >= 2 and argv[0] == "coverage":
+        faults = coverage(argv[1])
+        for f in faults:
+            print("FAIL:", f)
+        return 1 if faults else 0
     if len(argv) >= 3 and argv[0] == "checkpo":
         faults = check_po(argv[1], argv[2])
         for f in faults:
