@@ -546,10 +546,32 @@ def coverage(root):
 
 def main(argv):
     if len(argv) >= 2 and argv[0] == "coverage":
+        # The keys not shown yet, by language, that the test lets pass: any
+        # other key not shown fails, and so does a listed key a run now shows,
+        # so that the list only shrinks.
+        known = set()
+        listed = os.path.join(argv[1], "tests", "golden", "not-shown.txt")
+        if os.path.exists(listed):
+            known = {l.strip() for l in open(listed, encoding="utf-8")
+                     if l.strip() and not l.startswith("#")}
         faults = coverage(argv[1])
+        failed = 0
+        unshown = set()
         for f in faults:
+            m = re.match(r"(nl|en): (\S+) is shown by no golden run", f)
+            if m:
+                unshown.add(f"{m.group(1)} {m.group(2)}")
+                if f"{m.group(1)} {m.group(2)}" in known:
+                    continue
             print("FAIL:", f)
-        return 1 if faults else 0
+            failed += 1
+        for k in sorted(known - unshown):
+            print(f"FAIL: {k} is shown now: take it out of tests/golden/not-shown.txt")
+            failed += 1
+        if "--list" in argv:
+            for k in sorted(unshown):
+                print(k)
+        return 1 if failed else 0
     if len(argv) >= 3 and argv[0] == "checkpo":
         faults = check_po(argv[1], argv[2])
         for f in faults:
