@@ -98,16 +98,26 @@ leg sleutel
 leg sleutel
 pak plankje
 pak sleutel
+leg lucht
+leg sleutel
+in
+pak sleutel
+uit
+pak sleutel
 # tapper (60)
 laad
 2
 kijk
 bekijk tapper
-geef plankje
-geef schep
-geef biervat
+bekijk dez
 verkoop biervat
+verkoop plankje
+geef flesje
+geef vlot
+geef schep
 verkoop flesje
+verkoop lucht
+koop lucht
 koop touw
 koop kaasje
 koop hengel
@@ -123,11 +133,15 @@ laad
 3
 kijk
 bekijk boer
-geef plankje
-geef schep
-geef biervat
+bekijk dez
 verkoop biervat
+verkoop plankje
+geef flesje
+geef vlot
+geef schep
 verkoop flesje
+verkoop lucht
+koop lucht
 koop touw
 koop kaasje
 koop hengel
@@ -143,11 +157,15 @@ laad
 4
 kijk
 bekijk kapitein
-geef plankje
-geef schep
-geef biervat
+bekijk dez
 verkoop biervat
+verkoop plankje
+geef flesje
+geef vlot
+geef schep
 verkoop flesje
+verkoop lucht
+koop lucht
 koop touw
 koop kaasje
 koop hengel
@@ -163,11 +181,15 @@ laad
 5
 kijk
 bekijk schrijver
-geef plankje
-geef schep
-geef biervat
+bekijk dez
 verkoop biervat
+verkoop plankje
+geef flesje
+geef vlot
+geef schep
 verkoop flesje
+verkoop lucht
+koop lucht
 koop touw
 koop kaasje
 koop hengel
@@ -183,11 +205,15 @@ laad
 6
 kijk
 bekijk rovure
-geef plankje
-geef schep
-geef biervat
+bekijk dez
 verkoop biervat
+verkoop plankje
+geef flesje
+geef vlot
+geef schep
 verkoop flesje
+verkoop lucht
+koop lucht
 koop touw
 koop kaasje
 koop hengel
@@ -203,11 +229,15 @@ laad
 7
 kijk
 bekijk verkoper
-geef plankje
-geef schep
-geef biervat
+bekijk dez
 verkoop biervat
+verkoop plankje
+geef flesje
+geef vlot
+geef schep
 verkoop flesje
+verkoop lucht
+koop lucht
 koop touw
 koop kaasje
 koop hengel
@@ -223,11 +253,15 @@ laad
 8
 kijk
 bekijk marinier
-geef plankje
-geef schep
-geef biervat
+bekijk dez
 verkoop biervat
+verkoop plankje
+geef flesje
+geef vlot
+geef schep
 verkoop flesje
+verkoop lucht
+koop lucht
 koop touw
 koop kaasje
 koop hengel
@@ -243,11 +277,15 @@ laad
 9
 kijk
 bekijk dominee
-geef plankje
-geef schep
-geef biervat
+bekijk dez
 verkoop biervat
+verkoop plankje
+geef flesje
+geef vlot
+geef schep
 verkoop flesje
+verkoop lucht
+koop lucht
 koop touw
 koop kaasje
 koop hengel
@@ -263,11 +301,15 @@ laad
 10
 kijk
 bekijk zadi
-geef plankje
-geef schep
-geef biervat
+bekijk dez
 verkoop biervat
+verkoop plankje
+geef flesje
+geef vlot
+geef schep
 verkoop flesje
+verkoop lucht
+koop lucht
 koop touw
 koop kaasje
 koop hengel
@@ -283,11 +325,15 @@ laad
 11
 kijk
 bekijk geest
-geef plankje
-geef schep
-geef biervat
+bekijk dez
 verkoop biervat
+verkoop plankje
+geef flesje
+geef vlot
+geef schep
 verkoop flesje
+verkoop lucht
+koop lucht
 koop touw
 koop kaasje
 koop hengel
@@ -303,11 +349,15 @@ laad
 12
 kijk
 bekijk schilder
-geef plankje
-geef schep
-geef biervat
+bekijk dez
 verkoop biervat
+verkoop plankje
+geef flesje
+geef vlot
+geef schep
 verkoop flesje
+verkoop lucht
+koop lucht
 koop touw
 koop kaasje
 koop hengel
@@ -323,11 +373,15 @@ laad
 13
 kijk
 bekijk smid
-geef plankje
-geef schep
-geef biervat
+bekijk dez
 verkoop biervat
+verkoop plankje
+geef flesje
+geef vlot
+geef schep
 verkoop flesje
+verkoop lucht
+koop lucht
 koop touw
 koop kaasje
 koop hengel
@@ -343,11 +397,15 @@ laad
 14
 kijk
 bekijk cassier
-geef plankje
-geef schep
-geef biervat
+bekijk dez
 verkoop biervat
+verkoop plankje
+geef flesje
+geef vlot
+geef schep
 verkoop flesje
+verkoop lucht
+koop lucht
 koop touw
 koop kaasje
 koop hengel
@@ -363,11 +421,15 @@ laad
 15
 kijk
 bekijk dez
-geef plankje
-geef schep
-geef biervat
+bekijk dez
 verkoop biervat
+verkoop plankje
+geef flesje
+geef vlot
+geef schep
 verkoop flesje
+verkoop lucht
+koop lucht
 koop touw
 koop kaasje
 koop hengel
@@ -378,5 +440,162 @@ wacht
 wacht
 wacht
 wacht
+# bunker (44)
+laad
+16
+kijk
+bekijk bunker
+gebruik breekijzer
+bekijk bunker
+wacht
+wacht
+# the tents (49)
+laad
+17
+kijk
+bekijk tenten
+wacht
+wacht
+# the restaurant (48)
+laad
+18
+kijk
+bekijk restaurant
+wacht
+wacht
+# the desk (88)
+laad
+19
+kijk
+bekijk bureau
+gebruik schroevedraaier
+gebruik schroevedraaier
+wacht
+wacht
+# the stone (46)
+laad
+20
+kijk
+bekijk steen
+gebruik krik
+wacht
+wacht
+# the mill (25)
+laad
+21
+kijk
+bekijk molen
+wacht
+wacht
+# the cabinet (106)
+laad
+22
+kijk
+bekijk kastje
+wacht
+wacht
+# the bench (42)
+laad
+23
+kijk
+bekijk bankje
+wacht
+wacht
+# the spoonbill (17)
+laad
+24
+kijk
+bekijk lepelaar
+wacht
+wacht
+# the supermarket (22)
+laad
+25
+kijk
+bekijk supermarkt
+wacht
+wacht
+# the museum (47)
+laad
+26
+kijk
+bekijk zompersmuseum
+wacht
+wacht
+# the cheese-maker (64)
+laad
+27
+kijk
+bekijk kaasmaker
+koop kaasje
+koop touw
+koop kaasje
+wacht
+wacht
+# the rats (83): eaten when the cheese is gone; the game starts again
+laad
+28
+kijk
+bekijk ratten
+geef schep
+wacht
+wacht
+:esc
+
+# Oost-Vlieland (102)
+laad
+29
+kijk
+bekijk vuurtoren
+wacht
+wacht
+# the gannet (14)
+laad
+30
+kijk
+bekijk jan
+geef paling
+geef snoek
+wacht
+wacht
+# the warden's house (61)
+laad
+31
+kijk
+bekijk vloer
+wacht
+wacht
+# the Prins Hendrik-polder (52)
+laad
+32
+kijk
+wacht
+wacht
+# Vlieland (78)
+laad
+33
+kijk
+wacht
+wacht
+# Voru Rezuz beside the player on the dijk (12), who carries the finds
+laad
+34
+kijk
+gebruik plankje
+geef plankje
+bekijk voru
+geef schep
+wacht
+wacht
+wacht
+# Voru Rezuz comes along
+laad
+35
+kijk
+wacht
+# No money
+laad
+36
+inventaris
 stop
 j

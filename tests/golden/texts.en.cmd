@@ -99,16 +99,26 @@ drop key
 drop key
 take plank
 take key
+drop sky
+drop key
+in
+take key
+out
+take key
 # tapper (60)
 load
 2
 look
 examine innkeeper
-give plank
-give shovel
-give keg
+examine dez
 sell keg
+sell plank
+give bottle
+give raft
+give shovel
 sell bottle
+sell sky
+buy sky
 buy rope
 buy cheese
 buy rod
@@ -124,11 +134,15 @@ load
 3
 look
 examine farmer
-give plank
-give shovel
-give keg
+examine dez
 sell keg
+sell plank
+give bottle
+give raft
+give shovel
 sell bottle
+sell sky
+buy sky
 buy rope
 buy cheese
 buy rod
@@ -144,11 +158,15 @@ load
 4
 look
 examine captain
-give plank
-give shovel
-give keg
+examine dez
 sell keg
+sell plank
+give bottle
+give raft
+give shovel
 sell bottle
+sell sky
+buy sky
 buy rope
 buy cheese
 buy rod
@@ -164,11 +182,15 @@ load
 5
 look
 examine Writer
-give plank
-give shovel
-give keg
+examine dez
 sell keg
+sell plank
+give bottle
+give raft
+give shovel
 sell bottle
+sell sky
+buy sky
 buy rope
 buy cheese
 buy rod
@@ -184,11 +206,15 @@ load
 6
 look
 examine rovure
-give plank
-give shovel
-give keg
+examine dez
 sell keg
+sell plank
+give bottle
+give raft
+give shovel
 sell bottle
+sell sky
+buy sky
 buy rope
 buy cheese
 buy rod
@@ -204,11 +230,15 @@ load
 7
 look
 examine shopkeeper
-give plank
-give shovel
-give keg
+examine dez
 sell keg
+sell plank
+give bottle
+give raft
+give shovel
 sell bottle
+sell sky
+buy sky
 buy rope
 buy cheese
 buy rod
@@ -224,11 +254,15 @@ load
 8
 look
 examine marine
-give plank
-give shovel
-give keg
+examine dez
 sell keg
+sell plank
+give bottle
+give raft
+give shovel
 sell bottle
+sell sky
+buy sky
 buy rope
 buy cheese
 buy rod
@@ -244,11 +278,15 @@ load
 9
 look
 examine vicar
-give plank
-give shovel
-give keg
+examine dez
 sell keg
+sell plank
+give bottle
+give raft
+give shovel
 sell bottle
+sell sky
+buy sky
 buy rope
 buy cheese
 buy rod
@@ -264,11 +302,15 @@ load
 10
 look
 examine zadi
-give plank
-give shovel
-give keg
+examine dez
 sell keg
+sell plank
+give bottle
+give raft
+give shovel
 sell bottle
+sell sky
+buy sky
 buy rope
 buy cheese
 buy rod
@@ -284,11 +326,15 @@ load
 11
 look
 examine ghost
-give plank
-give shovel
-give keg
+examine dez
 sell keg
+sell plank
+give bottle
+give raft
+give shovel
 sell bottle
+sell sky
+buy sky
 buy rope
 buy cheese
 buy rod
@@ -304,11 +350,15 @@ load
 12
 look
 examine Painter
-give plank
-give shovel
-give keg
+examine dez
 sell keg
+sell plank
+give bottle
+give raft
+give shovel
 sell bottle
+sell sky
+buy sky
 buy rope
 buy cheese
 buy rod
@@ -324,11 +374,15 @@ load
 13
 look
 examine smith
-give plank
-give shovel
-give keg
+examine dez
 sell keg
+sell plank
+give bottle
+give raft
+give shovel
 sell bottle
+sell sky
+buy sky
 buy rope
 buy cheese
 buy rod
@@ -344,11 +398,15 @@ load
 14
 look
 examine cashier
-give plank
-give shovel
-give keg
+examine dez
 sell keg
+sell plank
+give bottle
+give raft
+give shovel
 sell bottle
+sell sky
+buy sky
 buy rope
 buy cheese
 buy rod
@@ -364,11 +422,15 @@ load
 15
 look
 examine dez
-give plank
-give shovel
-give keg
+examine dez
 sell keg
+sell plank
+give bottle
+give raft
+give shovel
 sell bottle
+sell sky
+buy sky
 buy rope
 buy cheese
 buy rod
@@ -379,5 +441,162 @@ wait
 wait
 wait
 wait
+# bunker (44)
+load
+16
+look
+examine bunker
+use crowbar
+examine bunker
+wait
+wait
+# the tents (49)
+load
+17
+look
+examine tents
+wait
+wait
+# the restaurant (48)
+load
+18
+look
+examine restaurant
+wait
+wait
+# the desk (88)
+load
+19
+look
+examine desk
+use screwdriver
+use screwdriver
+wait
+wait
+# the stone (46)
+load
+20
+look
+examine stone
+use jack
+wait
+wait
+# the mill (25)
+load
+21
+look
+examine mill
+wait
+wait
+# the cabinet (106)
+load
+22
+look
+examine cabinet
+wait
+wait
+# the bench (42)
+load
+23
+look
+examine bench
+wait
+wait
+# the spoonbill (17)
+load
+24
+look
+examine spoonbill
+wait
+wait
+# the supermarket (22)
+load
+25
+look
+examine supermarket
+wait
+wait
+# the museum (47)
+load
+26
+look
+examine museum
+wait
+wait
+# the cheese-maker (64)
+load
+27
+look
+examine dairyman
+buy cheese
+buy rope
+buy cheese
+wait
+wait
+# the rats (83): eaten when the cheese is gone; the game starts again
+load
+28
+look
+examine rats
+give shovel
+wait
+wait
+:esc
+
+# Oost-Vlieland (102)
+load
+29
+look
+examine lighthouse
+wait
+wait
+# the gannet (14)
+load
+30
+look
+examine gannet
+give eel
+give pike
+wait
+wait
+# the warden's house (61)
+load
+31
+look
+examine floor
+wait
+wait
+# the Prins Hendrik-polder (52)
+load
+32
+look
+wait
+wait
+# Vlieland (78)
+load
+33
+look
+wait
+wait
+# Voru Rezuz beside the player on the dijk (12), who carries the finds
+load
+34
+look
+use plank
+give plank
+examine voru
+give shovel
+wait
+wait
+wait
+# Voru Rezuz comes along
+load
+35
+look
+wait
+# No money
+load
+36
+inventory
 quit
 y
