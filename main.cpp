@@ -55,9 +55,10 @@ void fillClosedStandardDescriptors() {
 int print(const std::string& text) {
     errno = 0;
     if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "zomper: %s: %s\n",
-                     translated("de standaarduitvoer kan niet worden geschreven").data(),
-                     std::strerror(errno != 0 ? errno : EIO));
+        std::fprintf(
+            stderr, "zomper: %s: %s\n",
+            std::string(translated("de standaarduitvoer kan niet worden geschreven")).c_str(),
+            std::strerror(errno != 0 ? errno : EIO));
         return 1;
     }
     return 0;
@@ -143,13 +144,13 @@ int main(int argc, char* argv[]) {
             if (struct stat info{};
                 ::stat(line.savedGame->c_str(), &info) != 0 && errno == ENOENT) {
                 std::fprintf(stderr, "zomper: %s: %s\n", line.savedGame->c_str(),
-                             translated(kNoSuchSave).data());
+                             std::string(translated(kNoSuchSave)).c_str());
                 return 1;
             }
             options.savedGame = readSavedGame(*line.savedGame);
             if (!options.savedGame) {
                 std::fprintf(stderr, "zomper: %s: %s\n", line.savedGame->c_str(),
-                             translated(kNoGoodSave).data());
+                             std::string(translated(kNoGoodSave)).c_str());
                 return 1;
             }
         }
@@ -160,7 +161,8 @@ int main(int argc, char* argv[]) {
     } catch (const ProgramEnd& end) {  // no usable terminal
         return end.exitStatus;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "zomper: %s: %s\n", translated("interne fout").data(), error.what());
+        std::fprintf(stderr, "zomper: %s: %s\n", std::string(translated("interne fout")).c_str(),
+                     error.what());
         return 70;
     }
 }

@@ -43,11 +43,13 @@ Language languageOfLocale(const LocaleEnvironment& environment) {
 std::string_view translated(std::string_view dutch) {
     if (current == Language::nl || dutch.empty())
         return dutch;
-    const auto& table = catalogue::english;
-    const auto found = std::lower_bound(
-        table.begin(), table.end(), dutch,
-        [](const Translation& entry, std::string_view text) { return entry.dutch < text; });
-    if (found != table.end() && found->dutch == dutch)
-        return found->english;
+    const catalogue::Table& table = catalogue::english;
+    const std::uint32_t hash = textHash(dutch);
+    const auto found = std::lower_bound(table.hashes.begin(), table.hashes.end(), hash);
+    if (found != table.hashes.end() && *found == hash) {
+        const std::uint32_t place =
+            table.places[static_cast<std::size_t>(found - table.hashes.begin())];
+        return {table.text + place / 4096, place % 4096};
+    }
     return dutch;
 }

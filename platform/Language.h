@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -36,12 +37,24 @@ constexpr const char* catalogued(const char* dutch) {
     return dutch;
 }
 
-// The English of the catalogue, by the Dutch text, sorted by the Dutch (the
-// generated table of po/en.po).
-struct Translation {
-    std::string_view dutch;
-    std::string_view english;
-};
+// The English of the catalogue: the generated table of po/en.po. An English
+// text is found by the hash of its Dutch (textHash; the generator checks that
+// no two Dutch texts share one), as a place in one block of text.
 namespace catalogue {
-extern const std::span<const Translation> english;
+struct Table {
+    std::span<const std::uint32_t> hashes;  // sorted
+    std::span<const std::uint32_t> places;  // offset * 4096 + length, by hash
+    const char* text = nullptr;
+};
+extern const Table english;
+}  // namespace catalogue
+
+// FNV-1a, 32 bits, of the text's bytes.
+constexpr std::uint32_t textHash(std::string_view text) {
+    std::uint32_t hash = 0x811c9dc5u;
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x01000193u;
+    }
+    return hash;
 }

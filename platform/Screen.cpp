@@ -89,7 +89,7 @@ std::string Screen::numberText(int value) {
 }
 
 void Screen::printNumber(int value) {
-    print(numberText(value));
+    printCp437(numberText(value));  // digits and blanks: nothing to translate
 }
 
 void Screen::putCell(std::uint8_t ch) {

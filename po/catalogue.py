@@ -349,34 +349,82 @@ def cpp_string(s):
     return '"' + "".join(out) + '"'
 
 
+def text_hash(text):
+    """FNV-1a, 32 bits, of the text's UTF-8 bytes (platform/Language.h has the same)."""
+    h = 0x811c9dc5
+    for byte in text.encode("utf-8"):
+        h = ((h ^ byte) * 0x01000193) & 0xFFFFFFFF
+    return h
+
+
+# The texts of several lines that the game prints line by line (a picture
+# row by row, a visit with pauses between its lines): their lines are found
+# one by one as well. Any other text is found whole; English that a run
+# shows in Dutch fails catalogue.coverage.
+LINE_BY_LINE = {"startupScreens.kTitleRows", "startupScreens.kIntroductionRows",
+                "islandMap.kMapRows", "diploma.kDiploma", "dominee.kVisit", "warden.kRescue"}
+
+
 def write_cpp(po, out):
     """The English table the program is built with: every translated text by
-    its Dutch, and each line of a text of several lines by its Dutch line."""
-    pairs = {}
-    lines = {}
+    the hash of its Dutch, and each line of the texts printed line by line by
+    the hash of its Dutch line. The Dutch is in the program already; the
+    English is one block of text, each entry a place in it."""
+    blob = bytearray()
+    entries = {}   # hash -> (offset, length); the first for a Dutch text wins
+    dutch_of = {}
+    def add(dutch, offset, length):
+        h = text_hash(dutch)
+        if h in dutch_of and dutch_of[h] != dutch:
+            raise SystemExit(f"catalogue.py: two Dutch texts with one hash: {dutch!r}, {dutch_of[h]!r}")
+        if h not in entries:
+            dutch_of[h] = dutch
+            entries[h] = (offset, length)
     for e in read_po(po):
-        if not e.get("msgstr") or "fuzzy" in e["flags"]:
+        if not e.get("msgstr") or "fuzzy" in e["flags"] or text_hash(e["msgid"]) in entries:
             continue
         dutch, english = e["msgid"], e["msgstr"]
-        pairs.setdefault(dutch, english)
-        d, g = dutch.split("\n"), english.split("\n")
-        if len(d) > 1 and len(d) == len(g):
+        start = len(blob)
+        blob += english.encode("utf-8")
+        add(dutch, start, len(blob) - start)
+        if e["msgctxt"] in LINE_BY_LINE:
+            d, g = dutch.split("\n"), english.split("\n")
+            if len(d) != len(g):
+                raise SystemExit(f"catalogue.py: {e['msgctxt']} is printed line by line; "
+                                 f"its English needs its {len(d)} lines")
+            offset = start
             for a, b in zip(d, g):
-                if a.strip() and a != b:
-                    lines.setdefault(a, b)
-    for a, b in lines.items():
-        pairs.setdefault(a, b)
-    table = sorted(pairs.items(), key=lambda p: p[0].encode("utf-8"))
+                n = len(b.encode("utf-8"))
+                if a.strip() and a != b and text_hash(a) not in entries:
+                    add(a, offset, n)
+                offset += n + 1
+    if len(blob) >= 1 << 24:
+        raise SystemExit("catalogue.py: the English does not fit the table's offsets")
+    keys = sorted(entries)
     with open(out + ".tmp", "w", encoding="utf-8") as f:
         f.write("// Generated from po/en.po by po/catalogue.py: do not edit.\n")
-        f.write('#include "platform/Language.h"\n\n#include <array>\n\nnamespace {\n')
-        f.write(f"constexpr std::array<Translation, {max(len(table), 1)}> kEnglish = {{{{\n")
-        for d, g in table:
-            f.write(f"    {{{cpp_string(d)}, {cpp_string(g)}}},\n")
-        if not table:
-            f.write("    {},\n")
-        f.write("}};\n}  // namespace\n\n")
-        f.write(f"const std::span<const Translation> catalogue::english{{kEnglish.data(), {len(table)}}};\n")
+        f.write('#include "platform/Language.h"\n\n#include <array>\n\nnamespace {\n\n')
+        f.write("constexpr char kEnglishText[] =\n")
+        text = blob.decode("utf-8")
+        for i in range(0, len(text), 60):
+            f.write(f"    {cpp_string(text[i:i + 60])}\n")
+        f.write("    \"\";\n\n")
+        n = max(len(keys), 1)
+        f.write(f"constexpr std::array<std::uint32_t, {n}> kHashes = {{{{\n")
+        f.write("".join(f"    0x{h:08x}u,\n" for h in keys) or "    0,\n")
+        f.write("}};\n")
+        f.write(f"// Each the English's place: its offset times 4096 plus its length.\n")
+        f.write(f"constexpr std::array<std::uint32_t, {n}> kPlaces = {{{{\n")
+        for h in keys:
+            offset, length = entries[h]
+            if length >= 4096:
+                raise SystemExit("catalogue.py: an English text of 4096 bytes or more")
+            f.write(f"    {offset * 4096 + length}u,\n")
+        if not keys:
+            f.write("    0,\n")
+        f.write("}};\n\n}  // namespace\n\n")
+        f.write(f"const catalogue::Table catalogue::english{{std::span(kHashes).first({len(keys)}), "
+                f"std::span(kPlaces).first({len(keys)}), kEnglishText}};\n")
     if not os.path.exists(out) or open(out).read() != open(out + ".tmp").read():
         os.replace(out + ".tmp", out)
     else:

@@ -109,8 +109,9 @@ void PlainFrontend::flush() {
     }
     if (outputError_ != 0 && !outputReported_) {
         outputReported_ = true;
-        plainio::failed(translated("de standaarduitvoer kan niet worden geschreven").data(),
-                        outputError_, interrupt_);
+        plainio::failed(
+            std::string(translated("de standaarduitvoer kan niet worden geschreven")).c_str(),
+            outputError_, interrupt_);
     }
 }
 
@@ -191,8 +192,9 @@ std::string PlainFrontend::readInputLine() {
         const int c = std::getc(in_);
         if (c == EOF) {
             if (std::ferror(in_))
-                plainio::failed(translated("de standaardinvoer kan niet worden gelezen").data(),
-                                errno != 0 ? errno : EIO, interrupt_);
+                plainio::failed(
+                    std::string(translated("de standaardinvoer kan niet worden gelezen")).c_str(),
+                    errno != 0 ? errno : EIO, interrupt_);
             ended_ = true;
             if (line.empty())
                 throw ProgramEnd{0};
