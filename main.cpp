@@ -132,7 +132,8 @@ int main(int argc, char* argv[]) {
         case CommandLine::Action::version:
             return print(versionText(ZOMPER_VERSION));
         case CommandLine::Action::error:
-            std::fprintf(stderr, "zomper: %s\n%s\n", line.error.c_str(), usageHint().data());
+            std::fprintf(stderr, "zomper: %s\n%s\n", line.error.c_str(),
+                         std::string(usageHint()).c_str());
             return 2;
         case CommandLine::Action::play:
             break;
