@@ -1,7 +1,8 @@
 #args: --plain --seed 3 k01.sav
 # Texts the other runs do not show, from saved games (saves/texts/, one per
 # place where someone lives; the player carries every item and 200 gulden,
-# Voru Rezuz is out of play): every item examined, read and used where that is safe,
+# Voru Rezuz is out of play, unless a save says otherwise): every item examined,
+# read and used where that is safe,
 # the refusals of take, drop, give, buy and sell, and each person examined,
 # given things, traded with and waited beside for his remarks.
 #
@@ -80,6 +81,15 @@ gebruik paling
 gebruik haring
 gebruik viltstift
 gebruik touw
+gebruik keycard
+gebruik plattegrond
+gebruik boek
+gebruik kaartje
+gebruik certificaat
+gebruik brief
+gebruik ansichtkaart
+gebruik snoek
+gebruik manifest
 geef plankje
 verkoop plankje
 koop plankje
@@ -109,6 +119,7 @@ laad
 2
 kijk
 bekijk tapper
+verkoop schep
 bekijk dez
 verkoop biervat
 verkoop plankje
@@ -133,6 +144,8 @@ laad
 3
 kijk
 bekijk boer
+verkoop schep
+verkoop laddertje
 bekijk dez
 verkoop biervat
 verkoop plankje
@@ -253,6 +266,7 @@ laad
 8
 kijk
 bekijk marinier
+gebruik veer
 bekijk dez
 verkoop biervat
 verkoop plankje
@@ -553,6 +567,10 @@ wacht
 laad
 30
 kijk
+wacht
+wacht
+wacht
+wacht
 bekijk jan
 geef paling
 geef snoek
@@ -597,5 +615,68 @@ wacht
 laad
 36
 inventaris
+# The ghost longing for Sjuul beside the player, then sent to sleep
+laad
+37
+wacht
+wacht
+wacht
+wacht
+wacht
+wacht
+leg crucifix
+# The ghost following
+laad
+38
+wacht
+wacht
+wacht
+wacht
+wacht
+wacht
+# The grave without the crucifix
+laad
+39
+kijk
+# The town hall with the ghost, without the marker
+laad
+40
+bekijk muurschildering
+# Shops with nothing carried
+laad
+41
+koop kaasje
+koop schep
+koop touw
+koop schep
+laad
+42
+koop touw
+koop kaasje
+koop kaasje
+laad
+43
+koop touw
+koop hengel
+koop hengel
+koop hengel
+laad
+44
+koop touw
+koop kaartje
+koop kaartje
+# Nobody sells here
+laad
+45
+koop touw
+i
+# The woods
+laad
+46
+bekijk bos
+# The vuurduin
+laad
+47
+bekijk vuurtoren
 stop
 j

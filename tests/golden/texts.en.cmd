@@ -2,7 +2,8 @@
 # The same run as texts.cmd, in English: the same keys, the English words typed.
 # Texts the other runs do not show, from saved games (saves/texts/, one per
 # place where someone lives; the player carries every item and 200 gulden,
-# Voru Rezuz is out of play): every item examined, read and used where that is safe,
+# Voru Rezuz is out of play, unless a save says otherwise): every item examined,
+# read and used where that is safe,
 # the refusals of take, drop, give, buy and sell, and each person examined,
 # given things, traded with and waited beside for his remarks.
 #
@@ -81,6 +82,15 @@ use eel
 use herring
 use marker
 use rope
+use card
+use map
+use book
+use ticket
+use certificate
+use letter
+use postcard
+use pike
+use manifest
 give plank
 sell plank
 buy plank
@@ -110,6 +120,7 @@ load
 2
 look
 examine innkeeper
+sell shovel
 examine dez
 sell keg
 sell plank
@@ -134,6 +145,8 @@ load
 3
 look
 examine farmer
+sell shovel
+sell ladder
 examine dez
 sell keg
 sell plank
@@ -254,6 +267,7 @@ load
 8
 look
 examine marine
+use feather
 examine dez
 sell keg
 sell plank
@@ -554,6 +568,10 @@ wait
 load
 30
 look
+wait
+wait
+wait
+wait
 examine gannet
 give eel
 give pike
@@ -598,5 +616,68 @@ wait
 load
 36
 inventory
+# The ghost longing for Sjuul beside the player, then sent to sleep
+load
+37
+wait
+wait
+wait
+wait
+wait
+wait
+drop crucifix
+# The ghost following
+load
+38
+wait
+wait
+wait
+wait
+wait
+wait
+# The grave without the crucifix
+load
+39
+look
+# The town hall with the ghost, without the marker
+load
+40
+examine mural
+# Shops with nothing carried
+load
+41
+buy cheese
+buy shovel
+buy rope
+buy shovel
+load
+42
+buy rope
+buy cheese
+buy cheese
+load
+43
+buy rope
+buy rod
+buy rod
+buy rod
+load
+44
+buy rope
+buy ticket
+buy ticket
+# Nobody sells here
+load
+45
+buy rope
+i
+# The woods
+load
+46
+examine woods
+# The vuurduin
+load
+47
+examine lighthouse
 quit
 y
