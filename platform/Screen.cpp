@@ -41,6 +41,38 @@ void Screen::print(std::string_view item) {
     printCp437(cp437::fromUtf8(translated(item)));
 }
 
+namespace {
+constexpr std::string_view kPlace = "{1}";
+}
+
+void Screen::printTemplate(std::string_view text, std::string_view word) {
+    const std::string_view sentence = translated(text);
+    const auto at = sentence.find(kPlace);
+    printCp437(cp437::fromUtf8(sentence.substr(0, at)));
+    if (at == std::string_view::npos)
+        return;
+    print(word);
+    printCp437(cp437::fromUtf8(sentence.substr(at + kPlace.size())));
+}
+
+void Screen::printTemplate(std::string_view text, int number) {
+    const std::string_view sentence = translated(text);
+    const auto at = sentence.find(kPlace);
+    if (at == std::string_view::npos) {
+        printCp437(cp437::fromUtf8(sentence));
+        return;
+    }
+    std::string_view before = sentence.substr(0, at);
+    std::string_view after = sentence.substr(at + kPlace.size());
+    if (before.ends_with(' '))
+        before.remove_suffix(1);
+    if (after.starts_with(' '))
+        after.remove_prefix(1);
+    printCp437(cp437::fromUtf8(before));
+    printNumber(number);
+    printCp437(cp437::fromUtf8(after));
+}
+
 void Screen::printTyped(std::string_view item) {
     printCp437(cp437::fromUtf8(item));
 }

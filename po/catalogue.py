@@ -567,6 +567,15 @@ def shown_lines(text):
     return [l.strip() for l in text.split("\n") if re.search(r"[A-Za-z]", l)]
 
 
+def shown_in(line, run):
+    """Whether a run shows the line; a template's {1} is any print item, and the
+    row may end between the items."""
+    if "{1}" not in line:
+        return line in run
+    parts = [re.escape(p.strip()) for p in line.split("{1}")]
+    return re.search(r"[\s\S]{1,60}?".join(parts), run) is not None
+
+
 def coverage(root):
     """The keys that no golden run shows, by language; and Dutch left in the
     English runs."""
@@ -581,7 +590,7 @@ def coverage(root):
     for lang in ("nl", "en"):
         for e in entries:
             text = e["msgid"] if lang == "nl" else e.get("msgstr", "")
-            missing = [l for l in shown_lines(text) if l not in runs[lang]]
+            missing = [l for l in shown_lines(text) if not shown_in(l, runs[lang])]
             if missing:
                 faults.append(f"{lang}: {e['msgctxt']} is shown by no golden run ({missing[0]!r})")
     english_lines = set(runs["en"].split("\n"))
@@ -613,8 +622,10 @@ def main(argv):
                     continue
             print("FAIL:", f)
             failed += 1
+        keys = {e["msgctxt"] for e in read_po(os.path.join(argv[1], "po", "en.po"))}
         for k in sorted(known - unshown):
-            print(f"FAIL: {k} is shown now: take it out of tests/golden/not-shown.txt")
+            why = "is shown now" if k.split(" ", 1)[-1] in keys else "is no key any more"
+            print(f"FAIL: {k} {why}: take it out of tests/golden/not-shown.txt")
             failed += 1
         if "--list" in argv:
             for k in sorted(unshown):

@@ -148,6 +148,36 @@ TEST(Language, YesIsYInEnglishAndJInDutch) {
     }
 }
 
+// A sentence built around a print item: the template's parts are items of
+// their own, as the game printed them piece by piece, and the number brings
+// its blanks; in English the template is the catalogue's.
+TEST(Language, ATemplatePrintsItsPartsAsItems) {
+    struct Case {
+        Language language;
+        int startColumn;
+        std::vector<std::string> rows;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {Language::nl, 1, {"U geeft de man 7 gulden, en de man geeft het gereedschap."}},
+             {Language::en, 1, {"You give the man 7 guilders, and the man hands over the tool."}},
+             // The number does not fit behind the first part: it starts the next row.
+             {Language::nl, 66, {"U geeft de man", " 7 gulden, en de man geeft het gereedschap."}},
+         }) {
+        InLanguage chosen{c.language};
+        Screen screen;
+        screen.moveTo(1, c.startColumn);
+        screen.printTemplate("U geeft de man {1} gulden, en de man geeft het gereedschap.", 7);
+        EXPECT_EQ(screen.rowText(1).substr(static_cast<std::size_t>(c.startColumn - 1)), c.rows[0]);
+        if (c.rows.size() > 1) {
+            EXPECT_EQ(screen.rowText(2), c.rows[1]);
+        }
+    }
+    InLanguage english{Language::en};
+    Screen screen;
+    screen.printTemplate("U pakt het op. U hebt nu een {1} in uw bezit.", "kaasje");
+    EXPECT_EQ(screen.rowText(1), "You pick it up. The cheese is now in your possession.");
+}
+
 std::vector<char> fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

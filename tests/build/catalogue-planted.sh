@@ -50,6 +50,8 @@ plant() {  # description, python on the text of en.po
 plant "the crucifix's English taken out" \
     't = t.replace(t[t.index("msgctxt \"examine.crucifix\""):], t[t.index("msgctxt \"examine.crucifix\""):].split("\n\n", 1)[1])'
 plant "the crucifix's Dutch changed under its English" 't = t.replace("juwelier", "goudsmid")'
+plant "an English template without its place" \
+    't = t.replace("msgstr \"You give the {1} to the innkeeper.\"", "msgstr \"You give it to the innkeeper.\"")'
 plant "an English line of 85 cells" \
     'import re; t = re.sub(r"(msgctxt \"examine.kNotHere\"\nmsgid .*\nmsgstr )\".*\"", lambda m: m.group(1) + "\"" + "x" * 85 + "\"", t)'
 cp "$source_dir/po/en.po" "$po"
