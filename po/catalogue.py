@@ -14,7 +14,16 @@ comments skipped) and gathers them into messages:
     message per row;
   - any other literal with a letter in it is a message of its own.
 The key (msgctxt) names the file's area and the thing: room.14.long,
-examine.kruisbeeld, use.kCrowbarArrest, ..."""
+examine.crucifix, use.kCrowbarArrest; a literal of its own is named by its
+first words (give.de-boer-schijnt-er-geen). A sentence built around one print
+item is a template, "{1}" in the item's place (Screen::printTemplate), so that
+a translation orders its own sentence; lists (the exits, the inventory) stay
+items with their joining words.
+
+    catalogue.py checkpo SOURCE_DIR PO        a translation against the template
+    catalogue.py merge SOURCE_DIR [COMPENDIUM] po/en.po for every key of the template
+    catalogue.py cpp PO OUT.cpp               the table the program is built with
+    catalogue.py coverage SOURCE_DIR [--list] the keys no golden run shows"""
 
 import os
 import re
