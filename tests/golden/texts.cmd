@@ -170,6 +170,7 @@ laad
 4
 kijk
 bekijk kapitein
+geef kaartje
 bekijk dez
 verkoop biervat
 verkoop plankje
@@ -266,6 +267,7 @@ laad
 8
 kijk
 bekijk marinier
+geef krik
 gebruik veer
 bekijk dez
 verkoop biervat
@@ -410,6 +412,12 @@ wacht
 laad
 14
 kijk
+wacht
+wacht
+wacht
+wacht
+wacht
+wacht
 bekijk cassier
 bekijk dez
 verkoop biervat
@@ -678,5 +686,48 @@ bekijk bos
 laad
 47
 bekijk vuurtoren
+# Dez Erova beside the player
+laad
+48
+bekijk dez
+geef schep
+geef manifest
+# Sold out: the ironmonger, the cheese-maker, the captain, the cashier
+laad
+49
+koop breekijzer
+laad
+50
+koop kaasje
+laad
+51
+koop kaartje
+laad
+52
+koop hengel
+wacht
+wacht
+wacht
+wacht
+laad
+53
+koop touw
+koop hengel
+# To Vlieland without its map
+laad
+54
+in
+# The bunker still shut
+laad
+55
+bekijk bunker
+# The tapper buys the wine
+laad
+56
+verkoop flesje
+verkoop schep
+# A file that is no saved game
+laad
+57
 stop
 j

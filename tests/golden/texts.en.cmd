@@ -171,6 +171,7 @@ load
 4
 look
 examine captain
+give ticket
 examine dez
 sell keg
 sell plank
@@ -267,6 +268,7 @@ load
 8
 look
 examine marine
+give jack
 use feather
 examine dez
 sell keg
@@ -411,6 +413,12 @@ wait
 load
 14
 look
+wait
+wait
+wait
+wait
+wait
+wait
 examine cashier
 examine dez
 sell keg
@@ -679,5 +687,48 @@ examine woods
 load
 47
 examine lighthouse
+# Dez Erova beside the player
+load
+48
+examine dez
+give shovel
+give manifest
+# Sold out: the ironmonger, the cheese-maker, the captain, the cashier
+load
+49
+buy crowbar
+load
+50
+buy cheese
+load
+51
+buy ticket
+load
+52
+buy rod
+wait
+wait
+wait
+wait
+load
+53
+buy rope
+buy rod
+# To Vlieland without its map
+load
+54
+in
+# The bunker still shut
+load
+55
+examine bunker
+# The tapper buys the wine
+load
+56
+sell bottle
+sell shovel
+# A file that is no saved game
+load
+57
 quit
 y
