@@ -180,3 +180,30 @@ TEST(RunningText, PicturesAreMarkedAndTheTextUnderThemComesOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The geese are counted with a pause after each number, inside one line: at
+// each pause the line so far comes open, and once, complete, at its end.
+TEST(RunningText, ALineWithPausesInsideComesOpenThenOnceComplete) {
+    TestGame t;
+    t.at(room::polderDeEendracht);
+    t.frontend.keepText(true);
+    t.play("bekijk ganzen\n");
+    const std::string count = " 1 .  2 .  3 .  4 .  5 .  6 .  7 .  8 .  9 .  10 .";
+    std::vector<TextLine> counted;
+    for (const auto& line : t.frontend.lines())
+        if (line.text.starts_with(" 1 ."))
+            counted.push_back(line);
+    ASSERT_EQ(counted.size(), 11u);  // open at each of the ten pauses, then complete
+    std::size_t given = 0;
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(counted[i].kind, TextKind::open) << i;
+        EXPECT_EQ(counted[i].given, given) << i;  // each goes on from the one before
+        EXPECT_TRUE(count.starts_with(counted[i].text.substr(0, count.size()))) << i;
+        given = counted[i].text.size();
+    }
+    EXPECT_EQ(counted[10], (TextLine{TextKind::text, count, count.size()}));
+}
+
+}  // namespace
