@@ -491,6 +491,11 @@ class PageTest(unittest.TestCase):
         self.cdp('Input.insertText', {'text': 'z'})
         self.page.wait(lambda: driver.find_element(By.ID, 'command-line').text.strip() == 'Wat nu ? z',
                        'the line being typed')
+        # Insert and overwrite, as the game's editor is.
+        overwrite = 'return document.querySelectorAll("#typed .mark.overwrite").length'
+        self.assertEqual(self.js(overwrite), 0)
+        self.page.keys('{left}{ins}')
+        self.page.wait(lambda: self.js(overwrite) == 1, 'the overwrite mark')
         self.page.keys('\n')
         self.page.wait(lambda: 'U staat bij de reddingboot.' in self.story(), 'the answer')
         self.assertIn('Wat nu ? zuid', self.story())
