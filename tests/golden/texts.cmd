@@ -632,6 +632,12 @@ wacht
 wacht
 wacht
 wacht
+wacht
+wacht
+wacht
+wacht
+wacht
+wacht
 leg crucifix
 # The ghost following
 laad
@@ -686,12 +692,14 @@ bekijk bos
 laad
 47
 bekijk vuurtoren
-# Dez Erova beside the player
+# Dez Erova beside the player (the load's turn sends him on: nobody here wants
+# the manifest)
+laad
+48
+geef manifest
 laad
 48
 bekijk dez
-geef schep
-geef manifest
 # Sold out: the ironmonger, the cheese-maker, the captain, the cashier
 laad
 49
@@ -724,10 +732,37 @@ bekijk bunker
 # The tapper buys the wine
 laad
 56
+laad
+56
+verkoop flesje
+laad
+56
+verkoop flesje
+laad
+56
+verkoop flesje
 verkoop flesje
 verkoop schep
 # A file that is no saved game
 laad
+60
+# The marine, not yet in on Zadi Radi's errand
+laad
 57
+gebruik veer
+# The warden at home, the finds carried; then without them
+laad
+58
+kijk
+laad
+59
+wacht
+wacht
+wacht
+wacht
+wacht
+wacht
+wacht
+wacht
 stop
 j

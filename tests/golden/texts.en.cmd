@@ -633,6 +633,12 @@ wait
 wait
 wait
 wait
+wait
+wait
+wait
+wait
+wait
+wait
 drop crucifix
 # The ghost following
 load
@@ -687,12 +693,14 @@ examine woods
 load
 47
 examine lighthouse
-# Dez Erova beside the player
+# Dez Erova beside the player (the load's turn sends him on: nobody here wants
+# the manifest)
+load
+48
+give manifest
 load
 48
 examine dez
-give shovel
-give manifest
 # Sold out: the ironmonger, the cheese-maker, the captain, the cashier
 load
 49
@@ -725,10 +733,37 @@ examine bunker
 # The tapper buys the wine
 load
 56
+load
+56
+sell bottle
+load
+56
+sell bottle
+load
+56
+sell bottle
 sell bottle
 sell shovel
 # A file that is no saved game
 load
+60
+# The marine, not yet in on Zadi Radi's errand
+load
 57
+use feather
+# The warden at home, the finds carried; then without them
+load
+58
+look
+load
+59
+wait
+wait
+wait
+wait
+wait
+wait
+wait
+wait
 quit
 y
