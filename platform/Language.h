@@ -27,8 +27,9 @@ Language languageOfLocale(const LocaleEnvironment& environment);
 
 // A text as the player reads it: the Dutch itself, or, in English, its
 // translation where the catalogue has one. A text of several lines is looked
-// up whole, its lines joined by "\n"; each of its lines is also found alone,
-// for texts that are printed line by line.
+// up whole, its lines joined by "\n"; the lines of the few texts the game
+// prints line by line are found alone too (po/catalogue.py, LINE_BY_LINE).
+// An English text is a view into one block: it is not ended by a zero.
 std::string_view translated(std::string_view dutch);
 
 // Marks a Dutch text for the catalogue where it is kept to be translated
