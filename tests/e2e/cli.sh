@@ -42,6 +42,18 @@ grep -qE '^zomper [0-9]+\.[0-9]+' out || fail version "no version: $(cat out)"
 [ "$(cat err)" = "zomper: onbekende optie '--bogus'
 Probeer 'zomper --help' voor meer informatie." ] || fail bogus "stderr: $(cat err)"
 
+# Option errors name the option as typed, also inside a cluster of short ones.
+while IFS='|' read -r words message; do
+    # shellcheck disable=SC2086 # the words are split on purpose
+    "$bin" $words </dev/null >out 2>err
+    [ $? = 2 ] || fail "$words" "exit status not 2"
+    [ "$(head -1 err)" = "zomper: $message" ] || fail "$words" "stderr: $(cat err)"
+done <<'EOF2'
+--plain -xy|onbekende optie '-x'
+--plain=1|optie '--plain' verwacht geen argument
+--seed|optie '--seed' verwacht een argument
+EOF2
+
 # --- A save that is no good: refused before the screen is touched -----------
 printf 'te kort' >kort.sav
 # name          what stderr says after "zomper: FILE: "
