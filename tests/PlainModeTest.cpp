@@ -193,7 +193,7 @@ TEST(PlainMode, StartsInASavedGameWithoutTheTitle) {
     Files files{dir.path()};
     auto bad = *files.readWords("spel.sav", kSaveWords);
     bad[1301] = 100;  // the player in a marker room
-    ASSERT_TRUE(files.writeWords("marker.sav", bad));
+    ASSERT_EQ(files.writeWords("marker.sav", bad, Files::Placing::asNew), Files::Written::yes);
     EXPECT_FALSE(readSavedGame(dir.path() / "marker.sav"));
 }
 
