@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in hostile surroundings: closed descriptors, /dev/full, a
 # reader that goes away, FIFO transcripts with and without a reader, the file
-# size limit, a full disk, a read-only save, a stranger's link in a sticky
+# size limit, a full disk, a read-only save, a save name linked to a FIFO, a
+# stranger's link in a sticky
 # directory, kills during saves, a non-blocking or unreadable standard input,
 # and the signals that end a process, in plain mode and in the terminal
 # (tmux). Each row states the exit status, what the files hold and which
@@ -79,6 +80,7 @@ fifo-reader-exits     | 0 |                                                  | m
 transcript-directory  | 0 |                                                  | mkdir d; "$Z" --seed 1 --transcript d <"$IN/short" >out
 ulimit-save           | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 <"$IN/save") | cat >out
 ulimit-transcript     | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 --transcript t.txt <"$IN/long") | cat >out
+save-to-a-fifo-link   | 0 |                                                  | mkfifo pijp; ln -s pijp spel.sav; timeout 10 "$Z" --plain --seed 1 <"$IN/save" >out
 stdin-directory       | 1 | ^zomper: de standaardinvoer .*: dit is een map  | "$Z" --seed 1 <. >out
 stdin-nonblocking     | 0 |                                                  | [ -x /usr/bin/python3 ] || exit 77; /usr/bin/python3 "$IN/nonblocking.py" "$Z" >out
 plain-sigterm         | 143 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -TERM $!; wait $!
@@ -124,6 +126,12 @@ check_ulimit-save() {
     grep -qF "$notSaved" out || fail "no \"NIET bewaard\""
     [ -e spel.sav ] && fail "spel.sav was made"
     [ "$(leftovers)" = 0 ] || fail "temporary files left: $(ls -A)"
+}
+check_save-to-a-fifo-link() {
+    [ -p pijp ] || fail "the FIFO behind the link was replaced"
+    [ -L spel.sav ] || fail "the link was replaced"
+    grep -qF "Deze naam is al in gebruik, maar niet door een file" out || fail "the name was not refused"
+    grep -qF "Overschrijven" out && fail "it was offered for overwriting"
 }
 check_ulimit-transcript() {
     [ "$(count out "$(notice t.txt)")" = 1 ] || fail "the notice is not there once"
