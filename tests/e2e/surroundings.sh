@@ -2,12 +2,11 @@
 # The real program in hostile surroundings: closed descriptors, /dev/full, a
 # reader that goes away, FIFO transcripts with and without a reader, the file
 # size limit, a full disk, a read-only save, a save name linked to a FIFO, a
-# stranger's link in a sticky
-# directory, kills during saves, a non-blocking or unreadable standard input,
-# and the signals that end a process, in plain mode and in the terminal
-# (tmux). Each row states the exit status, what the files hold and which
-# temporary files may be left; the terminal rows also the terminal's state
-# (stty, main screen, cursor) before and after.
+# stranger's link in a sticky directory, kills during saves, a non-blocking or
+# unreadable standard input, and the signals that end a process, in plain mode
+# and in the terminal (tmux). Each row states the exit status, what the files
+# hold and which temporary files may be left; the terminal rows also the
+# terminal's state (stty, main screen, cursor) before and after.
 #
 # Rows that need root or another user (the full disk, the read-only save, the
 # sticky directory) say SKIP with the reason when that is not available; the
