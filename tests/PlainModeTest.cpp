@@ -146,10 +146,10 @@ TEST(PlainMode, TheLoadWindowIsANumberedList) {
     TempDir dir;
     // Two saves in two rooms, then a list: a number loads, Enter alone and
     // ":esc" cancel, a wrong answer is told why and asked again.
-    const std::string input =
-        kPastTitle +
-        "bewaar\naa\nzuid\nbewaar\nbb\nlaad\n0\n3\nzes\n1\nlaad\n\nlaad\n:esc\n"
-        "laad\n2\nstop\nj\n";
+    const std::string input = kPastTitle +
+                              "bewaar\naa\nzuid\nbewaar\nbb\nlaad\n0\n3\nz\x01"
+                              "es\n1\nlaad\n\nlaad\n:esc\n"
+                              "laad\n2\nstop\nj\n";
     const std::string transcript = (dir.path() / "transcript.txt").string();
     const PlainRun run = runPlain(input, 1, dir.path(), {}, transcript);
     const auto lines = linesOf(run.out);
@@ -165,7 +165,7 @@ TEST(PlainMode, TheLoadWindowIsANumberedList) {
         "Nummer 0 staat niet in de lijst; kies 1 tot 2.",
         question + "3",
         "Nummer 3 staat niet in de lijst; kies 1 tot 2.",
-        question + "zes",
+        question + "zes",  // written back as the game would take it
         "Dat is geen nummer uit de lijst; kies 1 tot 2.",
         question + "1",
         "Gekozen: aa.sav",

@@ -288,9 +288,8 @@ TEST(SaveOverANode, OnlyARegularFileIsReplaced) {
         EXPECT_EQ(kindOf(path), before) << label;
         EXPECT_TRUE(files.isNoFile("spel.sav")) << label;
         EXPECT_EQ(entriesIn(dir.path()), 1) << label;
-        EXPECT_EQ(entriesIn(elsewhere.path()),
-                  node == Node::linkToFifo || node == Node::linkToDevice)
-            << label;
+        const bool linked = node == Node::linkToFifo || node == Node::linkToDevice;
+        EXPECT_EQ(entriesIn(elsewhere.path()), linked ? 1 : 0) << label << ": no temporary file";
 
         // The player is not offered to write over it, and picks another name.
         TestGame t;

@@ -63,6 +63,14 @@ std::deque<Key> keysOf(std::string_view line) {
     return typed;
 }
 
+// A typed line as the game would take it, for writing back: control
+// characters left out, what code page 437 cannot hold as the game shows it.
+std::string shownLine(std::string_view line) {
+    std::string cells;
+    for (const Key key : keysOf(line)) cells.push_back(static_cast<char>(key.code));
+    return cp437::toUtf8(cells);
+}
+
 }  // namespace
 
 const std::vector<PlainFrontend::Word>& PlainFrontend::words() {
@@ -252,8 +260,9 @@ void PlainFrontend::offerChoice(const Wait& wait, Input& input) {
         write(": niets laden) ");
         const std::string line = readInputLine();
         const std::string_view answer = withoutBlanks(line);
+        const std::string shown = shownLine(answer);
         if (!inputEchoed_) {
-            write(answer);
+            write(shown);
             write("\n");
         }
         if (answer == kMapWord) {
@@ -272,7 +281,7 @@ void PlainFrontend::offerChoice(const Wait& wait, Input& input) {
             return;
         }
         const bool isNumber = answer.find_first_not_of("0123456789") == std::string_view::npos;
-        write(isNumber ? "Nummer " + std::string(answer) + " staat niet in de lijst; " + range + "."
+        write(isNumber ? "Nummer " + shown + " staat niet in de lijst; " + range + "."
                        : "Dat is geen nummer uit de lijst; " + range + ".");
         write("\n");
     }
