@@ -22,6 +22,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
+#include "platform/SystemErrors.h"
 #include "platform/Transcript.h"
 #include "saves/Saves.h"
 
@@ -50,7 +51,7 @@ int print(const std::string& text) {
     errno = 0;
     if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "zomper: de standaarduitvoer kan niet worden geschreven: %s\n",
-                     std::strerror(errno != 0 ? errno : EIO));
+                     systemErrorText(errno != 0 ? errno : EIO).c_str());
         return 1;
     }
     return 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/ChoiceText.h"
 #include "platform/Clock.h"
 #include "platform/Cp437.h"
 #include "platform/ProgramEnd.h"
@@ -61,6 +62,14 @@ std::deque<Key> keysOf(std::string_view line) {
             typed.push_back(Key::character(code));
     }
     return typed;
+}
+
+// A typed line as the game would take it, for writing back: control
+// characters left out, what code page 437 cannot hold as the game shows it.
+std::string shownLine(std::string_view line) {
+    std::string cells;
+    for (const Key key : keysOf(line)) cells.push_back(static_cast<char>(key.code));
+    return cp437::toUtf8(cells);
 }
 
 }  // namespace
@@ -227,18 +236,28 @@ bool PlainFrontend::waitForKeys(const Screen&, const Wait& wait, Input& input,
 }
 
 // The load window as a numbered list, answered by its number; Enter alone
-// or :esc chooses nothing, :kaart shows the map.
+// or :esc chooses nothing, :kaart shows the map. The answer is written back
+// after the question where the terminal does not show it, a number that is
+// not in the list is told so, and the name chosen is said.
 void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
     endLine();
     typedAfter_.reset();
     for (std::size_t i = 0; i < wait.names.size(); ++i)
         std::fprintf(out_, "%2zu  %s\n", i + 1, wait.names[i].c_str());
+    const std::string range = wait.names.size() == 1
+                                  ? std::string("kies 1")
+                                  : "kies 1 tot " + std::to_string(wait.names.size());
     for (;;) {
         write("Welk nummer? (alleen Enter of ");
         write(kEscapeWord);
-        write(": niets laden)\n");
+        write(": niets laden) ");
         const std::string line = readInputLine();
         const std::string_view answer = withoutBlanks(line);
+        const std::string shown = shownLine(answer);
+        if (!inputEchoed_) {
+            write(shown);
+            write("\n");
+        }
         if (answer == kMapWord) {
             input.keys.push_back(keys::f1);
             return;
@@ -249,9 +268,15 @@ void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
         }
         const std::size_t n = numberIn(answer, wait.names.size());
         if (n != 0) {
+            write(chosenNameLine(wait.names[n - 1]));
+            write("\n");
             input.chosen = Input::Chosen{.index = static_cast<int>(n - 1), .gen = wait.gen};
             return;
         }
+        const bool isNumber = answer.find_first_not_of("0123456789") == std::string_view::npos;
+        write(isNumber ? "Nummer " + shown + " staat niet in de lijst; " + range + "."
+                       : "Dat is geen nummer uit de lijst; " + range + ".");
+        write("\n");
     }
 }
 

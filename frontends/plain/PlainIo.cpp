@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/ProgramEnd.h"
+#include "platform/SystemErrors.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ std::FILE* openOutput(int fd, const Interrupt& interrupt) {
 void failed(const char* what, int error, const Interrupt& interrupt) {
     if (const int signal = interrupt.received(); signal != 0)
         throw ProgramEnd{128 + signal};
-    std::fprintf(stderr, "zomper: %s: %s\n", what, std::strerror(error));
+    std::fprintf(stderr, "zomper: %s: %s\n", what, systemErrorText(error).c_str());
     throw ProgramEnd{1};
 }
 

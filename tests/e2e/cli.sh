@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The real program's command line: --help and --version without a terminal,
-# a bad option, a bad save, plain mode replayed twice byte for byte, and in
+# a bad option, a bad save, plain mode replayed twice byte for byte,
+# scripts/play's directory and output, and in
 # tmux the start in a saved game and F1 split over a slow link (ESCDELAY).
 #
 # Usage: cli.sh path/to/zomper. The tmux checks are skipped without tmux.
 set -u
 bin=$(realpath "${1:?usage: cli.sh path/to/zomper}")
+checkout=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
 work=$(mktemp -d "${TMPDIR:-/tmp}/zomper-cli.XXXXXX")
 socket="zomper-cli-$$-$RANDOM"
 . "$(dirname "${BASH_SOURCE[0]}")/tmux.sh"
@@ -42,6 +44,18 @@ grep -qE '^zomper [0-9]+\.[0-9]+' out || fail version "no version: $(cat out)"
 [ "$(cat err)" = "zomper: onbekende optie '--bogus'
 Probeer 'zomper --help' voor meer informatie." ] || fail bogus "stderr: $(cat err)"
 
+# Option errors name the option as typed, also inside a cluster of short ones.
+while IFS='|' read -r words message; do
+    # shellcheck disable=SC2086 # the words are split on purpose
+    "$bin" $words </dev/null >out 2>err
+    [ $? = 2 ] || fail "$words" "exit status not 2"
+    [ "$(head -1 err)" = "zomper: $message" ] || fail "$words" "stderr: $(cat err)"
+done <<'EOF2'
+--plain -xy|onbekende optie '-x'
+--plain=1|optie '--plain' verwacht geen argument
+--seed|optie '--seed' verwacht een argument
+EOF2
+
 # --- A save that is no good: refused before the screen is touched -----------
 printf 'te kort' >kort.sav
 # name          what stderr says after "zomper: FILE: "
@@ -69,6 +83,23 @@ grep -q '^Wat nu ? bewaar$' first || fail replay "no command written back"
 grep -q '^Wilt U werkelijk stoppen (J/N)J$' first || fail replay "no last answer"
 : | "$bin" --plain >/dev/null 2>&1
 [ $? = 0 ] || fail replay "the end of the input does not end with status 0"
+
+# --- scripts/play, in a checkout of stand-ins ---------------------------------
+# It starts the game in the caller's directory (where the saves then land),
+# with the caller's words, and what the build says stays off standard output.
+play=$work/checkout
+mkdir -p "$play/scripts" "$play/build" "$work/tools" "$work/caller"
+cp "$checkout/scripts/play" "$play/scripts/play"
+printf '#!/bin/sh\necho setup says something\n' >"$play/scripts/setup"
+printf '#!/bin/sh\necho "cmake $*"\n' >"$work/tools/cmake"
+printf '#!/bin/sh\npwd\nprintf "%%s\\n" "$@"\n' >"$play/build/zomper"
+chmod +x "$play/scripts/play" "$play/scripts/setup" "$work/tools/cmake" "$play/build/zomper"
+(cd "$work/caller" && PATH="$work/tools:$PATH" "$play/scripts/play" --plain 'mijn spel') >out 2>err
+[ $? = 0 ] || fail play "exit status not 0"
+[ "$(cat out)" = "$(cd "$work/caller" && pwd)
+--plain
+mijn spel" ] || fail play "stdout: $(cat out)"
+grep -q '^cmake --build --preset default' err || fail play "the build's lines are not on stderr"
 
 # --- In a terminal: the start in a saved game, and F1 over a slow link ------
 if ! command -v tmux >/dev/null 2>&1; then

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The real program in hostile surroundings: closed descriptors, /dev/full, a
 # reader that goes away, FIFO transcripts with and without a reader, the file
-# size limit, a full disk, a read-only save, a stranger's link in a sticky
-# directory, kills during saves, a non-blocking or unreadable standard input,
-# and the signals that end a process, in plain mode and in the terminal
-# (tmux). Each row states the exit status, what the files hold and which
-# temporary files may be left; the terminal rows also the terminal's state
-# (stty, main screen, cursor) before and after.
+# size limit, a full disk, a read-only save, a save name linked to a FIFO, a
+# stranger's link in a sticky directory, kills during saves, a non-blocking or
+# unreadable standard input, and the signals that end a process, in plain mode
+# and in the terminal (tmux). Each row states the exit status, what the files
+# hold and which temporary files may be left; the terminal rows also the
+# terminal's state (stty, main screen, cursor) before and after.
 #
 # Rows that need root or another user (the full disk, the read-only save, the
 # sticky directory) say SKIP with the reason when that is not available; the
@@ -69,17 +69,18 @@ closed-stdout         | 0 |                                                  | "
 closed-stdin          | 0 |                                                  | "$Z" --seed 1 --transcript t.txt <&- >out
 closed-stderr         | 1 |                                                  | "$Z" geenbestand 2>&- >out
 missing-save          | 1 | ^zomper: geenbestand.sav: Deze file bestaat niet | "$Z" geenbestand >out
-dev-full              | 1 | ^zomper: de standaarduitvoer .*: No space left   | "$Z" --seed 1 <"$IN/short" >/dev/full
-dev-full-help         | 1 | ^zomper: de standaarduitvoer .*: No space left   | "$Z" --help >/dev/full
-dev-full-version      | 1 | ^zomper: de standaarduitvoer .*: No space left   | "$Z" --version >/dev/full
-reader-gone           | 1 | ^zomper: de standaarduitvoer .*: Broken pipe     | yes kijk | (exec 2>err; timeout 10 "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
-reader-gone-pipe-ign  | 1 | ^zomper: de standaarduitvoer .*: Broken pipe     | trap '' PIPE; yes kijk 2>/dev/null | (exec 2>err; timeout 10 "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
+dev-full              | 1 | ^zomper: de standaarduitvoer.*: de schijf is vol | "$Z" --seed 1 <"$IN/short" >/dev/full
+dev-full-help         | 1 | ^zomper: de standaarduitvoer.*: de schijf is vol | "$Z" --help >/dev/full
+dev-full-version      | 1 | ^zomper: de standaarduitvoer.*: de schijf is vol | "$Z" --version >/dev/full
+reader-gone           | 1 | ^zomper: de standaarduitvoer .*: er leest niemand| yes kijk | (exec 2>err; timeout 10 "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
+reader-gone-pipe-ign  | 1 | ^zomper: de standaarduitvoer .*: er leest niemand| trap '' PIPE; yes kijk 2>/dev/null | (exec 2>err; timeout 10 "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
 fifo-no-reader        | 0 |                                                  | mkfifo f; timeout 10 "$Z" --plain --seed 1 --transcript f <"$IN/short" >out
 fifo-reader-exits     | 0 |                                                  | mkfifo q; (head -c 100 <q >/dev/null &); timeout 10 "$Z" --plain --seed 1 --transcript q < <(printf "\n"; sleep 1; cat "$IN/long") >out
 transcript-directory  | 0 |                                                  | mkdir d; "$Z" --seed 1 --transcript d <"$IN/short" >out
 ulimit-save           | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 <"$IN/save") | cat >out
 ulimit-transcript     | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 --transcript t.txt <"$IN/long") | cat >out
-stdin-directory       | 1 | ^zomper: de standaardinvoer .*: Is a directory   | "$Z" --seed 1 <. >out
+save-to-a-fifo-link   | 0 |                                                  | mkfifo pijp; ln -s pijp spel.sav; timeout 10 "$Z" --plain --seed 1 <"$IN/save" >out
+stdin-directory       | 1 | ^zomper: de standaardinvoer .*: dit is een map  | "$Z" --seed 1 <. >out
 stdin-nonblocking     | 0 |                                                  | [ -x /usr/bin/python3 ] || exit 77; /usr/bin/python3 "$IN/nonblocking.py" "$Z" >out
 plain-sigterm         | 143 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -TERM $!; wait $!
 plain-sigint          | 130 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -INT $!; wait $!
@@ -124,6 +125,12 @@ check_ulimit-save() {
     grep -qF "$notSaved" out || fail "no \"NIET bewaard\""
     [ -e spel.sav ] && fail "spel.sav was made"
     [ "$(leftovers)" = 0 ] || fail "temporary files left: $(ls -A)"
+}
+check_save-to-a-fifo-link() {
+    [ -p pijp ] || fail "the FIFO behind the link was replaced"
+    [ -L spel.sav ] || fail "the link was replaced"
+    grep -qF "Deze naam is al in gebruik, maar niet door een file" out || fail "the name was not refused"
+    grep -qF "Overschrijven" out && fail "it was offered for overwriting"
 }
 check_ulimit-transcript() {
     [ "$(count out "$(notice t.txt)")" = 1 ] || fail "the notice is not there once"
