@@ -161,6 +161,31 @@ while IFS='|' read -r name status stderr command; do
     cd "$work" || exit 1
 done <<<"$plainRows"
 
+# --- A transcript that fails at the end --------------------------------------
+# The file size limit (prlimit, in bytes) stops the transcript inside each of
+# its last lines in turn. Where the notice can no longer be shown before a
+# prompt, stderr says so and the status is 1; never neither.
+row=transcript-fails-late
+if ! command -v prlimit >/dev/null; then
+    skip "$row" "prlimit is missing"
+else
+    mkdir "$work/$row" && cd "$work/$row" || exit 1
+    "$bin" --plain --seed 1 --transcript whole.txt <"$work/short" >/dev/null 2>&1
+    for at in $(grep -bn '' whole.txt | tail -8 | cut -d: -f2); do
+        rm -f t.txt
+        prlimit --fsize=$((at + 1)) "$bin" --plain --seed 1 --transcript t.txt <"$work/short" 2>err | cat >out
+        status=${PIPESTATUS[0]}
+        shown=$(count out "$(notice t.txt)")
+        if [ "$shown" = 1 ]; then
+            [ "$status" = 0 ] && [ ! -s err ] || fail "at byte $at: shown, yet status $status, stderr $(head -1 err)"
+        else
+            [ "$status" = 1 ] && grep -qxF 'zomper: het transcript kan niet naar t.txt worden geschreven.' err ||
+                fail "at byte $at: not reported (status $status, stderr: $(head -1 err))"
+        fi
+    done
+    cd "$work" || exit 1
+fi
+
 # --- A full disk (a 16 KB tmpfs; root) -------------------------------------
 row=full-disk
 if [ "$(id -u)" != 0 ] || ! mkdir -p "$work/full" || ! mount -t tmpfs -o size=16k tmpfs "$work/full" 2>/dev/null; then
