@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program in hostile surroundings: closed descriptors, /dev/full, a
 # reader that goes away, FIFO transcripts with and without a reader, the file
-# size limit, a full disk, a read-only save, a stranger's link in a sticky
-# directory, kills during saves, a non-blocking or unreadable standard input,
+# size limit, a full disk, a read-only save, a stranger's link, file or FIFO
+# in a sticky directory, kills during saves, a non-blocking or unreadable standard input,
 # and the signals that end a process, in plain mode and in the terminal
 # (tmux). Each row states the exit status, what the files hold and which
 # temporary files may be left; the terminal rows also the terminal's state
@@ -77,6 +77,10 @@ reader-gone-pipe-ign  | 1 | ^zomper: de standaarduitvoer .*: Broken pipe     | t
 fifo-no-reader        | 0 |                                                  | mkfifo f; timeout 10 "$Z" --plain --seed 1 --transcript f <"$IN/short" >out
 fifo-reader-exits     | 0 |                                                  | mkfifo q; (head -c 100 <q >/dev/null &); timeout 10 "$Z" --plain --seed 1 --transcript q < <(printf "\n"; sleep 1; cat "$IN/long") >out
 transcript-directory  | 0 |                                                  | mkdir d; "$Z" --seed 1 --transcript d <"$IN/short" >out
+transcript-stdout     | 0 |                                                  | "$Z" --seed 1 --transcript /dev/stdout <"$IN/short" | cat >log
+transcript-dev-fd     | 0 |                                                  | "$Z" --seed 1 --transcript /dev/fd/3 <"$IN/short" 3>&1 >out | cat >log
+transcript-proc-fd    | 0 |                                                  | "$Z" --seed 1 --transcript /proc/self/fd/3 <"$IN/short" 3>&1 >out | cat >log
+transcript-socket     | 0 |                                                  | [ -x /usr/bin/python3 ] || exit 77; /usr/bin/python3 "$IN/transcript_socket.py" "$Z" <"$IN/short" >out
 ulimit-save           | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 <"$IN/save") | cat >out
 ulimit-transcript     | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 --transcript t.txt <"$IN/long") | cat >out
 stdin-directory       | 1 | ^zomper: de standaardinvoer .*: Is a directory   | "$Z" --seed 1 <. >out
@@ -107,6 +111,19 @@ print("cpu %.3f" % cpu, file=sys.stderr if cpu > 0.5 else open(os.devnull, "w"))
 sys.exit(os.waitstatus_to_exitcode(status) if cpu <= 0.5 else 99)
 EOF
 
+# A socket given as /dev/fd/N: what comes through it goes to `log`.
+cat >"$work/transcript_socket.py" <<'EOF'
+import socket, subprocess, sys
+ours, theirs = socket.socketpair()
+game = subprocess.Popen([sys.argv[1], "--seed", "1", "--transcript", "/dev/fd/%d" % theirs.fileno()],
+                        pass_fds=[theirs.fileno()])
+theirs.close()
+with open("log", "wb") as log:
+    while data := ours.recv(65536):
+        log.write(data)
+sys.exit(game.wait())
+EOF
+
 check_closed-stdout() {
     # The transcript got a descriptor of its own: no title frame, no map.
     head -1 t.txt | grep -q '^=== zomper, ' || fail "t.txt has no header line"
@@ -120,6 +137,15 @@ check_fifo-no-reader() {
 }
 check_fifo-reader-exits() { [ "$(count out "$(notice q)")" = 1 ] || fail "the notice is not there once"; }
 check_transcript-directory() { [ "$(count out "$(notice d)")" = 1 ] || fail "the notice is not there once"; }
+# A pipe or a socket inherited as a descriptor is the transcript.
+inherited() {
+    grep -q '^=== zomper, ' log && grep -qF 'Wat nu ? kijk' log || fail "the transcript did not come through: $(head -3 log)"
+    grep -qF '(Het transcript' log out 2>/dev/null && fail "a notice"
+}
+check_transcript-stdout() { inherited; }
+check_transcript-dev-fd() { inherited; }
+check_transcript-proc-fd() { inherited; }
+check_transcript-socket() { inherited; }
 check_ulimit-save() {
     grep -qF "$notSaved" out || fail "no \"NIET bewaard\""
     [ -e spel.sav ] && fail "spel.sav was made"
@@ -160,6 +186,53 @@ while IFS='|' read -r name status stderr command; do
     declare -F "check_$row" >/dev/null && "check_$row"
     cd "$work" || exit 1
 done <<<"$plainRows"
+
+# --- A transcript FIFO whose reader stops reading ------------------------------
+# The reader holds the FIFO (of one page) open and reads nothing; once it is
+# nearly full, the game waits to write, and INT, TERM or HUP still ends it.
+cat >"$work/stuck_reader.py" <<'EOF'
+import array, fcntl, os, sys, termios, time
+F_SETPIPE_SZ, F_GETPIPE_SZ = 1031, 1032
+fifo = os.open(sys.argv[1], os.O_RDWR | os.O_NONBLOCK)
+fcntl.fcntl(fifo, F_SETPIPE_SZ, 4096)
+size = fcntl.fcntl(fifo, F_GETPIPE_SZ)
+open("ready", "w").close()
+held = array.array("i", [0])
+while fcntl.ioctl(fifo, termios.FIONREAD, held) == 0 and held[0] < size - 256:
+    time.sleep(0.02)
+open("full", "w").close()
+time.sleep(600)
+EOF
+waitForFile() {
+    local i
+    for ((i = 0; i < 200; i++)); do
+        [ -e "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+for signal in INT TERM HUP; do
+    row=transcript-stuck-reader-$signal
+    if [ ! -x /usr/bin/python3 ]; then
+        skip "$row" "/usr/bin/python3 is missing"
+        continue
+    fi
+    mkdir "$work/$row" && cd "$work/$row" || exit 1
+    mkfifo q
+    /usr/bin/python3 "$work/stuck_reader.py" q &
+    reader=$!
+    waitForFile ready || fail "the reader did not start"
+    env --default-signal=INT timeout -s KILL 20 "$bin" --plain --seed 1 --transcript q <"$work/long" >out 2>err &
+    game=$!
+    waitForFile full || fail "the FIFO did not fill"
+    kill -"$signal" "$game"
+    wait "$game"
+    status=$?
+    kill "$reader"
+    wait "$reader" 2>/dev/null
+    [ "$status" = $((128 + $(kill -l "$signal"))) ] || fail "exit status $status"
+    cd "$work" || exit 1
+done
 
 # --- A transcript that fails at the end --------------------------------------
 # The file size limit (prlimit, in bytes) stops the transcript inside each of
@@ -253,6 +326,23 @@ else
     [ "$(cat dagboek.txt)" = "van mij" ] || fail "the stranger's link was followed: $(head -3 dagboek.txt)"
     asPlayer "$bin" --plain --seed 1 --transcript ../shared/eigen.log <"$work/short" >out 2>err
     grep -qF 'Wat nu ? kijk' dagboek.txt || fail "the player's own link was not followed"
+    # The third user's own regular file and FIFO (with a reader) there are
+    # refused as well; a file the player makes there is written.
+    touch ../shared/vreemd.txt && mkfifo ../shared/vreemd.fifo
+    chown 4242 ../shared/vreemd.txt ../shared/vreemd.fifo && chmod 666 ../shared/vreemd.txt ../shared/vreemd.fifo
+    (exec 3<>../shared/vreemd.fifo; exec cat <&3 >gelezen) &
+    reader=$!
+    for _ in $(seq 100); do [ -e gelezen ] && break; sleep 0.05; done
+    for name in vreemd.txt vreemd.fifo; do
+        asPlayer "$bin" --plain --seed 1 --transcript "../shared/$name" <"$work/short" >out 2>err
+        [ "$(count out "$(notice "../shared/$name")")" = 1 ] || fail "no notice for the stranger's $name"
+    done
+    kill "$reader"
+    wait "$reader" 2>/dev/null
+    [ -s ../shared/vreemd.txt ] && fail "the stranger's file was written: $(head -3 ../shared/vreemd.txt)"
+    [ -s gelezen ] && fail "the stranger's FIFO was written: $(head -3 gelezen)"
+    asPlayer "$bin" --plain --seed 1 --transcript ../shared/nieuw.txt <"$work/short" >out 2>err
+    grep -qF 'Wat nu ? kijk' ../shared/nieuw.txt || fail "the player's own new file was not written"
     cd "$work" || exit 1
     [ "$(cat /proc/sys/fs/protected_symlinks 2>/dev/null)" = 1 ] &&
         echo "note [sticky-link]: fs.protected_symlinks is 1, the kernel refuses the link too"

@@ -1,0 +1,63 @@
+#include "platform/WriteAll.h"
+
+#include <poll.h>
+#include <pthread.h>
+#include <sys/socket.h>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<int, 3> kQuitSignals = {SIGINT, SIGTERM, SIGHUP};
+
+}  // namespace
+
+bool waitUntilWritable(int fd) {
+    // The quit signals are held back while the flag is read, and let through
+    // only inside ppoll(): one that comes in between interrupts the wait
+    // instead of being missed by it.
+    sigset_t quit;
+    sigemptyset(&quit);
+    for (int s : kQuitSignals) sigaddset(&quit, s);
+    sigset_t before;
+    if (pthread_sigmask(SIG_BLOCK, &quit, &before) != 0)
+        return quitSignalReceived() == 0;
+    if (quitSignalReceived() == 0) {
+        sigset_t during = before;
+        for (int s : kQuitSignals) sigdelset(&during, s);
+        pollfd target{fd, POLLOUT, 0};
+        ::ppoll(&target, 1, nullptr, &during);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return quitSignalReceived() == 0;
+}
+
+std::size_t writeAll(int fd, const void* data, std::size_t size, bool socket) {
+    const auto* bytes = static_cast<const char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = socket
+                              ? ::send(fd, bytes + done, size - done, MSG_DONTWAIT | MSG_NOSIGNAL)
+                              : ::write(fd, bytes + done, size - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) {
+            if (quitSignalReceived() != 0)
+                break;
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waitUntilWritable(fd)) {
+                errno = EINTR;
+                break;
+            }
+            continue;
+        }
+        if (n == 0)
+            errno = EIO;
+        break;
+    }
+    return done;
+}
