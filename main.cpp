@@ -9,6 +9,7 @@
 #include <ctime>
 #include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -30,6 +31,24 @@
 #endif
 
 namespace {
+
+// The end of an exception that cannot be handled: an internal error like any
+// other. Under a memory limit (ulimit -v) even an exception may find no memory
+// to be thrown in, and the program ends here without one. No heap is used.
+[[noreturn]] void endInternalError() {
+    std::string_view message = "zomper: interne fout: te weinig geheugen\n";
+    if (const auto current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::bad_alloc&) {
+        } catch (...) {
+            message = "zomper: interne fout: een onverwachte uitzondering\n";
+        }
+    }
+    signals::restoreTerminalAfterCrash();
+    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, message.data(), message.size());
+    ::_exit(70);
+}
 
 constexpr const char* kNoSuchSave = "Deze file bestaat niet; er is niets geladen.";
 
@@ -119,6 +138,7 @@ int playPlain(const CommandLine& line, const ProgramOptions& options) {
 // mode until it ends; the terminal is put back on every way out (the front
 // end's destructor covers the unexpected ones).
 int main(int argc, char* argv[]) {
+    std::set_terminate(endInternalError);
     fillClosedStandardDescriptors();
     signals::ignoreWriteSignals();
     const CommandLine line = parseCommandLine(argc, argv);

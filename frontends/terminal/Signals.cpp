@@ -218,6 +218,10 @@ void setCrashReset(std::string_view bytes) {
     gResetLength = length;
 }
 
+void restoreTerminalAfterCrash() {
+    emergencyRestore();
+}
+
 int quitSignal() {
     return quitSignalReceived();
 }

@@ -259,6 +259,32 @@ else
     cd "$work" || exit 1
 fi
 
+# --- Too little memory (ulimit -v) ------------------------------------------
+# Every limit from the lowest the program loads under up to the first it
+# plays under, 8 KB apart: each ends with 0, or as an internal error (70 and
+# its message), never by abort().
+row=ulimit-memory
+mkdir "$work/$row" && cd "$work/$row" || exit 1
+underLimit() { (ulimit -v "$1"; exec "$bin" --plain --seed 1 <"$work/short" >out 2>err); }
+if ! underLimit 262144; then
+    skip "$row" "the program does not play under ulimit -v 262144 (a sanitizer's build?)"
+else
+    limit=1024
+    while underLimit "$limit"; [ $? = 127 ] && [ "$limit" -lt 262144 ]; do limit=$((limit + 256)); done
+    for ((limit -= 256, steps = 0; steps < 1000; limit += 8, steps++)); do
+        underLimit "$limit"
+        status=$?
+        case $status in
+            0) break ;;
+            127) ;;  # the loader could not map the libraries: before the program
+            70) grep -qx 'zomper: interne fout: .*' err || fail "under $limit KB: status 70 with stderr $(head -1 err)" ;;
+            *) fail "under $limit KB: status $status, stderr $(head -1 err)" ;;
+        esac
+    done
+    [ "$status" = 0 ] || fail "the program did not play under any limit tried"
+fi
+cd "$work" || exit 1
+
 # --- A full disk (a 16 KB tmpfs; root) -------------------------------------
 row=full-disk
 if [ "$(id -u)" != 0 ] || ! mkdir -p "$work/full" || ! mount -t tmpfs -o size=16k tmpfs "$work/full" 2>/dev/null; then
