@@ -41,6 +41,11 @@ std::size_t writeAll(int fd, const void* data, std::size_t size, bool socket) {
                               : ::write(fd, bytes + done, size - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
+            // Cut short by a quit signal: the next write could block for good.
+            if (done < size && quitSignalReceived() != 0) {
+                errno = EINTR;
+                break;
+            }
             continue;
         }
         if (n < 0 && errno == EINTR) {
