@@ -7,6 +7,14 @@
 #include "platform/Links.h"
 #include "platform/WriteAll.h"
 
+namespace {
+
+// A reader that takes nothing for this long has stopped reading: the
+// transcript is given up rather than the game held up.
+constexpr int kPatienceMs = 2000;
+
+}  // namespace
+
 bool TranscriptFile::open(const std::string& path) {
     close();
     const auto target = followLinks(path);
@@ -52,7 +60,7 @@ bool TranscriptFile::open(const std::string& path) {
 bool TranscriptFile::append(std::string_view text) {
     if (fd_ < 0)
         return false;
-    const std::size_t written = writeAll(fd_, text.data(), text.size(), socket_);
+    const std::size_t written = writeAll(fd_, text.data(), text.size(), socket_, kPatienceMs);
     if (written < text.size()) {
         cutBack(text.substr(0, written));
         close();

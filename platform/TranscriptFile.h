@@ -14,7 +14,8 @@
 //   shared sticky directory a link planted by someone else is refused, and
 //   so is someone else's regular file or FIFO;
 // - a write to a pipe or a device that is full waits in poll(), which a quit
-//   signal ends (the write fails);
+//   signal ends; a reader that takes nothing for two seconds has stopped
+//   reading, and the write fails;
 // - text goes out whole or the file is given up: a write that fails (a full
 //   disk, the file size limit, a pipe whose reader has gone) cuts a regular
 //   file back to the end of its last complete line.

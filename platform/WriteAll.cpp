@@ -12,7 +12,7 @@ constexpr std::array<int, 3> kQuitSignals = {SIGINT, SIGTERM, SIGHUP};
 
 }  // namespace
 
-bool waitUntilWritable(int fd) {
+Writable waitUntilWritable(int fd, int timeoutMs) {
     // The quit signals are held back while the flag is read, and let through
     // only inside ppoll(): one that comes in between interrupts the wait
     // instead of being missed by it.
@@ -21,18 +21,22 @@ bool waitUntilWritable(int fd) {
     for (int s : kQuitSignals) sigaddset(&quit, s);
     sigset_t before;
     if (pthread_sigmask(SIG_BLOCK, &quit, &before) != 0)
-        return quitSignalReceived() == 0;
+        return quitSignalReceived() == 0 ? Writable::yes : Writable::quit;
+    int ready = 1;
     if (quitSignalReceived() == 0) {
         sigset_t during = before;
         for (int s : kQuitSignals) sigdelset(&during, s);
         pollfd target{fd, POLLOUT, 0};
-        ::ppoll(&target, 1, nullptr, &during);
+        const timespec timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
+        ready = ::ppoll(&target, 1, timeoutMs < 0 ? nullptr : &timeout, &during);
     }
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    return quitSignalReceived() == 0;
+    if (quitSignalReceived() != 0)
+        return Writable::quit;
+    return ready == 0 ? Writable::timedOut : Writable::yes;
 }
 
-std::size_t writeAll(int fd, const void* data, std::size_t size, bool socket) {
+std::size_t writeAll(int fd, const void* data, std::size_t size, bool socket, int patienceMs) {
     const auto* bytes = static_cast<const char*>(data);
     std::size_t done = 0;
     while (done < size) {
@@ -54,11 +58,11 @@ std::size_t writeAll(int fd, const void* data, std::size_t size, bool socket) {
             continue;
         }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (!waitUntilWritable(fd)) {
-                errno = EINTR;
-                break;
-            }
-            continue;
+            const Writable writable = waitUntilWritable(fd, patienceMs);
+            if (writable == Writable::yes)
+                continue;
+            errno = writable == Writable::quit ? EINTR : ETIMEDOUT;
+            break;
         }
         if (n == 0)
             errno = EIO;

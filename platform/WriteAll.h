@@ -19,13 +19,17 @@ inline int quitSignalReceived() {
     return gQuitSignalReceived;
 }
 
-// Waits until `fd` can be written (poll), or a quit signal comes: false once
-// one has come. No quit signal is lost between the look at the flag and the wait.
-bool waitUntilWritable(int fd);
+// Waits until `fd` can be written (poll), a quit signal comes or `timeoutMs`
+// have passed (negative: no limit). No quit signal is lost between the look
+// at the flag and the wait.
+enum class Writable { yes, quit, timedOut };
+Writable waitUntilWritable(int fd, int timeoutMs);
 
 // Writes `size` bytes to `fd`, going on after a signal and, on a descriptor
 // that does not block, waiting until it can be written; `socket`: with
 // send(), which never blocks. Returns how many were written: fewer on an
-// error, which errno then names, or when a quit signal came while the write
-// was blocked or waiting (errno EINTR).
-std::size_t writeAll(int fd, const void* data, std::size_t size, bool socket = false);
+// error, which errno then names, when a quit signal came while the write was
+// blocked or waiting (errno EINTR), or when the descriptor took nothing for
+// `patienceMs` (negative: no limit; errno ETIMEDOUT).
+std::size_t writeAll(int fd, const void* data, std::size_t size, bool socket = false,
+                     int patienceMs = -1);

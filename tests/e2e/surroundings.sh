@@ -188,8 +188,10 @@ while IFS='|' read -r name status stderr command; do
 done <<<"$plainRows"
 
 # --- A transcript FIFO whose reader stops reading ------------------------------
-# The reader holds the FIFO (of one page) open and reads nothing; once it is
-# nearly full, the game waits to write, and INT, TERM or HUP still ends it.
+# The reader holds the FIFO (of one page) open and reads nothing. Once it is
+# nearly full the game waits to write: INT, TERM or HUP still ends it, the
+# input held open (at a wait for it, once the transcript is given up); left
+# alone, the game gives the transcript up and plays on to the end.
 cat >"$work/stuck_reader.py" <<'EOF'
 import array, fcntl, os, sys, termios, time
 F_SETPIPE_SZ, F_GETPIPE_SZ = 1031, 1032
@@ -211,7 +213,7 @@ waitForFile() {
     done
     return 1
 }
-for signal in INT TERM HUP; do
+for signal in INT TERM HUP none; do
     row=transcript-stuck-reader-$signal
     if [ ! -x /usr/bin/python3 ]; then
         skip "$row" "/usr/bin/python3 is missing"
@@ -222,15 +224,27 @@ for signal in INT TERM HUP; do
     /usr/bin/python3 "$work/stuck_reader.py" q &
     reader=$!
     waitForFile ready || fail "the reader did not start"
-    env --default-signal=INT timeout -s KILL 20 "$bin" --plain --seed 1 --transcript q <"$work/long" >out 2>err &
-    game=$!
-    waitForFile full || fail "the FIFO did not fill"
-    kill -"$signal" "$game"
-    wait "$game"
-    status=$?
+    if [ "$signal" = none ]; then
+        timeout -s KILL 20 "$bin" --plain --seed 1 --transcript q <"$work/long" >out 2>err
+        status=$?
+        [ "$status" = 0 ] || fail "exit status $status"
+        [ "$(count out "$(notice q)")" = 1 ] || fail "the notice is not there once"
+        grep -qF 'Wilt U werkelijk stoppen' out || fail "the game did not play on to the end"
+    else
+        mkfifo in
+        (head -n -2 "$work/long"; exec sleep 60) >in &
+        feeder=$!
+        env --default-signal=INT timeout -s KILL 20 "$bin" --plain --seed 1 --transcript q <in >out 2>err &
+        game=$!
+        waitForFile full || fail "the FIFO did not fill"
+        kill -"$signal" "$game"
+        wait "$game"
+        status=$?
+        kill "$feeder"
+        [ "$status" = $((128 + $(kill -l "$signal"))) ] || fail "exit status $status"
+    fi
     kill "$reader"
     wait "$reader" 2>/dev/null
-    [ "$status" = $((128 + $(kill -l "$signal"))) ] || fail "exit status $status"
     cd "$work" || exit 1
 done
 
@@ -448,6 +462,7 @@ rtmax            | 192 | kill -RTMAX
 pipe             | 0   | kill -PIPE; stop
 xfsz             | 0   | kill -XFSZ; stop
 transcript-pipe  | 0   | transcript through a FIFO whose reader leaves; stop
+transcript-stuck | 0   | transcript through a FIFO whose reader stops reading; stop
 ulimit-save      | 0   | bewaar under ulimit -f 2; stop
 EOF
     )
@@ -465,6 +480,15 @@ EOF
                 mkfifo "$dir/q"
                 (head -c 100 <"$dir/q" >/dev/null &)
                 sleep 0.1
+                args+=(--transcript q)
+                ;;
+            terminal-transcript-stuck)
+                mkfifo "$dir/q"
+                if [ -x /usr/bin/python3 ]; then
+                    (cd "$dir" && exec /usr/bin/python3 "$work/stuck_reader.py" q) &
+                    reader=$!
+                    waitForFile "$dir/ready" || fail "the reader did not start"
+                fi
                 args+=(--transcript q)
                 ;;
         esac
@@ -486,6 +510,21 @@ EOF
             terminal-transcript-pipe)
                 for _ in 1 2 3 4; do typeLine "$row" kijk; sleep 0.1; done
                 waitFor "$row" 'Het transcript kan niet naar q' 3 || fail "no notice on the screen"
+                ;;
+            terminal-transcript-stuck)
+                # Commands enough to fill the FIFO; the game gives the
+                # transcript up (closes it) and plays on. (The notice scrolls
+                # away under the commands typed meanwhile.)
+                for _ in $(seq 40); do typeLine "$row" kijk; done
+                waitForFile "$dir/full" || fail "the FIFO did not fill"
+                for _ in $(seq 200); do
+                    ls -l "/proc/$pid/fd" 2>/dev/null | grep -qF -- "-> $dir/q" || break
+                    sleep 0.05
+                done
+                ls -l "/proc/$pid/fd" 2>/dev/null | grep -qF -- "-> $dir/q" && fail "the game still waits for the reader"
+                typeLine "$row" wacht
+                waitFor "$row" 'Wat nu \? wacht' 5 || fail "the game does not play on"
+                [ -n "${reader:-}" ] && kill "$reader" 2>/dev/null
                 ;;
             terminal-ulimit-save)
                 typeLine "$row" bewaar
