@@ -104,7 +104,7 @@ int play(Frontend& front, const CommandLine& line, const ProgramOptions& options
         platform.finish(end.exitStatus);
         // A transcript that failed after the last prompt: the game has gone
         // from the screen, so stderr says so, and the status.
-        if (!platform.takeNotices().empty()) {
+        if (line.transcript && !platform.takeNotices().empty()) {
             std::fprintf(stderr, "zomper: het transcript kan niet naar %s worden geschreven.\n",
                          line.transcript->c_str());
             return end.exitStatus == 0 ? 1 : end.exitStatus;
