@@ -276,7 +276,9 @@ else
 fi
 
 # --- A terminal type that curses does not know points to plain mode -----------
-start unknown 80 25 C.UTF-8 foobar
+# (ncurses keeps what a failed newterm() allocated: not a leak of the game's.)
+T new-session -d -s unknown -x 80 -y 25 \
+    "env LC_ALL=C.UTF-8 TERM=foobar ASAN_OPTIONS=detect_leaks=0 bash '$work/run.sh' unknown '$bin' '$work'"
 if waitEnded unknown; then
     screen unknown | tr '\n' ' ' | grep -q 'kent dit soort terminal niet.*--plain' ||
         fail unknown "the message does not point to --plain"
