@@ -9,6 +9,7 @@
 #include <ctime>
 #include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -31,6 +32,24 @@
 #endif
 
 namespace {
+
+// The end of an exception that cannot be handled: an internal error like any
+// other. Under a memory limit (ulimit -v) even an exception may find no memory
+// to be thrown in, and the program ends here without one. No heap is used.
+[[noreturn]] void endInternalError() {
+    std::string_view message = "zomper: interne fout: te weinig geheugen\n";
+    if (const auto current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::bad_alloc&) {
+        } catch (...) {
+            message = "zomper: interne fout: een onverwachte uitzondering\n";
+        }
+    }
+    signals::restoreTerminalAfterCrash();
+    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, message.data(), message.size());
+    ::_exit(70);
+}
 
 constexpr const char* kNoSuchSave = "Deze file bestaat niet; er is niets geladen.";
 
@@ -84,6 +103,13 @@ int play(Frontend& front, const CommandLine& line, const ProgramOptions& options
         runProgram(game, options);
     } catch (const ProgramEnd& end) {
         platform.finish(end.exitStatus);
+        // A transcript that failed after the last prompt: the game has gone
+        // from the screen, so stderr says so, and the status.
+        if (line.transcript && !platform.takeNotices().empty()) {
+            std::fprintf(stderr, "zomper: het transcript kan niet naar %s worden geschreven.\n",
+                         line.transcript->c_str());
+            return end.exitStatus == 0 ? 1 : end.exitStatus;
+        }
         return end.exitStatus;
     }
 }
@@ -113,6 +139,7 @@ int playPlain(const CommandLine& line, const ProgramOptions& options) {
 // mode until it ends; the terminal is put back on every way out (the front
 // end's destructor covers the unexpected ones).
 int main(int argc, char* argv[]) {
+    std::set_terminate(endInternalError);
     fillClosedStandardDescriptors();
     signals::ignoreWriteSignals();
     const CommandLine line = parseCommandLine(argc, argv);

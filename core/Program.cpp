@@ -21,7 +21,7 @@ void runProgram(Game& game, const ProgramOptions& options) {
     else
         startGame(game);
     for (;;) {
-        for (const auto& notice : game.io.takeNotices()) game.screen.printLine(notice);
+        for (const auto& notice : game.io.takeNotices()) game.screen.printWords(notice);
         playTurn(game);
     }
 }

@@ -112,6 +112,31 @@ TEST(Transcript, AFileThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
     EXPECT_EQ(waits, 3);
 }
 
+// The notice is printed word by word: for every length of the path up to a
+// whole row, its rows joined by blanks give the notice back.
+TEST(Transcript, TheNoticeBreaksBetweenWordsForEveryLengthOfThePath) {
+    TempDir dir;
+    for (std::size_t length = 3; length <= 79; ++length) {
+        const std::string path = "m/" + std::string(length - 2, 'a');
+        Session session(dir.path(), path);
+        Scrollback scrolled{session.platform.screen()};
+        session.play(
+            "x"
+            "wacht\n");
+        std::string joined;
+        for (const auto& row : scrolled.transcript()) {
+            if (joined.empty() && !row.starts_with("(Het transcript"))
+                continue;
+            joined += (joined.empty() ? "" : " ") + row;
+            if (row.ends_with(")"))
+                break;
+        }
+        EXPECT_EQ(joined, "(Het transcript kan niet naar " + path +
+                              " worden geschreven; het spel gaat door zonder.)")
+            << "a path of " << length;
+    }
+}
+
 }  // namespace
 
 namespace {

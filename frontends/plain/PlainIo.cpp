@@ -50,6 +50,11 @@ ssize_t writeAll(void* cookie, const char* data, std::size_t size) {
         const ssize_t n = ::write(stream.fd, data + done, size - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
+            // Cut short by a quit signal: the next write could block for good.
+            if (done < size && stream.interrupt.received() != 0) {
+                errno = EINTR;
+                break;
+            }
             continue;
         }
         if (n == 0) {

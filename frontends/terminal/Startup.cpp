@@ -61,7 +61,8 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
     if (terminal_ == nullptr) {
         signals::restoreHandlers();
         signals::closeWakePipe();
-        refuse("zomper kent dit soort terminal niet; kies een ander terminaltype (TERM).");
+        refuse(
+            "zomper kent dit soort terminal niet; kies een ander terminaltype (TERM) of speel met --plain.");
     }
     set_term(terminal_);
     // A terminal that cannot place the cursor (TERM=dumb, a hard-copy one)
