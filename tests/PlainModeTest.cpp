@@ -21,21 +21,15 @@ struct PlainRun {
     int status = -1;
 };
 
+// `onTerminal`: the input is typed on a terminal, which shows it already.
 PlainRun runPlain(const std::string& input, std::uint64_t seed, const std::filesystem::path& dir,
-                  ProgramOptions options = {}) {
+                  ProgramOptions options = {}, bool onTerminal = false) {
     MemoryStreams streams(input);
-    PlainFrontend front(streams.in, streams.out);
+    PlainFrontend front(streams.in, streams.out, onTerminal);
     Files files{dir};
-    Platform platform{front, files};
-    Game game{platform};
     PlainRun run;
     options.seed = seed;
-    try {
-        runProgram(game, options);
-    } catch (const ProgramEnd& end) {
-        platform.finish(end.exitStatus);
-        run.status = end.exitStatus;
-    }
+    run.status = runOn(front, files, options);
     run.out = streams.written();
     return run;
 }
@@ -348,19 +342,7 @@ TEST(PlainMode, TheAnswerToAQuestionIsWrittenEvenWhenTheScreenIsClearedAfterIt) 
 // words follow only where they say more than was typed.
 TEST(PlainMode, OnATerminalEachCommandIsReadOnce) {
     TempDir dir;
-    MemoryStreams streams("\nkijk\n  KIJK \nn\nstop\nj\n");
-    PlainFrontend front(streams.in, streams.out, true);
-    Files files{dir.path()};
-    Platform platform{front, files};
-    Game game{platform};
-    ProgramOptions options;
-    options.seed = 1;
-    try {
-        runProgram(game, options);
-    } catch (const ProgramEnd& end) {
-        platform.finish(end.exitStatus);
-    }
-    const std::string out = streams.written();
+    const std::string out = runPlain("\nkijk\n  KIJK \nn\nstop\nj\n", 1, dir.path(), {}, true).out;
     // The prompt, then (the terminal shows "kijk" and its line end) the
     // empty line after every command and the answer.
     EXPECT_NE(out.find("Wat nu ? \nU bent bij de vuurtoren."), std::string::npos);
