@@ -23,7 +23,7 @@ bash "$layers" "$copy" >/dev/null 2>&1 || fail "the copy as it is fails the laye
 # file                               planted include
 cases="
 actions/Use.cpp                      core/Program.h
-island/Rats.cpp                      actions/Actions.h
+island/RatsTurn.cpp                  actions/Actions.h
 saves/SaveGame.cpp                   core/Program.h
 world/Describe.cpp                   island/TurnHandlers.h
 input/Parser.cpp                     world/World.h
