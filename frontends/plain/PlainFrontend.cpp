@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/Ascii.h"
 #include "platform/Clock.h"
 #include "platform/Cp437.h"
 #include "platform/ProgramEnd.h"
@@ -18,28 +19,9 @@ constexpr std::size_t kMaxLine = 4096;
 constexpr std::string_view kMapWord = ":kaart";
 constexpr std::string_view kEscapeWord = ":esc";
 
-std::string_view withoutBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // A whole number 1..limit, or 0.
 std::size_t numberIn(std::string_view text, std::size_t limit) {
-    text = withoutBlanks(text);
+    text = ascii::trimBlanks(text);
     if (text.empty() || text.size() > 3)
         return 0;
     std::size_t n = 0;
@@ -127,7 +109,7 @@ std::optional<std::string_view> PlainFrontend::restAfterWritten(std::string_view
         return line.substr(written_.size());
     const std::string_view written = written_;
     if (written.compare(0, line.size(), line) == 0 &&
-        withoutBlanks(written.substr(line.size())).empty())
+        ascii::trimBlanks(written.substr(line.size())).empty())
         return std::string_view{};
     return std::nullopt;
 }
@@ -140,9 +122,9 @@ void PlainFrontend::text(const TextLine& line) {
         // full words follow only where they say something else.
         typedShown_ = false;
         if (const auto rest = restAfterWritten(line.text)) {
-            const std::string_view words = withoutBlanks(*rest);
+            const std::string_view words = ascii::trimBlanks(*rest);
             written_.clear();
-            if (!sameIgnoringCase(words, withoutBlanks(typed_))) {
+            if (!ascii::equalIgnoringCase(words, ascii::trimBlanks(typed_))) {
                 write(words);
                 write("\n");
             }
@@ -213,7 +195,7 @@ bool PlainFrontend::waitForKeys(const Screen&, const Wait& wait, Input& input,
         typed_ = line;
         midLine_ = false;  // the terminal has ended the line
     }
-    const std::string_view word = withoutBlanks(line);
+    const std::string_view word = ascii::trimBlanks(line);
     if (word == kMapWord) {
         input.keys.push_back(keys::f1);
         return true;
@@ -245,7 +227,7 @@ void PlainFrontend::offerChoice(const Wait& wait, Input& input) {
         write(kEscapeWord);
         write(": niets laden)\n");
         const std::string line = readInputLine();
-        const std::string_view answer = withoutBlanks(line);
+        const std::string_view answer = ascii::trimBlanks(line);
         if (answer == kMapWord) {
             input.keys.push_back(keys::f1);
             return;
