@@ -138,15 +138,7 @@ std::optional<std::vector<std::int16_t>> Files::readWords(std::string_view name,
         return std::nullopt;
     }
     std::vector<unsigned char> bytes(count * 2);
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
+    const std::size_t got = readAll(fd, bytes.data(), bytes.size());
     ::close(fd);
     if (got < bytes.size())
         return std::nullopt;
