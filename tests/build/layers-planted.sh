@@ -46,6 +46,12 @@ fuzz/KeyDecoderFuzzer.cpp            frontends/terminal/Curses.h
 "
 while read -r file header; do
     [ -n "$file" ] || continue
+    # A file to plant in that has gone (renamed) would test nothing: only a
+    # folder left out of the table is made new.
+    if [ ! -f "$copy/$file" ] && [ -d "$copy/$(dirname "$file")" ]; then
+        fail "$file: no such file to plant in"
+        continue
+    fi
     saved=$(mktemp)
     existed=0
     if [ -f "$copy/$file" ]; then
