@@ -4,6 +4,8 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "frontends/web/PageKeys.h"
 #include "platform/Cp437.h"
@@ -19,7 +21,7 @@ EM_JS(void, zomper_draw, (const std::uint32_t* cells, int row, int column, int v
 EM_ASYNC_JS(void, zomper_wait, (double timeoutSeconds), {
     await Module.zomperPage.wait(timeoutSeconds);
 });
-EM_JS(int, zomper_next_key, (), {
+EM_JS(double, zomper_next_key, (), {
     return Module.zomperPage.nextKey();
 });
 EM_JS(void, zomper_text, (const char* kind, const char* text), {
@@ -27,11 +29,6 @@ EM_JS(void, zomper_text, (const char* kind, const char* text), {
 });
 EM_JS(void, zomper_wait_is, (const char* json), {
     if (Module.zomperPage.waitIs) Module.zomperPage.waitIs(JSON.parse(UTF8ToString(json)));
-});
-// A question or prompt the game asks while its answer is typed already: the
-// page learns it (the log does not read the answer back) without a wait.
-EM_JS(void, zomper_asked, (const char* partial), {
-    if (Module.zomperPage.asked) Module.zomperPage.asked(UTF8ToString(partial));
 });
 EM_JS(void, zomper_ended, (int status), {
     Module.zomperPage.ended(status);
@@ -74,14 +71,13 @@ void WebFrontend::draw(const Screen& screen) {
 }
 
 void WebFrontend::takeKeys(Input& input) {
-    for (int code = zomper_next_key(); code >= 0; code = zomper_next_key()) {
-        const auto pageCode = static_cast<std::uint32_t>(code);
-        if (pageCode & kChoiceFlag) {
-            const auto index = static_cast<int>(pageCode & 0xffff);
-            input.chosen = index == 0xffff ? Input::kNone : index;
+    for (double code = zomper_next_key(); code >= 0; code = zomper_next_key()) {
+        if (const auto chosen = pagekeys::choiceOf(code)) {
+            input.chosen = chosen;
             continue;
         }
-        input.keys.push_back(decodeKey(pageCode));
+        if (code < pagekeys::kGenUnit)
+            input.keys.push_back(decodeKey(static_cast<std::uint32_t>(code)));
     }
 }
 
@@ -133,33 +129,63 @@ void appendJson(std::string& out, std::string_view text) {
 
 }  // namespace
 
-// The wait as JSON: {"kind", "keys", "partial", "line", "cursor", "maxLength",
-// "names", "highlighted", "milliseconds"}.
+// The wait as JSON: {"kind", "gen"} and the fields of its kind, named as in
+// platform/Wait.h ("milliseconds" for a pause's seconds).
 void WebFrontend::sendWait(const Wait& wait) {
-    static constexpr const char* kKinds[] = {"key", "commandLine", "nameLine", "choice", "pause"};
-    static constexpr const char* kKeys[] = {"any", "yesNo", "escape"};
     std::string json = "{\"kind\":\"";
-    json += kKinds[static_cast<int>(wait.kind)];
-    json += "\",\"keys\":\"";
-    json += kKeys[static_cast<int>(wait.keys)];
-    json += "\",\"partial\":";
-    appendJson(json, wait.partial);
-    json += ",\"line\":";
-    appendJson(json, wait.line);
-    json += ",\"cursor\":";
-    appendNumber(json, wait.cursor);
-    json += ",\"maxLength\":";
-    appendNumber(json, wait.maxLength);
-    json += ",\"names\":[";
-    for (std::size_t i = 0; i < wait.names.size(); ++i) {
-        if (i > 0)
-            json += ',';
-        appendJson(json, wait.names[i]);
-    }
-    json += "],\"highlighted\":";
-    appendNumber(json, wait.highlighted);
-    json += ",\"milliseconds\":";
-    appendNumber(json, static_cast<long long>(wait.seconds * 1000.0));
+    auto text = [&json](const char* name, std::string_view value) {
+        json += ",\"";
+        json += name;
+        json += "\":";
+        appendJson(json, value);
+    };
+    auto number = [&json](const char* name, long long value) {
+        json += ",\"";
+        json += name;
+        json += "\":";
+        appendNumber(json, value);
+    };
+    auto lineWait = [&](const std::string& prompt, const std::string& line) {
+        text("prompt", prompt);
+        text("line", line);
+    };
+    std::visit(
+        [&](const auto& w) {
+            using W = std::decay_t<decltype(w)>;
+            if constexpr (std::is_same_v<W, KeyWait>) {
+                static constexpr const char* kKeys[] = {"any", "yesNo", "escape"};
+                json += "key\"";
+                json += ",\"keys\":\"";
+                json += kKeys[static_cast<int>(w.keys)];
+                json += '"';
+                text("prompt", w.prompt);
+            } else if constexpr (std::is_same_v<W, CommandLineWait>) {
+                json += "commandLine\"";
+                lineWait(w.prompt, w.line);
+                number("cursor", w.cursor);
+                json += w.overwrite ? ",\"overwrite\":true" : ",\"overwrite\":false";
+                number("maxLength", w.maxLength);
+            } else if constexpr (std::is_same_v<W, NameLineWait>) {
+                json += "nameLine\"";
+                lineWait(w.prompt, w.line);
+                number("cursor", static_cast<long long>(w.line.size()));
+                number("maxLength", w.maxLength);
+            } else if constexpr (std::is_same_v<W, ChoiceWait>) {
+                json += "choice\",\"names\":[";
+                for (std::size_t i = 0; i < w.names.size(); ++i) {
+                    if (i > 0)
+                        json += ',';
+                    appendJson(json, w.names[i]);
+                }
+                json += ']';
+                number("highlighted", w.highlighted);
+            } else {
+                json += "pause\"";
+                number("milliseconds", static_cast<long long>(w.seconds * 1000.0));
+            }
+        },
+        wait);
+    number("gen", genOf(wait));
     json += '}';
     zomper_wait_is(json.c_str());
 }
@@ -174,8 +200,6 @@ bool WebFrontend::waitForKeys(const Screen& screen, const Wait& wait, Input& inp
         sendWait(wait);
         zomper_wait(timeoutSeconds);
         takeKeys(input);
-    } else if (wait.kind != Wait::Kind::choice && !wait.partial.empty()) {
-        zomper_asked(wait.partial.c_str());
     }
     return input.keys.size() > before || input.chosen.has_value();
 }

@@ -56,7 +56,8 @@
   let wake = null;       // resolves the game's wait
   let wakeTimer = null;  // the game's own timeout of that wait, if it gave one
   let running = true;
-  const CHOICE = 0x2000000;  // with an index: a load-window entry chosen in the page
+  const CHOICE = 0x2000000;  // with an index: a load-window entry chosen in the page,
+  const GEN = 0x4000000;     // plus the generation of the wait it was chosen at times this
 
   function wakeGame() {
     if (!wake) return;
@@ -601,31 +602,20 @@
   //
   // The game gives each line of its running text once, in order, and at every
   // wait what it waits for. The log (for screen readers) gets the new lines at
-  // each wait, without the command the player typed, which the player knows;
-  // the reading view shows them reflowed, with the line being typed under them
-  // and the answers to tap.
+  // each wait, without the lines of what the player typed (a command, an
+  // answer), which the player knows; the reading view shows them reflowed,
+  // with the line being typed under them and the answers to tap. A line still
+  // open at a wait comes again complete, and is taken then.
 
   const STORY_LINES = 400;
   const story = [];      // {kind, text} of the reading view, oldest first
   let batch = [];        // lines since the last wait
   let lastWait = null;   // the wait the game last gave
 
-  // A line that is a prompt the game asked before and what the player
-  // answered: the player's own input, which the log does not read back. The
-  // prompts are learnt from the waits, so commands typed ahead count too.
-  const prompts = new Set();
-  function learnPrompt(partial) {
-    if (partial.trim() !== '') prompts.add(partial.trimEnd());
-  }
-  function isEcho(text) {
-    for (const prompt of prompts) {
-      if (text.startsWith(prompt) && text.length > prompt.length) return true;
-    }
-    return false;
-  }
-
   function text(kind, line) {
-    batch.push({ kind: kind, text: String(line), echo: isEcho(String(line)) });
+    if (kind === 'open') return;
+    const echo = kind === 'command' || kind === 'answer';
+    batch.push({ kind: echo ? 'text' : kind, text: String(line), echo: echo });
   }
 
   function choiceName(w) {
@@ -655,7 +645,6 @@
     if (map && !mapShown) spokenLines.push('De kaart van het eiland. Een toets haalt haar weg.');
     const previous = lastWait;
     if (w) lastWait = w;
-    if (w && w.kind !== 'choice' && w.partial) learnPrompt(w.partial);
     if (!w) {
       // the program has ended
     } else if (w.kind === 'choice') {
@@ -665,9 +654,9 @@
       } else if (previous.highlighted !== w.highlighted) {
         spokenLines.push(choiceName(w));
       }
-    } else if (w.kind !== 'commandLine' && w.partial && w.partial.trim() !== '' &&
-               !(previous && previous.kind === w.kind && previous.partial === w.partial)) {
-      spokenLines.push(spoken(w.partial));
+    } else if (w.kind !== 'commandLine' && w.prompt && w.prompt.trim() !== '' &&
+               !(previous && previous.kind === w.kind && previous.prompt === w.prompt)) {
+      spokenLines.push(spoken(w.prompt));
     }
     if (spokenLines.length > 0) say(spokenLines.join('\n'));
     while (story.length > STORY_LINES) story.shift();
@@ -725,9 +714,9 @@
       storyEl.appendChild(el);
     }
     storyEl.scrollTop = storyEl.scrollHeight;
-    const w = lastWait || { kind: 'unknown', partial: '' };
+    const w = lastWait || { kind: 'unknown', prompt: '' };
     const editing = w.kind === 'commandLine' || w.kind === 'nameLine';
-    byId('prompt').textContent = w.partial || '';
+    byId('prompt').textContent = w.prompt || '';
     const typed = byId('typed');
     typed.textContent = '';
     if (editing) {
@@ -760,7 +749,7 @@
 
   function choose(index) {
     if (!lastWait || lastWait.kind !== 'choice') return;
-    push(CHOICE | (index >= 0 && index < 0xffff ? index : 0xffff));
+    push(lastWait.gen * GEN + (CHOICE | (index >= 0 && index < 0xffff ? index : 0xffff)));
   }
 
   // ---- saves ----------------------------------------------------------------
@@ -1080,8 +1069,6 @@
     text: text,
     // What the game waits for, given before it suspends in wait().
     waitIs: flush,
-    // A prompt the game asked whose answer was typed already.
-    asked: learnPrompt,
     // The game's wait: resolves on a key or after the game's timeout.
     wait: suspend,
     nextKey: () => {
