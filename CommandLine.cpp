@@ -3,11 +3,11 @@
 #include <getopt.h>
 
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <vector>
 
 #include "frontends/plain/PlainFrontend.h"
+#include "platform/Ascii.h"
 
 namespace {
 
@@ -42,11 +42,7 @@ std::optional<std::uint64_t> number(std::string_view text) {
 }
 
 bool endsInSav(std::string_view name) {
-    if (name.size() < 4)
-        return false;
-    std::string end(name.substr(name.size() - 4));
-    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return end == ".sav";
+    return name.size() >= 4 && ascii::equalIgnoringCase(name.substr(name.size() - 4), ".sav");
 }
 
 CommandLine failed(std::string error) {

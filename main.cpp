@@ -6,11 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <exception>
 #include <memory>
 #include <new>
-#include <optional>
 #include <string_view>
 
 #include "CommandLine.h"
@@ -21,10 +19,8 @@
 #include "frontends/terminal/Signals.h"
 #include "frontends/terminal/TerminalCheck.h"
 #include "platform/Files.h"
-#include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "platform/SystemErrors.h"
-#include "platform/Transcript.h"
 #include "saves/Saves.h"
 
 #ifndef ZOMPER_VERSION
@@ -88,35 +84,9 @@ bool plainMode(const CommandLine& line) {
     return !terminalCanPlaceCursor();
 }
 
-// Plays on `front` (with the transcript around it, if asked for) until the
-// program ends; the front end finishes the screen on every regular way out.
-int play(Frontend& front, const CommandLine& line, const ProgramOptions& options) {
-    std::optional<Transcript> transcript;
-    if (line.transcript)
-        transcript.emplace(front, *line.transcript, Transcript::sessionHeader(std::time(nullptr)));
-    Files files{"."};
-    Platform platform{transcript ? static_cast<Frontend&>(*transcript) : front, files};
-    if (transcript)
-        transcript->reportTo([&platform](const std::string& text) { platform.addNotice(text); });
-    Game game{platform};
-    try {
-        runProgram(game, options);
-    } catch (const ProgramEnd& end) {
-        platform.finish(end.exitStatus);
-        // A transcript that failed after the last prompt: the game has gone
-        // from the screen, so stderr says so, and the status.
-        if (line.transcript && !platform.takeNotices().empty()) {
-            std::fprintf(stderr, "zomper: het transcript kan niet naar %s worden geschreven.\n",
-                         line.transcript->c_str());
-            return end.exitStatus == 0 ? 1 : end.exitStatus;
-        }
-        return end.exitStatus;
-    }
-}
-
 // Plain mode on standard input and output. INT, TERM and HUP end it at its
 // next wait, or in a read or write that is blocked, with 128 + the signal.
-int playPlain(const CommandLine& line, const ProgramOptions& options) {
+int playPlain(Files& files, const ProgramOptions& options) {
     plainio::Interrupt interrupt;
     if (signals::openWakePipe())
         interrupt.wakeDescriptor = signals::wakeDescriptor();
@@ -130,7 +100,7 @@ int playPlain(const CommandLine& line, const ProgramOptions& options) {
     // A terminal shows what is typed already.
     PlainFrontend plain{in ? in.get() : stdin, out ? out.get() : stdout,
                         isatty(STDIN_FILENO) && isatty(STDOUT_FILENO), interrupt};
-    return play(plain, line, options);
+    return runOn(plain, files, options);
 }
 
 }  // namespace
@@ -156,6 +126,7 @@ int main(int argc, char* argv[]) {
     }
     ProgramOptions options;
     options.seed = line.seed;
+    options.transcript = line.transcript;
     try {
         if (line.savedGame) {
             if (struct stat info{};
@@ -170,10 +141,11 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
         }
+        Files files{"."};
         if (plainMode(line))
-            return playPlain(line, options);
+            return playPlain(files, options);
         CursesFrontend terminal{line.ascii};
-        return play(terminal, line, options);
+        return runOn(terminal, files, options);
     } catch (const ProgramEnd& end) {  // no usable terminal
         return end.exitStatus;
     } catch (const std::exception& error) {

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/Ascii.h"
 #include "platform/Links.h"
 #include "platform/WriteAll.h"
 
@@ -24,18 +24,11 @@
 #define ZOMPER_UNNAMED_FILES 0
 #endif
 
-namespace {
-
-char lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-}  // namespace
-
 bool Files::matches(std::string_view pattern, std::string_view name) {
     std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+        if (p < pattern.size() &&
+            (pattern[p] == '?' || ascii::lower(pattern[p]) == ascii::lower(name[n]))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == '*') {
@@ -162,15 +155,7 @@ std::optional<std::vector<std::int16_t>> Files::readWords(std::string_view name,
         return std::nullopt;
     }
     std::vector<unsigned char> bytes(count * 2);
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
+    const std::size_t got = readAll(fd, bytes.data(), bytes.size());
     ::close(fd);
     if (got < bytes.size())
         return std::nullopt;

@@ -23,26 +23,15 @@ struct PlainRun {
     int status = -1;
 };
 
-// With `transcript`, the running text goes to that file as well.
+// `onTerminal`: the input is typed on a terminal, which shows it already.
 PlainRun runPlain(const std::string& input, std::uint64_t seed, const std::filesystem::path& dir,
-                  ProgramOptions options = {}, const std::string& transcript = "") {
+                  ProgramOptions options = {}, bool onTerminal = false) {
     MemoryStreams streams(input);
-    PlainFrontend plain(streams.in, streams.out);
-    std::optional<Transcript> written;
-    if (!transcript.empty())
-        written.emplace(plain, transcript, "=== sessie ===");
-    Frontend& front = written ? static_cast<Frontend&>(*written) : plain;
+    PlainFrontend front(streams.in, streams.out, onTerminal);
     Files files{dir};
-    Platform platform{front, files};
-    Game game{platform};
     PlainRun run;
     options.seed = seed;
-    try {
-        runProgram(game, options);
-    } catch (const ProgramEnd& end) {
-        platform.finish(end.exitStatus);
-        run.status = end.exitStatus;
-    }
+    run.status = runOn(front, files, options);
     run.out = streams.written();
     return run;
 }
@@ -151,7 +140,9 @@ TEST(PlainMode, TheLoadWindowIsANumberedList) {
                               "es\n1\nlaad\n\nlaad\n:esc\n"
                               "laad\n2\nstop\nj\n";
     const std::string transcript = (dir.path() / "transcript.txt").string();
-    const PlainRun run = runPlain(input, 1, dir.path(), {}, transcript);
+    ProgramOptions options;
+    options.transcript = transcript;
+    const PlainRun run = runPlain(input, 1, dir.path(), options);
     const auto lines = linesOf(run.out);
     const int laad = find(lines, "Wat nu ? laad");
     ASSERT_GT(laad, 0);
@@ -206,16 +197,8 @@ TEST(PlainMode, TheLoadWindowIsANumberedList) {
 // On a terminal, which shows the typed number itself, it is not written back.
 TEST(PlainMode, OnATerminalTheChosenNumberIsNotWrittenTwice) {
     TempDir dir;
-    MemoryStreams streams(kPastTitle + "bewaar\naa\nlaad\n7\n1\nstop\nj\n");
-    PlainFrontend front(streams.in, streams.out, true);
-    Files files{dir.path()};
-    Platform platform{front, files};
-    Game game{platform};
-    try {
-        runProgram(game, ProgramOptions{});
-    } catch (const ProgramEnd&) {
-    }
-    const auto lines = linesOf(streams.written());
+    const auto lines = linesOf(
+        runPlain(kPastTitle + "bewaar\naa\nlaad\n7\n1\nstop\nj\n", 1, dir.path(), {}, true).out);
     const int list = find(lines, " 1  aa.sav");
     ASSERT_GT(list, 0);
     const std::string question = "Welk nummer? (alleen Enter of :esc: niets laden) ";
@@ -280,17 +263,8 @@ TEST(PlainMode, ALineWithPausesInsideIsWrittenOnceComplete) {
     options.savedGame = readSavedGame(dir.path() / "ganzen.sav");
     ASSERT_TRUE(options.savedGame);
     for (const bool onTerminal : {false, true}) {
-        MemoryStreams streams("bekijk ganzen\nstop\nj\n");
-        PlainFrontend front(streams.in, streams.out, onTerminal);
-        Platform platform{front, files};
-        Game game{platform};
-        options.seed = 1;
-        try {
-            runProgram(game, options);
-        } catch (const ProgramEnd& end) {
-            platform.finish(end.exitStatus);
-        }
-        const auto lines = linesOf(streams.written());
+        const auto lines =
+            linesOf(runPlain("bekijk ganzen\nstop\nj\n", 1, dir.path(), options, onTerminal).out);
         const int count = find(lines, " 1 .  2 .  3 .  4 .  5 .  6 .  7 .  8 .  9 .  10 .");
         ASSERT_GT(count, 0) << onTerminal;
         EXPECT_EQ(lines[static_cast<std::size_t>(count - 1)],
@@ -445,19 +419,7 @@ TEST(PlainMode, TheAnswerToAQuestionIsWrittenEvenWhenTheScreenIsClearedAfterIt) 
 // words follow only where they say more than was typed.
 TEST(PlainMode, OnATerminalEachCommandIsReadOnce) {
     TempDir dir;
-    MemoryStreams streams("\nkijk\n  KIJK \nn\nstop\nj\n");
-    PlainFrontend front(streams.in, streams.out, true);
-    Files files{dir.path()};
-    Platform platform{front, files};
-    Game game{platform};
-    ProgramOptions options;
-    options.seed = 1;
-    try {
-        runProgram(game, options);
-    } catch (const ProgramEnd& end) {
-        platform.finish(end.exitStatus);
-    }
-    const std::string out = streams.written();
+    const std::string out = runPlain("\nkijk\n  KIJK \nn\nstop\nj\n", 1, dir.path(), {}, true).out;
     // The prompt, then (the terminal shows "kijk" and its line end) the
     // empty line after every command and the answer.
     EXPECT_NE(out.find("Wat nu ? \nU bent bij de vuurtoren."), std::string::npos);

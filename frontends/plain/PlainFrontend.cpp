@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/Ascii.h"
 #include "platform/ChoiceText.h"
 #include "platform/Clock.h"
 #include "platform/Cp437.h"
@@ -20,28 +21,9 @@ constexpr std::size_t kMaxLine = 4096;
 constexpr std::string_view kMapWord = ":kaart";
 constexpr std::string_view kEscapeWord = ":esc";
 
-std::string_view withoutBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // A whole number 1..limit, or 0.
 std::size_t numberIn(std::string_view text, std::size_t limit) {
-    text = withoutBlanks(text);
+    text = ascii::trimBlanks(text);
     if (text.empty() || text.size() > 3)
         return 0;
     std::size_t n = 0;
@@ -149,9 +131,9 @@ void PlainFrontend::text(const TextLine& line) {
         // typed line after it: the game's full words follow only where they
         // say something else.
         const std::string_view words =
-            withoutBlanks(text.substr(std::min(*typedAfter_, text.size())));
+            ascii::trimBlanks(text.substr(std::min(*typedAfter_, text.size())));
         typedAfter_.reset();
-        if (!sameIgnoringCase(words, withoutBlanks(typed_))) {
+        if (!ascii::equalIgnoringCase(words, ascii::trimBlanks(typed_))) {
             write(words);
             write("\n");
         }
@@ -214,7 +196,7 @@ bool PlainFrontend::waitForKeys(const Screen&, const Wait& wait, Input& input,
         midLine_ = false;
         written_ = 0;
     }
-    const std::string_view word = withoutBlanks(line);
+    const std::string_view word = ascii::trimBlanks(line);
     if (word == kMapWord) {
         input.keys.push_back(keys::f1);
         return true;
@@ -252,7 +234,7 @@ void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
         write(kEscapeWord);
         write(": niets laden) ");
         const std::string line = readInputLine();
-        const std::string_view answer = withoutBlanks(line);
+        const std::string_view answer = ascii::trimBlanks(line);
         const std::string shown = shownLine(answer);
         if (!inputEchoed_) {
             write(shown);

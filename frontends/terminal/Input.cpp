@@ -17,10 +17,8 @@
 #include "platform/Clock.h"
 #include "platform/ProgramEnd.h"
 
-#ifndef NCURSES_WIDECHAR
-#define NCURSES_WIDECHAR 1
-#endif
-#include <curses.h>
+// Last: curses's macros would rename what the headers above declare.
+#include "frontends/terminal/Curses.h"
 
 double CursesFrontend::steadySeconds() {
     using namespace std::chrono;

@@ -4,11 +4,12 @@
 
 #include "platform/WriteAll.h"
 
-#ifndef NCURSES_WIDECHAR
-#define NCURSES_WIDECHAR 1
-#endif
-#include <curses.h>
+// Last: curses's macros would rename what the headers above declare; term.h
+// after curses.h, which it wants first.
+// clang-format off
+#include "frontends/terminal/Curses.h"
 #include <term.h>
+// clang-format on
 
 namespace {
 

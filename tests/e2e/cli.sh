@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program's command line: --help and --version without a terminal,
 # a bad option, a bad save, plain mode replayed twice byte for byte,
-# scripts/play's directory and output, and in
-# tmux the start in a saved game and F1 split over a slow link (ESCDELAY).
+# scripts/play's directory and output, and in tmux the start in a saved game,
+# F1 split over a slow link (ESCDELAY), and plain mode where only one of
+# standard input and output is a terminal.
 #
 # Usage: cli.sh path/to/zomper. The tmux checks are skipped without tmux.
 set -u
@@ -133,6 +134,32 @@ else
     else
         fail ascii "no title"
     fi
+
+    # The terminal only where standard input and output both are one: a pipe
+    # on either side is plain mode, which writes no escape sequence. `game` is
+    # where the game's output goes: the pane (as tmux gets it) or a file.
+    # name      game           lines typed  the pane's command
+    while read -r name game keys command; do
+        # The pane waits until its output is recorded; the status is the game's.
+        printf '%s\n' "cd '$work' || exit 1" "while [ ! -e $name.go ]; do sleep 0.05; done" \
+            'set -o pipefail' "$command" 'echo "ENDED $?"' 'sleep 60' >"$name.sh"
+        T new-session -d -s "$name" -x 80 -y 25 "bash '$work/$name.sh'"
+        T pipe-pane -o -t "$name" "cat >>'$work/$name.tty'"
+        touch "$name.go"
+        [ "$keys" = - ] || for line in ${keys//,/ }; do typeLine "$name" "$line"; done
+        if ! waitFor "$name" '^ENDED' 10; then
+            fail "$name" "does not end"
+        else
+            screen "$name" | grep -q '^ENDED 0$' || fail "$name" "does not end with status 0"
+            tr -d '\r' <"$game" | grep -q '^Wilt U werkelijk stoppen (J/N)J$' ||
+                fail "$name" "no plain mode's lines in $game: $(tail -c 300 "$game" | od -c | tail -8)"
+            grep -q $'\e' "$game" && fail "$name" "escape sequences in $game: no plain mode"
+        fi
+        T kill-session -t "$name"
+    done <<EOF2
+inPipe      inPipe.tty     -            printf 'x\\nstop\\nj\\n' | '$bin' --seed 1
+outPipe     outPipe.out    x,stop,j     '$bin' --seed 1 | cat >outPipe.out
+EOF2
 
     # ESC O, then P 300 ms later: still F1, the map.
     T new-session -d -s slow -x 80 -y 25 \
