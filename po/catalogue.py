@@ -43,7 +43,7 @@ MARKED_SOURCES = ["CommandLine.cpp", "main.cpp", "WebMain.cpp", "frontends", "pl
 # translations of the Dutch words must equal (tests/CatalogueTest.cpp).
 SKIP_TABLES = {"englishVocabulary"}
 # Literals that are no text: file patterns and the like.
-NOT_TEXTS = {"*.sav", ".sav", "D0DA"}
+NOT_TEXTS = {"*.sav", ".sav", "D0DA", "zomper: %s\n"}
 
 
 def lex(text):
@@ -127,7 +127,7 @@ def matching(text, i):
 
 def area_of(path):
     stem = os.path.splitext(os.path.basename(path))[0]
-    stem = re.sub(r"Texts$", "", stem)
+    stem = re.sub(r"(Texts|Turn)$", "", stem)
     return stem[0].lower() + stem[1:]
 
 
@@ -465,9 +465,12 @@ def merge(pot, po, compendium):
     """po filled for every key of pot: its own translation where it has one for
     the same Dutch, else the compendium's for the Dutch, else the line of a
     compendium text of as many lines that holds the Dutch line."""
-    own = {}
+    own, own_text = {}, {}
     if os.path.exists(po):
-        own = {(e["msgctxt"], e["msgid"]): e for e in read_po(po) if e.get("msgstr")}
+        for e in read_po(po):
+            if e.get("msgstr"):
+                own[(e["msgctxt"], e["msgid"])] = e
+                own_text.setdefault(e["msgid"], e["msgstr"])
     comp, lines = {}, {}
     for e in read_po(compendium) if compendium else []:
         if not e.get("msgstr") or "fuzzy" in e["flags"]:
@@ -484,6 +487,8 @@ def merge(pot, po, compendium):
         if key in own:
             entry["msgstr"] = own[key]["msgstr"]
             entry["comments"] = [c for c in own[key]["comments"] if c.startswith("#.")] + e["comments"]
+        elif e["msgid"] in own_text:  # the same Dutch under a key of a new name
+            entry["msgstr"] = own_text[e["msgid"]]
         elif e["msgid"] in comp:
             entry["msgstr"] = comp[e["msgid"]]
         elif e["msgid"] in lines:

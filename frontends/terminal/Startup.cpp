@@ -20,10 +20,8 @@
 #include "platform/Language.h"
 #include "platform/ProgramEnd.h"
 
-#ifndef NCURSES_WIDECHAR
-#define NCURSES_WIDECHAR 1
-#endif
-#include <curses.h>
+// Last: curses's macros would rename what the headers above declare.
+#include "frontends/terminal/Curses.h"
 
 namespace {
 
@@ -63,7 +61,8 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
         signals::restoreHandlers();
         signals::closeWakePipe();
         refuse(
-            translated("zomper kent dit soort terminal niet; kies een ander terminaltype (TERM)."));
+            translated("zomper kent dit soort terminal niet; kies een ander terminaltype (TERM) of "
+                       "speel met --plain."));
     }
     set_term(terminal_);
     // A terminal that cannot place the cursor (TERM=dumb, a hard-copy one)

@@ -25,7 +25,7 @@ cases="
 actions/ExamineTexts.cpp      juwelier  goudsmid
 actions/ExamineTexts.cpp      Vlaamse   Hollandse
 world/RoomTexts.cpp           gebarsten gescheurde
-island/Spy.cpp                Spion     Spionne
+island/SpyTurn.cpp            Spion     Spionne
 core/StartupScreens.cpp       Welkom    Welcome
 world/IslandMap.cpp           Vuurtoren Vuurtorens
 "

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Language.h"
+
+// The line with which a front end that writes the game as text (plain mode,
+// the transcript) says which name of the load window was chosen.
+inline std::string chosenNameLine(std::string_view name) {
+    return std::string(translated("Gekozen: ")) + std::string(name);
+}
