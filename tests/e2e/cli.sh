@@ -64,10 +64,10 @@ LC_ALL=nl_NL.UTF-8 LANG=en_US.UTF-8   | --bogus               | zomper: onbekend
 LANG=C                                | --language en --bogus | zomper: unknown option '--bogus'
 LANG=en_GB.UTF-8                      | --language de         | zomper: --language expects en or nl, not 'de'
 CASES
-printf '\nkijk\nstop\nj\n' | env LANG=en_GB.UTF-8 "$bin" --plain --seed 1 --language nl >out 2>err ||
+printf '\nkijk\nstop\nj\n' | env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_GB.UTF-8 "$bin" --plain --seed 1 --language nl >out 2>err ||
     fail "language nl" "exit status $?"
 grep -q '^Wat nu ? kijk$' out || fail "language nl" "--language nl does not play in Dutch"
-printf '\nlook\nquit\ny\n' | env LANG=en_GB.UTF-8 "$bin" --plain --seed 1 >out 2>err ||
+printf '\nlook\nquit\ny\n' | env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_GB.UTF-8 "$bin" --plain --seed 1 >out 2>err ||
     fail "language en" "exit status $?"
 grep -q '^And now? look$' out || fail "language en" "an English locale does not play in English"
 
