@@ -1047,6 +1047,36 @@ class PageTest(unittest.TestCase):
 
     # -- a start that fails, motion, focus and labels ---------------------------
 
+    def test_the_first_paint_shows_the_title_near_the_size_it_is_fitted_to(self):
+        # Before the page's script has run (here: never, the script missing),
+        # CSS alone lays out the title the page comes with, as large as the
+        # script then makes it, give or take the rounding to whole pixels
+        # and the controls' real size.
+        site = os.path.join(self.scratch, 'site')
+        shutil.copytree(os.path.join(BUILD_WEB, SITE), site)
+        os.unlink(os.path.join(site, 'zomper.js'))
+        server = serve(site)
+        box = ('const rows = document.getElementById("rows");'
+               'const box = rows.getBoundingClientRect();'
+               'return [box.width, box.height, rows.children.length];')
+        try:
+            for width, height in [(1024, 768), (1600, 900), (800, 1000)]:
+                with self.subTest(window='%dx%d' % (width, height)):
+                    self.page.driver.set_window_size(width, height)
+                    self.page.driver.get('http://127.0.0.1:%d/?seed=%d' % (server.server_port, SEED))
+                    self.page.wait(lambda: self.js('return document.readyState') == 'complete',
+                                   'the page without its script')
+                    first = self.js(box)
+                    self.page.open(self.url())
+                    fitted = self.js(box)
+                    self.assertEqual(first[2], 25)
+                    self.assertGreater(first[1], 0, 'the title hidden until the script runs')
+                    self.assertAlmostEqual(first[0] / fitted[0], 1, delta=0.08)
+                    self.assertAlmostEqual(first[1] / fitted[1], 1, delta=0.08)
+        finally:
+            server.shutdown()
+            server.server_close()
+
     def test_a_start_that_fails_says_why(self):
         site = os.path.join(self.scratch, 'site')
         shutil.copytree(os.path.join(BUILD_WEB, 'site'), site)
