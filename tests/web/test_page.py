@@ -1077,6 +1077,25 @@ class PageTest(unittest.TestCase):
             server.shutdown()
             server.server_close()
 
+    def test_the_first_frame_has_the_title_before_the_script_runs(self):
+        # At the first animation frame (before the first paint) the title
+        # stands at its size and the page's script has not run: its parsing
+        # and set-up come after, also when the script is at hand at once (the
+        # second load, from the service worker).
+        self.cdp('Page.addScriptToEvaluateOnNewDocument', {'source': (
+            'requestAnimationFrame(() => {'
+            '  const rows = document.getElementById("rows");'
+            '  window.__firstFrame = { height: rows ? rows.getBoundingClientRect().height : 0,'
+            '                          scriptRan: !!window.zomper };'
+            '});')})
+        for visit in ['first', 'second']:
+            with self.subTest(visit=visit):
+                self.page.open(self.url())
+                self.page.worker_ready()
+                first = self.js('return window.__firstFrame')
+                self.assertGreater(first['height'], 0, 'the title not laid out')
+                self.assertFalse(first['scriptRan'], 'the script ran before the first frame')
+
     def test_a_start_that_fails_says_why(self):
         site = os.path.join(self.scratch, 'site')
         shutil.copytree(os.path.join(BUILD_WEB, 'site'), site)
