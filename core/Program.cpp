@@ -17,12 +17,12 @@
 #include "state/Vocabulary.h"
 #include "world/World.h"
 
-int runOn(Frontend& front, Files& files, const ProgramOptions& options, const RunHooks& hooks) {
-    std::optional<Transcript> transcript;
-    if (options.transcript)
-        transcript.emplace(front, *options.transcript,
-                           Transcript::sessionHeader(std::time(nullptr)));
-    Platform platform{transcript ? static_cast<Frontend&>(*transcript) : front, files};
+namespace {
+
+// The run itself, on `shown` (the front end, or the transcript around it).
+int runShown(Frontend& shown, Files& files, const ProgramOptions& options, const RunHooks& hooks,
+             Transcript* transcript) {
+    Platform platform{shown, files};
     if (transcript)
         transcript->reportTo([&platform](const std::string& text) { platform.addNotice(text); });
     Game game{platform};
@@ -56,6 +56,20 @@ int runOn(Frontend& front, Files& files, const ProgramOptions& options, const Ru
         hooks.failed(platform.screen(), error);
         return 70;
     }
+}
+
+}  // namespace
+
+int runOn(Frontend& front, Files& files, const ProgramOptions& options, const RunHooks& hooks) {
+    // Where there are no transcripts (the browser), none of their code is built in.
+    if constexpr (kTranscripts) {
+        if (options.transcript) {
+            Transcript transcript(front, *options.transcript,
+                                  Transcript::sessionHeader(std::time(nullptr)));
+            return runShown(transcript, files, options, hooks, &transcript);
+        }
+    }
+    return runShown(front, files, options, hooks, nullptr);
 }
 
 void runProgram(Game& game, const ProgramOptions& options,

@@ -8,6 +8,14 @@
 #include "platform/Frontend.h"
 #include "platform/TranscriptFile.h"
 
+// Whether this build can keep a transcript: the browser edition has no
+// files to write one to, and leaves the code out.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kTranscripts = false;
+#else
+inline constexpr bool kTranscripts = true;
+#endif
+
 // --transcript: a front end around another one that appends the running text
 // to a file as UTF-8 plain text: each line once, complete, in order, without
 // trailing blanks; the title, the map, the load window and the lines still

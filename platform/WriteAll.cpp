@@ -1,5 +1,30 @@
 #include "platform/WriteAll.h"
 
+#ifdef __EMSCRIPTEN__
+
+// The browser edition writes to no descriptor that could block: the page
+// takes what the program says, and there is no transcript. No wait, no
+// sockets.
+Writable waitUntilWritable(int, int) {
+    return quitSignalReceived() == 0 ? Writable::yes : Writable::quit;
+}
+
+std::size_t writeAll(int fd, const void* data, std::size_t size, bool, int) {
+    const auto* bytes = static_cast<const char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+#else
+
 #include <poll.h>
 #include <pthread.h>
 #include <sys/socket.h>
@@ -70,3 +95,5 @@ std::size_t writeAll(int fd, const void* data, std::size_t size, bool socket, in
     }
     return done;
 }
+
+#endif
