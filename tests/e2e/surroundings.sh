@@ -90,7 +90,7 @@ dev-full-version      | 1 | ^zomper: de standaarduitvoer.*: de schijf is vol | "
 reader-gone           | 1 | ^zomper: de standaarduitvoer .*: er leest niemand| yes kijk | (exec 2>err; timeout -k 1 "$patience" "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
 reader-gone-pipe-ign  | 1 | ^zomper: de standaarduitvoer .*: er leest niemand| trap '' PIPE; yes kijk 2>/dev/null | (exec 2>err; timeout -k 1 "$patience" "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
 fifo-no-reader        | 0 |                                                  | mkfifo f; timeout -k 1 "$patience" "$Z" --plain --seed 1 --transcript f <"$IN/short" >out
-fifo-reader-exits     | 0 |                                                  | mkfifo q; head -c 100 0<>q >/dev/null & r=$!; waitUntil "the reader to open q" holds $r 0 q; timeout -k 1 "$patience" "$Z" --plain --seed 1 --transcript q < <(printf "\n"; waitUntil "the reader to leave" gone $r; cat "$IN/long") >out
+fifo-reader-exits     | 0 |                                                  | mkfifo q; head -c 100 0<>q >/dev/null & r=$!; waitUntil "the reader to open q" holds $r 0 q; timeout -k 1 "$patience" "$Z" --plain --seed 1 --transcript q < <(printf "\n"; waitUntil "the reader to leave" gone $r; cat "$IN/long") >out; s=$?; gone $r || kill $r; exit $s
 transcript-directory  | 0 |                                                  | mkdir d; "$Z" --seed 1 --transcript d <"$IN/short" >out
 transcript-stdout     | 0 |                                                  | "$Z" --seed 1 --transcript /dev/stdout <"$IN/short" | cat >log
 transcript-dev-fd     | 0 |                                                  | "$Z" --seed 1 --transcript /dev/fd/3 <"$IN/short" 3>&1 >out | cat >log
