@@ -135,7 +135,7 @@ else
     writeTmuxConf
     [ -f spel.sav ] || fail restore "plain mode left no save"
     T new-session -d -s restore -x 80 -y 25 \
-        "cd '$work' && LC_ALL=C.UTF-8 '$bin' spel; echo \"ENDED \$?\"; sleep 60"
+        "cd '$work' && LC_ALL=C.UTF-8 '$bin' spel; echo \"ENDED \$?\"; exec sleep infinity"
     if waitFor restore 'Wat nu \?'; then
         screen restore | grep -q 'U staat bij de reddingboot' ||
             fail restore "the saved room is not described"
@@ -153,7 +153,7 @@ else
 
     # --ascii: the title's frame in ASCII although the terminal speaks UTF-8.
     T new-session -d -s ascii -x 80 -y 25 \
-        "cd '$work' && LC_ALL=C.UTF-8 '$bin' --ascii; echo \"ENDED \$?\"; sleep 60"
+        "cd '$work' && LC_ALL=C.UTF-8 '$bin' --ascii; echo \"ENDED \$?\"; exec sleep infinity"
     if waitFor ascii 'Welkom bij'; then
         screen ascii | grep -q '╔' && fail ascii "box-drawing characters with --ascii"
         screen ascii | grep -q '^+=====' || fail ascii "no ASCII frame"
@@ -168,12 +168,12 @@ else
     while read -r name game keys command; do
         # The pane waits until its output is recorded; the status is the game's.
         printf '%s\n' "cd '$work' || exit 1" "while [ ! -e $name.go ]; do sleep 0.05; done" \
-            'set -o pipefail' "$command" 'echo "ENDED $?"' 'sleep 60' >"$name.sh"
+            'set -o pipefail' "$command" 'echo "ENDED $?"' 'exec sleep infinity' >"$name.sh"
         T new-session -d -s "$name" -x 80 -y 25 "bash '$work/$name.sh'"
         T pipe-pane -o -t "$name" "cat >>'$work/$name.tty'"
         touch "$name.go"
         [ "$keys" = - ] || for line in ${keys//,/ }; do typeLine "$name" "$line"; done
-        if ! waitFor "$name" '^ENDED' 10; then
+        if ! waitFor "$name" '^ENDED'; then
             fail "$name" "does not end"
         else
             screen "$name" | grep -q '^ENDED 0$' || fail "$name" "does not end with status 0"
@@ -187,16 +187,16 @@ inPipe      inPipe.tty     -            printf 'x\\nstop\\nj\\n' | '$bin' --seed
 outPipe     outPipe.out    x,stop,j     '$bin' --seed 1 | cat >outPipe.out
 EOF2
 
-    # ESC O, then P 300 ms later: still F1, the map.
+    # ESC O, then P 300 ms later: still F1, the map; q closes it.
     T new-session -d -s slow -x 80 -y 25 \
-        "cd '$work' && LC_ALL=C.UTF-8 '$bin' spel; echo \"ENDED \$?\"; sleep 60"
+        "cd '$work' && LC_ALL=C.UTF-8 '$bin' spel; echo \"ENDED \$?\"; exec sleep infinity"
     if waitFor slow 'Wat nu \?'; then
         T send-keys -t slow -H 1b 4f
         sleep 0.3
         T send-keys -t slow -l 'P'
         waitFor slow 'Plaatsbepalingen' || fail slow "F1 split by 300 ms is lost"
         T send-keys -t slow -l 'q'
-        sleep 0.2
+        waitGone slow 'Plaatsbepalingen' || fail slow "q does not close the map"
         screen slow | grep -q 'Wat nu ? *[PqO]' && fail slow "a part of the key reached the command line"
     else
         fail slow "no prompt"

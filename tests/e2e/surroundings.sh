@@ -11,7 +11,9 @@
 #
 # Rows that need root or another user (the full disk, the read-only save, the
 # sticky directory) say SKIP with the reason when that is not available; the
-# terminal rows are skipped without tmux.
+# terminal rows are skipped without tmux. Every step waits for a state (a
+# file, a line of output, the pane's text, a process's state in /proc), never
+# for a set time, so that a loaded machine only makes the rows slower.
 #
 # Usage: surroundings.sh path/to/zomper
 set -u
@@ -20,6 +22,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/zomper-surroundings.XXXXXX")
 chmod 755 "$work"
 socket="zomper-surroundings-$$-$RANDOM"
 . "$(dirname "${BASH_SOURCE[0]}")/tmux.sh"
+export patience
+export -f waitUntil holds started processState gone stopped taken
 cleanup() {
     command -v tmux >/dev/null 2>&1 && T kill-server >/dev/null 2>&1
     mountpoint -q "$work/full" 2>/dev/null && umount "$work/full"
@@ -35,6 +39,12 @@ fail() {
     failures=$((failures + 1))
 }
 skip() { echo "SKIP [$1]: $2"; }
+
+awaitEnd() {
+    waitUntil "the game to end" gone "$1" || kill -KILL "$1"
+    wait "$1"
+}
+export -f awaitEnd
 
 # The start of the transcript's notice (the rest may be wrapped to the next row).
 notice() { printf '(Het transcript kan niet naar %s ' "$1"; }
@@ -62,7 +72,11 @@ printf '\nbewaar\nspel\nj\nstop\nj\n' >"$work/save"
 # Each row runs its command in a directory of its own (stdout in `out`,
 # stderr in `err` unless the command says otherwise); check_<row> then looks
 # at what it left. $Z is the program, $IN the inputs' directory; a command
-# that exits 77 is skipped.
+# that exits 77 is skipped. A command waits for states with waitUntil (whose
+# complaint lands in `err`); a guard (timeout) ends a program that hangs. The
+# signals' rows feed the game through a FIFO that their shell holds open until
+# the game has ended (awaitEnd: its exit status, or after $patience seconds a
+# complaint and SIGKILL).
 #
 # row                 | status | stderr (grep -E; empty: none) | command
 plainRows=$(cat <<'EOF'
@@ -73,10 +87,10 @@ missing-save          | 1 | ^zomper: geenbestand.sav: Deze file bestaat niet | "
 dev-full              | 1 | ^zomper: de standaarduitvoer.*: de schijf is vol | "$Z" --seed 1 <"$IN/short" >/dev/full
 dev-full-help         | 1 | ^zomper: de standaarduitvoer.*: de schijf is vol | "$Z" --help >/dev/full
 dev-full-version      | 1 | ^zomper: de standaarduitvoer.*: de schijf is vol | "$Z" --version >/dev/full
-reader-gone           | 1 | ^zomper: de standaarduitvoer .*: er leest niemand| yes kijk | (exec 2>err; timeout 10 "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
-reader-gone-pipe-ign  | 1 | ^zomper: de standaarduitvoer .*: er leest niemand| trap '' PIPE; yes kijk 2>/dev/null | (exec 2>err; timeout 10 "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
-fifo-no-reader        | 0 |                                                  | mkfifo f; timeout 10 "$Z" --plain --seed 1 --transcript f <"$IN/short" >out
-fifo-reader-exits     | 0 |                                                  | mkfifo q; (head -c 100 <q >/dev/null &); timeout 10 "$Z" --plain --seed 1 --transcript q < <(printf "\n"; sleep 1; cat "$IN/long") >out
+reader-gone           | 1 | ^zomper: de standaarduitvoer .*: er leest niemand| yes kijk | (exec 2>err; timeout -k 1 "$patience" "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
+reader-gone-pipe-ign  | 1 | ^zomper: de standaarduitvoer .*: er leest niemand| trap '' PIPE; yes kijk 2>/dev/null | (exec 2>err; timeout -k 1 "$patience" "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
+fifo-no-reader        | 0 |                                                  | mkfifo f; timeout -k 1 "$patience" "$Z" --plain --seed 1 --transcript f <"$IN/short" >out
+fifo-reader-exits     | 0 |                                                  | mkfifo q; head -c 100 0<>q >/dev/null & r=$!; waitUntil "the reader to open q" holds $r 0 q; timeout -k 1 "$patience" "$Z" --plain --seed 1 --transcript q < <(printf "\n"; waitUntil "the reader to leave" gone $r; cat "$IN/long") >out; s=$?; gone $r || kill $r; exit $s
 transcript-directory  | 0 |                                                  | mkdir d; "$Z" --seed 1 --transcript d <"$IN/short" >out
 transcript-stdout     | 0 |                                                  | "$Z" --seed 1 --transcript /dev/stdout <"$IN/short" | cat >log
 transcript-dev-fd     | 0 |                                                  | "$Z" --seed 1 --transcript /dev/fd/3 <"$IN/short" 3>&1 >out | cat >log
@@ -84,13 +98,13 @@ transcript-proc-fd    | 0 |                                                  | "
 transcript-socket     | 0 |                                                  | [ -x /usr/bin/python3 ] || exit 77; /usr/bin/python3 "$IN/transcript_socket.py" "$Z" <"$IN/short" >out
 ulimit-save           | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 <"$IN/save") | cat >out
 ulimit-transcript     | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 --transcript t.txt <"$IN/long") | cat >out
-save-to-a-fifo-link   | 0 |                                                  | mkfifo pijp; ln -s pijp spel.sav; timeout 10 "$Z" --plain --seed 1 <"$IN/save" >out
+save-to-a-fifo-link   | 0 |                                                  | mkfifo pijp; ln -s pijp spel.sav; timeout -k 1 "$patience" "$Z" --plain --seed 1 <"$IN/save" >out
 stdin-directory       | 1 | ^zomper: de standaardinvoer .*: dit is een map  | "$Z" --seed 1 <. >out
 stdin-nonblocking     | 0 |                                                  | [ -x /usr/bin/python3 ] || exit 77; /usr/bin/python3 "$IN/nonblocking.py" "$Z" >out
-plain-sigterm         | 143 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -TERM $!; wait $!
-plain-sigint          | 130 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -INT $!; wait $!
-plain-sighup          | 129 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -HUP $!; wait $!
-plain-sigpipe         | 0 |                                                  | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 0.6; printf 'stop\nj\n') >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -PIPE $!; wait $!
+plain-sigterm         | 143 |                                                | mkfifo in; env --default-signal=INT "$Z" --plain --seed 1 <in >out & exec 3>in; echo >&3; waitUntil "the title in out" test -s out; kill -TERM $!; awaitEnd $!
+plain-sigint          | 130 |                                                | mkfifo in; env --default-signal=INT "$Z" --plain --seed 1 <in >out & exec 3>in; echo >&3; waitUntil "the title in out" test -s out; kill -INT $!; awaitEnd $!
+plain-sighup          | 129 |                                                | mkfifo in; env --default-signal=INT "$Z" --plain --seed 1 <in >out & exec 3>in; echo >&3; waitUntil "the title in out" test -s out; kill -HUP $!; awaitEnd $!
+plain-sigpipe         | 0 |                                                  | mkfifo in; env --default-signal=INT "$Z" --plain --seed 1 <in >out & exec 3>in; echo >&3; waitUntil "the title in out" test -s out; kill -PIPE $!; waitUntil "SIGPIPE to be taken" taken $! PIPE; printf 'stop\nj\n' >&3; exec 3>&-; awaitEnd $!
 EOF
 )
 
@@ -102,9 +116,21 @@ r, w = os.pipe()
 fcntl.fcntl(r, fcntl.F_SETFL, fcntl.fcntl(r, fcntl.F_GETFL) | os.O_NONBLOCK)
 game = subprocess.Popen([sys.argv[1], "--plain", "--seed", "1"], stdin=r)
 os.close(r)
-time.sleep(1.0)
+def waitUntil(what, ready):
+    end = time.monotonic() + int(os.environ["patience"])
+    while not ready():
+        if time.monotonic() > end:
+            sys.exit("gave up waiting for %s" % what)
+        time.sleep(0.05)
+# The game sleeps, what it wrote (to `out`) ending in the text given.
+def waitsAfter(text):
+    with open("/proc/%d/stat" % game.pid) as stat:
+        state = stat.read().rsplit(")", 1)[1].split()[0]
+    with open("out", "rb") as out:
+        return state == "S" and out.read().rstrip(b" ").endswith(text.encode())
+waitUntil("the game to wait at the title", lambda: waitsAfter("Druk op een willekeurige toets"))
 os.write(w, b"\nkijk\n")
-time.sleep(0.5)
+waitUntil("the game to wait after kijk", lambda: waitsAfter("Wat nu ?") and b"Wat nu ? kijk" in open("out", "rb").read())
 os.write(w, b"stop\nj\n")
 os.close(w)
 _, status, usage = os.wait4(game.pid, 0)
@@ -175,7 +201,7 @@ while IFS='|' read -r name status stderr command; do
     mkdir "$work/$row"
     (
         cd "$work/$row" || exit 1
-        Z=$bin IN=$work bash -c "$command" 2>>err
+        Z=$bin IN=$work bash -c "$command" </dev/null 2>>err
         echo $? >status
     )
     cd "$work/$row" || exit 1
@@ -184,7 +210,11 @@ while IFS='|' read -r name status stderr command; do
         cd "$work" || exit 1
         continue
     fi
-    [ "$(cat status)" = "$status" ] || fail "exit status $(cat status), expected $status"
+    case $(cat status) in
+        "$status") ;;
+        124 | 137) fail "exit status $(cat status): the guard ended it after $patience s" ;;
+        *) fail "exit status $(cat status), expected $status" ;;
+    esac
     if [ -z "$stderr" ]; then
         [ -s err ] && fail "stderr: $(head -3 err)"
     else
@@ -201,7 +231,7 @@ done <<<"$plainRows"
 # input held open (at a wait for it, once the transcript is given up); left
 # alone, the game gives the transcript up and plays on to the end.
 cat >"$work/stuck_reader.py" <<'EOF'
-import array, fcntl, os, sys, termios, time
+import array, fcntl, os, signal, sys, termios, time
 F_SETPIPE_SZ, F_GETPIPE_SZ = 1031, 1032
 fifo = os.open(sys.argv[1], os.O_RDWR | os.O_NONBLOCK)
 fcntl.fcntl(fifo, F_SETPIPE_SZ, 4096)
@@ -211,16 +241,8 @@ held = array.array("i", [0])
 while fcntl.ioctl(fifo, termios.FIONREAD, held) == 0 and held[0] < size - 256:
     time.sleep(0.02)
 open("full", "w").close()
-time.sleep(600)
+signal.pause()
 EOF
-waitForFile() {
-    local i
-    for ((i = 0; i < 200; i++)); do
-        [ -e "$1" ] && return 0
-        sleep 0.05
-    done
-    return 1
-}
 for signal in INT TERM HUP none; do
     row=transcript-stuck-reader-$signal
     if [ ! -x /usr/bin/python3 ]; then
@@ -231,24 +253,25 @@ for signal in INT TERM HUP none; do
     mkfifo q
     /usr/bin/python3 "$work/stuck_reader.py" q &
     reader=$!
-    waitForFile ready || fail "the reader did not start"
+    waitUntil "the reader to start" test -e ready || fail "the reader did not start"
     if [ "$signal" = none ]; then
-        timeout -s KILL 20 "$bin" --plain --seed 1 --transcript q <"$work/long" >out 2>err
+        timeout -s KILL "$patience" "$bin" --plain --seed 1 --transcript q <"$work/long" >out 2>err
         status=$?
         [ "$status" = 0 ] || fail "exit status $status"
         [ "$(count out "$(notice q)")" = 1 ] || fail "the notice is not there once"
         grep -qF 'Wilt U werkelijk stoppen' out || fail "the game did not play on to the end"
     else
+        # The input stays open (on descriptor 4) until the game has ended.
         mkfifo in
-        (head -n -2 "$work/long"; exec sleep 60) >in &
-        feeder=$!
-        env --default-signal=INT timeout -s KILL 20 "$bin" --plain --seed 1 --transcript q <in >out 2>err &
+        env --default-signal=INT timeout -s KILL "$patience" "$bin" --plain --seed 1 --transcript q <in >out 2>err &
         game=$!
-        waitForFile full || fail "the FIFO did not fill"
+        exec 4>in
+        head -n -2 "$work/long" >&4
+        waitUntil "the FIFO to fill" test -e full || fail "the FIFO did not fill"
         kill -"$signal" "$game"
         wait "$game"
         status=$?
-        kill "$feeder"
+        exec 4>&-
         [ "$status" = $((128 + $(kill -l "$signal"))) ] || fail "exit status $status"
     fi
     kill "$reader"
@@ -380,7 +403,7 @@ else
     chown 4242 ../shared/vreemd.txt ../shared/vreemd.fifo && chmod 666 ../shared/vreemd.txt ../shared/vreemd.fifo
     (exec 3<>../shared/vreemd.fifo; exec cat <&3 >gelezen) &
     reader=$!
-    for _ in $(seq 100); do [ -e gelezen ] && break; sleep 0.05; done
+    waitUntil "the FIFO's reader to start" test -e gelezen || fail "the reader of the stranger's FIFO did not start"
     for name in vreemd.txt vreemd.fifo; do
         asPlayer "$bin" --plain --seed 1 --transcript "../shared/$name" <"$work/short" >out 2>err
         [ "$(count out "$(notice "../shared/$name")")" = 1 ] || fail "no notice for the stranger's $name"
@@ -399,11 +422,15 @@ fi
 # --- Kills during saves ----------------------------------------------------
 # kill -9 cannot be caught: whatever it leaves is removed by a later save once
 # old; every save there is complete. SIGTERM is served at the next wait: no
-# temporary file, status 143.
+# temporary file, status 143. Each kill comes at a random moment within the
+# first 90 ms after the game has started: a signal that reached the shell
+# forked to start it, before that became the game, would run this script's
+# traps there, cleanup and all.
 row=kill-9-during-saves
 mkdir "$work/$row" && cd "$work/$row" || exit 1
 for i in $(seq 30); do
     "$bin" --plain --seed 1 <"$work/saves" >/dev/null 2>&1 &
+    waitUntil "the game to start" started $! "$bin" || fail "the game did not start"
     sleep "0.0$((RANDOM % 10))"
     kill -KILL $! 2>/dev/null
     wait $! 2>/dev/null
@@ -419,6 +446,7 @@ echo "note [$row]: 30 kills left $left temporary files; the next save removed th
 row=sigterm-during-saves
 for i in $(seq 20); do
     "$bin" --plain --seed 1 <"$work/saves" >/dev/null 2>err &
+    waitUntil "the game to start" started $! "$bin" || fail "the game did not start"
     sleep "0.0$((RANDOM % 10))"
     kill -TERM $! 2>/dev/null
     wait $!
@@ -448,7 +476,7 @@ sh -c 'echo $$ >"$0"; exec "$@"' "$name.pid" "$@"
 echo $? >"$name.rc"
 stty -a >"$name.after"
 echo "ENDED"
-exec sleep 600
+exec sleep infinity
 EOF
 
     # row          | status | what happens once the game waits at its prompt
@@ -485,9 +513,12 @@ EOF
         case $row in
             terminal-ulimit-save) limit=2 ;;
             terminal-transcript-pipe)
+                # A reader of 100 bytes, that holds the FIFO before the game starts.
                 mkfifo "$dir/q"
-                (head -c 100 <"$dir/q" >/dev/null &)
-                sleep 0.1
+                head -c 100 0<>"$dir/q" >/dev/null &
+                transcriptReader=$!
+                waitUntil "the transcript's reader to open q" holds "$transcriptReader" 0 "$dir/q" ||
+                    fail "the transcript's reader did not start"
                 args+=(--transcript q)
                 ;;
             terminal-transcript-stuck)
@@ -495,58 +526,61 @@ EOF
                 if [ -x /usr/bin/python3 ]; then
                     (cd "$dir" && exec /usr/bin/python3 "$work/stuck_reader.py" q) &
                     reader=$!
-                    waitForFile "$dir/ready" || fail "the reader did not start"
+                    waitUntil "the reader to start" test -e "$dir/ready" || fail "the reader did not start"
                 fi
                 args+=(--transcript q)
                 ;;
         esac
         T new-session -d -s "$row" -x 80 -y 25 \
             "env LC_ALL=C.UTF-8 TERM=$term bash '$work/run.sh' '$row' '$dir' '$limit' '$bin' ${args[*]}"
-        if ! waitFor "$row" 'Welkom bij \.\.\.\.' 5; then
+        if ! waitFor "$row" 'Welkom bij \.\.\.\.'; then
             fail "no title"
             continue
         fi
         T send-keys -t "$row" Space
-        waitFor "$row" 'Wat nu \?' 5 || fail "no prompt"
+        waitFor "$row" 'Wat nu \?' || fail "no prompt"
         pid=$(cat "$dir/$row.pid")
         if [[ $action == kill* ]]; then
             signal=${action#kill -}
             kill -"${signal%%;*}" "$pid" || fail "kill -${signal%%;*} failed"
         fi
         case $row in
-            terminal-pipe | terminal-xfsz) sleep 0.2 ;;
+            terminal-pipe | terminal-xfsz)
+                waitUntil "SIG${signal%%;*} to be taken" taken "$pid" "${signal%%;*}" || fail "the signal stays pending"
+                ;;
             terminal-transcript-pipe)
-                for _ in 1 2 3 4; do typeLine "$row" kijk; sleep 0.1; done
-                waitFor "$row" 'Het transcript kan niet naar q' 3 || fail "no notice on the screen"
+                # The reader has taken its 100 bytes of the title and left.
+                waitUntil "the transcript's reader to leave" gone "$transcriptReader" ||
+                    { fail "the transcript's reader did not leave"; kill "$transcriptReader"; }
+                for _ in 1 2 3 4; do typeLine "$row" kijk; done
+                waitFor "$row" 'Het transcript kan niet naar q' || fail "no notice on the screen"
                 ;;
             terminal-transcript-stuck)
                 # Commands enough to fill the FIFO; the game gives the
                 # transcript up (closes it) and plays on. (The notice scrolls
                 # away under the commands typed meanwhile.)
                 for _ in $(seq 40); do typeLine "$row" kijk; done
-                waitForFile "$dir/full" || fail "the FIFO did not fill"
-                for _ in $(seq 200); do
-                    ls -l "/proc/$pid/fd" 2>/dev/null | grep -qF -- "-> $dir/q" || break
-                    sleep 0.05
-                done
-                ls -l "/proc/$pid/fd" 2>/dev/null | grep -qF -- "-> $dir/q" && fail "the game still waits for the reader"
+                waitUntil "the FIFO to fill" test -e "$dir/full" || fail "the FIFO did not fill"
+                transcriptClosed() { ! ls -l "/proc/$pid/fd" 2>/dev/null | grep -qF -- "-> $dir/q"; }
+                waitUntil "the game to close the transcript" transcriptClosed ||
+                    fail "the game still waits for the reader"
                 typeLine "$row" wacht
-                waitFor "$row" 'Wat nu \? wacht' 5 || fail "the game does not play on"
+                waitFor "$row" 'Wat nu \? wacht' || fail "the game does not play on"
                 [ -n "${reader:-}" ] && kill "$reader" 2>/dev/null
                 ;;
             terminal-ulimit-save)
                 typeLine "$row" bewaar
-                waitFor "$row" 'Onder welke naam' 3
+                waitFor "$row" 'Onder welke naam' || fail "bewaar asks no name"
                 typeLine "$row" spel
-                waitFor "$row" 'NIET bewaard' 3 || fail "no \"NIET bewaard\" on the screen"
+                waitFor "$row" 'NIET bewaard' || fail "no \"NIET bewaard\" on the screen"
                 ;;
         esac
         if [ "$status" = 0 ]; then
             typeLine "$row" stop
-            waitFor "$row" 'stoppen' 3
+            waitFor "$row" 'stoppen' || fail "stop asks nothing"
             T send-keys -t "$row" j
         fi
-        waitFor "$row" '^ENDED$' 5 || fail "the game did not end"
+        waitFor "$row" '^ENDED$' || fail "the game did not end"
         [ "$(cat "$dir/$row.rc" 2>/dev/null)" = "$status" ] ||
             fail "exit status $(cat "$dir/$row.rc" 2>/dev/null), expected $status"
         cmp -s "$dir/$row.before" "$dir/$row.after" ||

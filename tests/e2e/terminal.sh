@@ -37,7 +37,7 @@ sh -c 'echo $$ >"$0"; exec "$1"' "$name.pid" "$bin"
 echo $? >"$name.rc"
 stty -g >"$name.after"
 echo "ENDED"
-exec sleep 600
+exec sleep infinity
 EOF
 
 failures=0
@@ -50,34 +50,13 @@ fail() {
 
 coloured() { T capture-pane -p -e -t "$1"; }
 
-waitGone() {
-    local name=$1 pattern=$2 limit=${3:-5} i
-    for ((i = 0; i < limit * 20; i++)); do
-        screen "$name" | grep -qE -- "$pattern" || return 0
-        sleep 0.05
-    done
-    return 1
-}
+# Waits until the pane's text equals $2.
+screenIs() { [ "$(screen "$1")" = "$2" ]; }
+waitScreen() { waitUntil "the earlier screen in the pane $1" screenIs "$1" "$2"; }
 
-# Polls until the pane's text equals $2.
-waitScreen() {
-    local name=$1 expected=$2 limit=${3:-3} i
-    for ((i = 0; i < limit * 20; i++)); do
-        [ "$(screen "$name")" = "$expected" ] && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
-# The game has drawn: its blue background is in the pane.
-waitDrawn() {
-    local name=$1 i
-    for ((i = 0; i < 100; i++)); do
-        coloured "$name" | grep -qE $'\e\\[(44|48;5;4)m' && return 0
-        sleep 0.05
-    done
-    return 1
-}
+# Waits until the game has drawn: its blue background is in the pane.
+drawn() { coloured "$1" | grep -qE $'\e\\[(44|48;5;4)m'; }
+waitDrawn() { waitUntil "the blue background in the pane $1" drawn "$1"; }
 
 start() {  # name columns rows [locale [terminal type]]
     T new-session -d -s "$1" -x "$2" -y "$3" \
@@ -87,10 +66,11 @@ start() {  # name columns rows [locale [terminal type]]
 # The cursor styles (DECSCUSR) the pane's program has written since its
 # output was first piped to $work/<name>.out, one per line.
 cursorStyles() { grep -aoE $'\e\\[[0-9]* q' "$work/$1.out" 2>/dev/null | tr -d '\033'; }
+lastCursorStyle() { [ "$(cursorStyles "$1" | tail -1)" = "$2" ]; }
 
 gamePid() { cat "$work/$1.pid" 2>/dev/null; }
 
-waitEnded() { waitFor "$1" '^ENDED$' "${2:-5}"; }
+waitEnded() { waitFor "$1" '^ENDED$'; }
 
 # The terminal is as before: same stty settings, main screen, cursor shown.
 checkRestored() {
@@ -107,9 +87,9 @@ checkRestored() {
 # when the title is not there.
 toPrompt() {
     local name=$1
-    waitFor "$name" 'Welkom bij \.\.\.\.' 5 || { fail "$name" "no title"; return 1; }
+    waitFor "$name" 'Welkom bij \.\.\.\.' || { fail "$name" "no title"; return 1; }
     T send-keys -t "$name" Space  # ends the title's pause and answers its prompt
-    waitFor "$name" 'Wat nu \?' 5 || fail "$name" "no prompt after the introduction"
+    waitFor "$name" 'Wat nu \?' || fail "$name" "no prompt after the introduction"
     return 0
 }
 
@@ -130,15 +110,9 @@ else
         # Insert on a line with text: the tall overwrite cursor, then the thin
         # insert cursor again.
         T send-keys -t main Insert
-        for ((i = 0; i < 40; i++)); do
-            [ "$(cursorStyles main | tail -1)" = '[1 q' ] && break
-            sleep 0.05
-        done
+        waitUntil "the block cursor" lastCursorStyle main '[1 q'
         T send-keys -t main Insert
-        for ((i = 0; i < 40; i++)); do
-            [ "$(cursorStyles main | tail -1)" = '[3 q' ] && break
-            sleep 0.05
-        done
+        waitUntil "the underline cursor" lastCursorStyle main '[3 q'
         [ "$(cursorStyles main | tail -2 | tr '\n' ' ')" = '[1 q [3 q ' ] ||
             fail main "Insert does not switch block and underline cursor: $(cursorStyles main | tr '\n' ' ')"
     fi
@@ -188,7 +162,7 @@ else
     typeLine main 'herstart'
     waitFor main 'Wilt  U werkelijk opnieuw beginnen' || fail main "herstart asks nothing"
     T send-keys -t main -l 'j'
-    waitFor main 'Welkom bij \.\.\.\.' 8 || fail main "no title after herstart"
+    waitFor main 'Welkom bij \.\.\.\.' || fail main "no title after herstart"
     toPrompt main || fail main "no prompt after the restarted title"
     typeLine main 'stop'
     waitFor main 'Wilt U werkelijk stoppen \(J/N\)' || fail main "stop asks nothing"
@@ -220,15 +194,12 @@ for signal in INT TERM HUP QUIT SEGV ABRT; do
 done
 
 # A crash while the cursor is hidden (a J/N question waits) shows it again.
+cursorHidden() { [ "$(T display -p -t "$1" '#{cursor_flag}')" = 0 ]; }
 start crashHidden 80 25
 if waitDrawn crashHidden && toPrompt crashHidden; then
     typeLine crashHidden 'stop'
     waitFor crashHidden 'Wilt U werkelijk stoppen \(J/N\)' || fail crashHidden "stop asks nothing"
-    for ((i = 0; i < 40; i++)); do
-        [ "$(T display -p -t crashHidden '#{cursor_flag}')" = 0 ] && break
-        sleep 0.05
-    done
-    [ "$(T display -p -t crashHidden '#{cursor_flag}')" = 0 ] ||
+    waitUntil "the cursor to be hidden" cursorHidden crashHidden ||
         fail crashHidden "the cursor is not hidden at the question"
     kill -SEGV "$(gamePid crashHidden)"
     waitEnded crashHidden || fail crashHidden "SIGSEGV does not end the program"
@@ -238,11 +209,15 @@ else
 fi
 
 # --- Ctrl-Z hands the terminal back; the game returns drawn in full ------------
-# (The pane's process group has no job control, so the stop itself is void.)
+# (The pane's process group has no job control, so the stop itself is void:
+# the game takes the terminal again at once.)
 start suspend 80 25
+T pipe-pane -o -t suspend "cat >>'$work/suspend.out'"
+handedBack() { grep -qaF $'\e[?1049l' "$work/suspend.out" 2>/dev/null; }
 if waitDrawn suspend; then
     T send-keys -t suspend C-z
-    sleep 0.2
+    waitUntil "the game to leave the alternate screen" handedBack ||
+        fail suspend "the terminal not handed back on Ctrl-Z"
     kill -CONT "$(gamePid suspend)"
     waitDrawn suspend || fail suspend "not drawn again after Ctrl-Z"
     [ "$(T display -p -t suspend '#{alternate_on}')" = 1 ] || fail suspend "terminal not taken back"
@@ -259,14 +234,14 @@ start stopped 80 25
 if waitDrawn stopped; then
     tty=$(T display -p -t stopped '#{pane_tty}')
     kill -STOP "$(gamePid stopped)"
+    waitUntil "the game to stop" stopped "$(gamePid stopped)" || fail stopped "SIGSTOP does not stop the game"
     stty -F "$tty" sane ixon
     kill -CONT "$(gamePid stopped)"
-    for ((i = 0; i < 100; i++)); do
+    gameModes() {
         modes=$(stty -F "$tty" -a)
-        [[ $modes == *-icanon* && $modes == *-echo\ * && $modes == *-ixon* ]] && break
-        sleep 0.05
-    done
-    [[ $modes == *-icanon* && $modes == *-echo\ * && $modes == *-ixon* ]] ||
+        [[ $modes == *-icanon* && $modes == *-echo\ * && $modes == *-ixon* ]]
+    }
+    waitUntil "the game's terminal modes" gameModes ||
         fail stopped "the game's terminal modes are not back after SIGCONT: $(grep -oE -- '-?(icanon|echo|ixon) ' <<<"$modes" | tr -d '\n')"
     kill -TERM "$(gamePid stopped)"
     waitEnded stopped || fail stopped "SIGTERM does not end the program"
@@ -301,7 +276,7 @@ fi
 
 # --- Too small, then enlarged -------------------------------------------------
 start tiny 70 20
-if waitFor tiny 'Dit venster is te klein' 5; then
+if waitFor tiny 'Dit venster is te klein'; then
     screen tiny | tr '\n' ' ' | grep -q 'nodig is 80 × 24, nu 70 × 20' ||
         fail tiny "size message lacks the sizes"
     T resize-window -t tiny -x 80 -y 24
@@ -312,7 +287,7 @@ if waitFor tiny 'Dit venster is te klein' 5; then
     toPrompt tiny || fail tiny "game does not continue after enlarging"
     # A command typed while the window is too small is kept for when it is not.
     T resize-window -t tiny -x 70 -y 20
-    waitFor tiny 'Dit venster is te klein' 5 || fail tiny "no size message after shrinking"
+    waitFor tiny 'Dit venster is te klein' || fail tiny "no size message after shrinking"
     typeLine tiny 'kijk'
     T resize-window -t tiny -x 80 -y 24
     waitFor tiny 'Wat nu \? kijk' || fail tiny "the command typed while too small was lost"
@@ -322,7 +297,7 @@ fi
 
 # --- In a narrow window the notice breaks between words, none left alone ----
 start narrow 40 12
-if waitFor narrow 'Dit venster is te klein' 5; then
+if waitFor narrow 'Dit venster is te klein'; then
     [ "$(screen narrow | sed -e 's/^ *//' -e 's/ *$//' | grep -v '^$')" = "$(printf '%s\n' \
         'Dit venster is te klein: nodig is' '80 × 24, nu 40 × 12. Maak het' 'venster groter.')" ] ||
         fail narrow "size message not broken between words"
@@ -332,7 +307,7 @@ fi
 
 # --- Without a UTF-8 locale the texts fall back to ASCII -------------------
 start ascii 70 20 C
-waitFor ascii 'nodig is 80 x 24, nu 70 x 20' 5 || fail ascii "no ASCII size message"
+waitFor ascii 'nodig is 80 x 24, nu 70 x 20' || fail ascii "no ASCII size message"
 T resize-window -t ascii -x 80 -y 25
 waitDrawn ascii || fail ascii "nothing drawn in the C locale"
 if screen ascii | grep -q 'Welkom bij'; then
@@ -344,7 +319,7 @@ fi
 # --- A terminal without colours shows the chooser's highlight in reverse ------
 if [ -f "$work/e2e.sav" ] && infocmp vt100 >/dev/null 2>&1; then
     start mono 80 25 C.UTF-8 vt100
-    if waitFor mono 'Welkom bij \.\.\.\.' 5 && toPrompt mono; then
+    if waitFor mono 'Welkom bij \.\.\.\.' && toPrompt mono; then
         typeLine mono 'laad'
         waitFor mono '║ e2e\.sav' || fail mono "the chooser does not list the save"
         coloured mono | grep -q $'\e\\[7me2e\\.sav' || fail mono "the highlighted name is not in reverse video"
@@ -357,7 +332,7 @@ fi
 
 # --- A terminal that cannot place the cursor gets plain mode: lines of text --
 start dumb 80 25 C.UTF-8 dumb
-if waitFor dumb 'Druk op een willekeurige toets' 10; then
+if waitFor dumb 'Druk op een willekeurige toets'; then
     typeLine dumb 'x'
     waitFor dumb '^Wat nu \? *$' || fail dumb "no prompt in plain mode"
     typeLine dumb 'stop'
@@ -374,11 +349,7 @@ T new-session -d -s gone -x 80 -y 25 "exec env LC_ALL=C.UTF-8 '$bin'"
 pid=$(T display -p -t gone '#{pane_pid}')
 waitDrawn gone || fail gone "nothing drawn"
 T kill-pane -t gone
-for ((i = 0; i < 100; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$pid" 2>/dev/null && { echo "FAIL [gone]: process $pid still running"; failures=$((failures + 1)); kill -KILL "$pid"; }
+waitUntil "the game to end with its terminal" gone "$pid" || { echo "FAIL [gone]: process $pid still running"; failures=$((failures + 1)); kill -KILL "$pid"; }
 
 if ((failures)); then
     echo "$failures check(s) failed"

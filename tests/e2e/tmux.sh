@@ -1,6 +1,45 @@
-# The tmux side of the end-to-end checks, sourced by them: a server of their
-# own on socket $socket, configured in $work/tmux.conf, and what they do with
-# its panes.
+# The shared side of the end-to-end checks, sourced by them: waits for a
+# state, a tmux server of their own on socket $socket, configured in
+# $work/tmux.conf, and what they do with its panes.
+
+# How long a wait for a state may last: far beyond what any step takes on a
+# loaded machine, so that only a fault runs into it.
+patience=30
+
+# Polls until the command succeeds. After $patience seconds it gives up, and
+# says on stderr which state ($1) it waited for.
+waitUntil() {
+    local what=$1 end=$((SECONDS + patience))
+    shift
+    until "$@"; do
+        if ((SECONDS > end)); then
+            echo "gave up after $patience s waiting for $what" >&2
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+
+# The states of a process (by pid) that the checks wait for: it holds
+# descriptor $2 open on the file $3; it has become the program $2 (or has
+# already ended); it has ended (or is a zombie); it is stopped; the signal $2
+# is no longer pending for it (delivered, or ignored and dropped).
+holds() { [ "$(readlink "/proc/$1/fd/$2" 2>/dev/null)" = "$(realpath "$3")" ]; }
+started() {
+    local exe
+    exe=$(readlink "/proc/$1/exe" 2>/dev/null) || return 0
+    [ "$exe" = "$2" ]
+}
+processState() { sed -n 's/^State:[[:space:]]*\([A-Z]\).*/\1/p' "/proc/$1/status" 2>/dev/null; }
+gone() { [ ! -e "/proc/$1" ] || [ "$(processState "$1")" = Z ]; }
+stopped() { [ "$(processState "$1")" = T ]; }
+taken() {
+    local bit=$((1 << ($(kill -l "$2") - 1))) mask
+    for mask in $(sed -n 's/^\(SigPnd\|ShdPnd\):[[:space:]]*//p' "/proc/$1/status" 2>/dev/null); do
+        ((0x$mask & bit)) && return 1
+    done
+    return 0
+}
 
 # Writes the server's configuration: no escape delay, no status line, a
 # terminal description that the machine knows (left in $term).
@@ -19,16 +58,12 @@ CONF
 T() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
 
 screen() { T capture-pane -p -t "$1"; }
+shows() { screen "$1" | grep -qE -- "$2"; }
+showsNot() { ! shows "$@"; }
 
-# Polls until the pane shows the pattern (grep -E), for at most $3 seconds.
-waitFor() {
-    local name=$1 pattern=$2 limit=${3:-5} i
-    for ((i = 0; i < limit * 20; i++)); do
-        screen "$name" | grep -qE -- "$pattern" && return 0
-        sleep 0.05
-    done
-    return 1
-}
+# Waits until the pane shows the pattern (grep -E), or no longer does.
+waitFor() { waitUntil "/$2/ in the pane $1" shows "$1" "$2"; }
+waitGone() { waitUntil "/$2/ to leave the pane $1" showsNot "$1" "$2"; }
 
 # Types a line and Enter.
 typeLine() {
