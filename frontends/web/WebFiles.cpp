@@ -4,7 +4,7 @@
 
 namespace {
 
-// The page's side lives in page/page.js (Module.zomperPage).
+// The page's side lives in page/script/ (Module.zomperPage, main.mjs).
 // clang-format off
 // The saves there are now, read afresh: how many.
 EM_ASYNC_JS(int, zomper_list_saves, (), {

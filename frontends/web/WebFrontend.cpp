@@ -10,7 +10,7 @@
 
 namespace {
 
-// The page's side of the wait lives in page/page.js (Module.zomperPage).
+// The page's side of the wait lives in page/script/ (Module.zomperPage, main.mjs).
 // clang-format off
 EM_JS(void, zomper_draw, (const std::uint32_t* cells, int row, int column, int visible,
                           int startLine, int endLine), {

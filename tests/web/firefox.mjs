@@ -206,6 +206,8 @@ before(async () => {
     browser: 'firefox',
     executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
     headless: true,
+    // A Dutch player's browser: the page speaks its first language.
+    extraPrefsFirefox: { 'intl.accept_languages': 'nl' },
   });
 });
 

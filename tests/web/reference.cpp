@@ -13,7 +13,7 @@
 //   zomper_web_reference describe FILE   the rows of `look` and the inventory of a save
 //   zomper_web_reference firstscreen     the screen at the program's first wait (the
 //                                        title) as the page's rows: one <div> a row, one
-//                                        <span> a run of colour, as page.js draws them
+//                                        <span> a run of colour, as screen.mjs draws them
 #include <array>
 #include <charconv>
 #include <cstdio>

@@ -155,6 +155,15 @@ def contrast(a, b):
     return (high + 0.05) / (low + 0.05)
 
 
+def dutch(url):
+    """The page at `url` in Dutch, as a Dutch player's browser gets it. Chromium
+    says Dutch (browsers.LANGUAGE); WebKitGTK takes its languages from the
+    machine's locale, which has no Dutch here, so the address says it."""
+    if ENGINE != 'webkit':
+        return url
+    return url + ('&' if '?' in url else '?') + 'lang=nl'
+
+
 def no_devtools_protocol(command, *args):
     raise unittest.SkipTest('%s needs Chromium\'s DevTools protocol, which %s has not'
                             % (command, ENGINE))
@@ -285,11 +294,18 @@ class PageTest(unittest.TestCase):
         shutil.rmtree(self.scratch, ignore_errors=True)
 
     def url(self, seed=SEED):
-        return self.base + '?seed=%d' % seed
+        return dutch(self.base + '?seed=%d' % seed)
 
     def assertScreen(self, keys_so_far):
         """The page shows what the terminal edition's engine shows after the same keys."""
         rows, cursor = reference(keys_so_far, self.saves)
+        shown_rows, shown_cursor = self.page.wait_for_screen(rows, cursor)
+        self.assertEqual(shown_rows, rows)
+        self.assertEqual(shown_cursor, cursor)
+
+    def assertScreenAfresh(self, keys_so_far):
+        """assertScreen, the terminal's engine starting without saves."""
+        rows, cursor = reference(keys_so_far, tempfile.mkdtemp(dir=self.scratch))
         shown_rows, shown_cursor = self.page.wait_for_screen(rows, cursor)
         self.assertEqual(shown_rows, rows)
         self.assertEqual(shown_cursor, cursor)
@@ -490,6 +506,86 @@ class PageTest(unittest.TestCase):
         self.page.wait(lambda: self.story().count('U staat bij de reddingboot.') == 2,
                        'the loaded game')
         self.assertEqual(self.outside_viewport(), [])
+
+    def test_each_answer_of_the_reading_view_gives_its_key(self):
+        # Tapped, each button the reading view offers is the key it stands
+        # for: the game then shows what the terminal's shows after that key.
+        self.page.open(self.url())
+        self.page.driver.find_element(By.ID, 'view').click()
+        self.page.wait(lambda: self.js('return zomper.view()') == 'reading', 'the reading view')
+        keys = ''
+        cases = [  # typed first, the buttons offered, the one tapped, the key it is
+            ('', ['Verder'], 'Verder', ' '),
+            ('bewaar\na\nstop\n', ['J', 'N'], 'N', 'N'),
+            ('laad\n', ['a.sav', 'Afbreken'], 'Afbreken', '{esc}'),
+            ('zuid\nlaad\n', ['a.sav', 'Afbreken'], 'a.sav', '\n'),
+            ('stop\n', ['J', 'N'], 'J', 'J'),
+        ]
+        for typed, offered, tapped, key in cases:
+            with self.subTest(tapped=tapped):
+                self.page.keys(typed)
+                self.assertScreenAfresh(keys + typed)
+                self.page.wait(lambda: [b.text for b in self.answers()] == offered, repr(offered))
+                next(b for b in self.answers() if b.text == tapped).click()
+                keys += typed + key
+                self.assertScreenAfresh(keys)
+        self.page.wait(lambda: self.js('return zomper.ended()'), 'the end')
+        # After the end nothing is offered to tap.
+        self.page.wait(lambda: self.answers() == [] or not self.answers()[0].is_displayed(),
+                       'no answers after the end')
+
+    def test_committed_and_pasted_text_keeps_its_blanks_and_its_lines(self):
+        # Text the field takes in one go (an input method's or a phone
+        # keyboard's commit, a paste), with its blanks; pasted lines are a
+        # command each.
+        self.page.open(self.url())
+        self.page.keys(' ')
+        commit = ('const f = document.getElementById("command"); f.focus();'
+                  'f.value = " " + arguments[0];'
+                  'f.dispatchEvent(new InputEvent("input", {inputType: "insertText",'
+                  '  data: arguments[0], bubbles: true}));')
+        paste = ('const f = document.getElementById("command"); f.focus();'
+                 'const data = new DataTransfer(); data.setData("text/plain", arguments[0]);'
+                 'f.dispatchEvent(new ClipboardEvent("paste",'
+                 '  {clipboardData: data, bubbles: true, cancelable: true}));')
+        keys = ' '
+        for how, script, text, typed in [
+                ('committed', commit, 'b vuurtoren', 'b vuurtoren'),
+                ('pasted', paste, '\nneem schep', '\nneem schep'),
+                ('pasted lines', paste, '\nzuid\nnoord\r\nkijk\n', '\nzuid\nnoord\nkijk\n')]:
+            with self.subTest(how):
+                self.js(script, text)
+                keys += typed
+                self.assertScreen(keys)
+        if ENGINE == 'chromium':
+            with self.subTest('an input method'):
+                self.cdp('Input.imeSetComposition', {'text': 'b vuur', 'selectionStart': 6,
+                                                     'selectionEnd': 6})
+                self.cdp('Input.insertText', {'text': 'b vuurtoren'})
+                self.assertScreen(keys + 'b vuurtoren')
+
+    def test_the_cursor_lies_in_its_row_at_any_size(self):
+        self.page.open(self.url())
+        self.page.keys(' kijk')
+        cursor_in_row = (
+            'const c = document.getElementById("cursor").getBoundingClientRect();'
+            'const at = zomper.cursor();'
+            'const row = document.getElementById("rows").children[at.row - 1]'
+            '  .getBoundingClientRect();'
+            'const w = row.width / 80, left = row.left + w * (at.column - 1);'
+            'return [c.top >= row.top - 0.5, c.bottom <= row.bottom + 0.5, c.height > 0,'
+            '        Math.abs(c.left - left) <= 0.5 + w / 8, c.width <= w + 0.5];')
+        keys = ' kijk'
+        for width, height in [(1024, 768), (1280, 1000), (800, 600), (1500, 700)]:
+            self.page.driver.set_window_size(width, height)
+            self.page.wait(lambda: self.js('return innerWidth') <= width, 'the window')
+            time.sleep(0.2)  # fitted
+            for shape in ['insert', 'overwrite']:
+                with self.subTest(size=(width, height), shape=shape):
+                    self.assertEqual(self.js(cursor_in_row), [True] * 5)
+                keys += '{ins}'
+                self.page.keys('{ins}')
+                self.assertScreen(keys)
 
     def test_a_touch_screen_has_a_keyboard_and_the_missing_keys(self):
         driver = self.page.driver
@@ -932,13 +1028,21 @@ class PageTest(unittest.TestCase):
     def test_a_save_the_browser_cannot_store_is_reported_not_saved(self):
         self.page.open(self.url())
         self.page.driver.execute_script(
-            'IDBObjectStore.prototype.put = function () {'
+            'IDBObjectStore.prototype.put = IDBObjectStore.prototype.add = function () {'
             '  throw new DOMException("full", "QuotaExceededError"); };')
         self.page.keys(' bewaar\nvol\n')
         self.page.wait_for_text('Helaas, de stand is NIET bewaard')
         self.assertFalse(any('OK, uw huidige positie' in row for row in self.page.rows()))
-        self.page.keys('laad\n')
-        self.page.wait_for_text('Er zijn geen files te laden.')
+        # The stand the tab keeps loads in the tab.
+        self.page.keys('zuid\nlaad\n')
+        self.page.wait_for_text('vol.sav')
+        self.page.keys('\n')
+
+        def loaded():
+            rows = [row.rstrip() for row in self.page.rows()]
+            asked = max(i for i, row in enumerate(rows) if row.startswith('Wat nu ? laad'))
+            return 'U bent bij de vuurtoren.' in rows[asked:]
+        self.page.wait(loaded, 'the stand loaded')
 
     def test_two_tabs_never_lose_each_others_saves(self):
         driver = self.page.driver
@@ -1011,7 +1115,9 @@ class PageTest(unittest.TestCase):
         self.page.open(self.url())
         note = self.page.driver.find_element(By.ID, 'saves-note')
         self.page.wait(lambda: 'bewaart hier geen standen' in note.text, 'the note')
-        self.assertTrue(any('bewaart hier geen standen' in line for line in self.announcements()))
+        # Said once: by the note, a status region, and not by the log as well.
+        self.assertEqual(note.get_attribute('role'), 'status')
+        self.assertFalse(any('bewaart hier geen standen' in line for line in self.announcements()))
         # A save is refused, honestly, and can be downloaded at once.
         self.page.keys(' bewaar\nvol\n')
         self.page.wait_for_text('Helaas, de stand is NIET bewaard')
@@ -1034,7 +1140,7 @@ class PageTest(unittest.TestCase):
         os.unlink(os.path.join(site, 'zomper.wasm'))
         server = serve(site)
         try:
-            cases = [('the game missing', 'http://127.0.0.1:%d/' % server.server_port, None,
+            cases = [('the game missing', dutch('http://127.0.0.1:%d/' % server.server_port), None,
                       'zomper.wasm'),
                      ('no WebAssembly', self.url(), 'delete window.WebAssembly;', 'WebAssembly')]
             for what, url, script, said in cases:
@@ -1113,7 +1219,7 @@ class PageTest(unittest.TestCase):
         # Alone in a folder: nothing beside it to load.
         page_file = os.path.join(self.scratch, 'zomper.html')
         shutil.copy(os.path.join(BUILD_WEB, 'zomper.html'), page_file)
-        self.page.open('file://' + page_file + '?seed=%d' % SEED)
+        self.page.open(dutch('file://' + page_file + '?seed=%d' % SEED))
         self.page.keys(' z\n')
         self.assertScreen(' z\n')
         self.page.keys('bewaar\nschijf\n')

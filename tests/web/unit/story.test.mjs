@@ -1,0 +1,47 @@
+// The running text: its paragraphs in the reading view and what the log says.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { choiceSaid, isEcho, paragraphsOf, spoken } from '../../../frontends/web/page/script/story.mjs';
+
+const line = (text, kind = 'text', echo = false) => ({ kind, text, echo });
+// A line the game broke before `next` because the word did not fit in 80 columns.
+const broken = (next) => 'x'.repeat(80 - next.length) + ' een';
+
+test('lines the game broke are joined into paragraphs, and nothing else is', () => {
+  const word = 'vuurtoren';
+  const first = broken(word);  // with a blank and `word` it would be 81 columns
+  const cases = [
+    ['a broken line joins the next', [line(first), line(word + ' staat hier.')],
+      [first + ' ' + word + ' staat hier.']],
+    ['a full line joins without a blank', [line('y'.repeat(80)), line('verder')],
+      ['y'.repeat(80) + 'verder']],
+    ['a short line stays a paragraph', [line('Kort.'), line(word)], ['Kort.', word]],
+    ['a blank line ends a paragraph', [line(first), line(''), line(word)], [first, '', word]],
+    ['a command echoed stays apart', [line(first), line(word, 'text', true)], [first, word]],
+    ['other kinds stay apart', [line(first), line(word, 'title')], [first, word]],
+    ['the load window is left out', [line('x', 'loadWindow'), line('Kort.')], ['Kort.']],
+  ];
+  for (const [what, lines, expected] of cases)
+    assert.deepEqual(paragraphsOf(lines).map((p) => p.text), expected, what);
+});
+
+test('frames are not read, and the answer to a prompt is the player\'s echo', () => {
+  assert.equal(spoken('\u2554\u2550\u2550\u2557  zomper  \u2551'), 'zomper');
+  const prompts = new Set(['Wat nu ?', 'Naam van de file :']);
+  assert.equal(isEcho(prompts, 'Wat nu ? kijk'), true);
+  assert.equal(isEcho(prompts, 'Naam van de file : spel'), true);
+  assert.equal(isEcho(prompts, 'Wat nu ?'), false);
+  assert.equal(isEcho(prompts, 'U staat op het strand.'), false);
+});
+
+test('the load window says how many saves, in the singular for one, and each move', () => {
+  const one = { kind: 'choice', names: ['spel.sav '], highlighted: 0 };
+  assert.equal(choiceSaid(one, null),
+    'Kies een stand met de pijltjes en Enter; Escape breekt af. 1 stand. spel.sav (1 van 1)');
+  const two = { kind: 'choice', names: ['a.sav', 'b.sav'], highlighted: 1 };
+  assert.match(choiceSaid(two, { kind: 'commandLine' }), /2 standen\. b\.sav \(2 van 2\)$/);
+  assert.equal(choiceSaid(two, Object.assign({}, two, { highlighted: 0 })), 'b.sav (2 van 2)');
+  assert.equal(choiceSaid(two, two), null);
+  assert.match(choiceSaid(Object.assign({}, two, { highlighted: -1 }), two), /geen stand gekozen/);
+});
