@@ -28,10 +28,11 @@ EM_JS(void, zomper_text, (const char* kind, const char* text), {
 EM_JS(void, zomper_wait_is, (const char* json), {
     if (Module.zomperPage.waitIs) Module.zomperPage.waitIs(JSON.parse(UTF8ToString(json)));
 });
-// A question or prompt the game asks while its answer is typed already: the
-// page learns it (the log does not read the answer back) without a wait.
-EM_JS(void, zomper_asked, (const char* partial), {
-    if (Module.zomperPage.asked) Module.zomperPage.asked(UTF8ToString(partial));
+// A question or prompt the game asks while its answer is typed already, and
+// the kind of its wait: the page learns it without a wait (the log says the
+// question, and of the answer what the player did not type as text).
+EM_JS(void, zomper_asked, (const char* kind, const char* partial), {
+    if (Module.zomperPage.asked) Module.zomperPage.asked(UTF8ToString(kind), UTF8ToString(partial));
 });
 EM_JS(void, zomper_ended, (int status), {
     Module.zomperPage.ended(status);
@@ -45,6 +46,11 @@ EM_JS(double, zomper_time_of_day, (), {
            now.getMilliseconds() / 1000;
 });
 // clang-format on
+
+// The names of the waits' kinds and keys for the page, in their enums' order.
+constexpr std::array<const char*, 5> kWaitKinds = {"key", "commandLine", "nameLine", "choice",
+                                                   "pause"};
+constexpr std::array<const char*, 3> kWaitKeys = {"any", "yesNo", "escape"};
 
 }  // namespace
 
@@ -136,12 +142,10 @@ void appendJson(std::string& out, std::string_view text) {
 // The wait as JSON: {"kind", "keys", "partial", "line", "cursor", "maxLength",
 // "names", "highlighted", "milliseconds"}.
 void WebFrontend::sendWait(const Wait& wait) {
-    static constexpr const char* kKinds[] = {"key", "commandLine", "nameLine", "choice", "pause"};
-    static constexpr const char* kKeys[] = {"any", "yesNo", "escape"};
     std::string json = "{\"kind\":\"";
-    json += kKinds[static_cast<int>(wait.kind)];
+    json += kWaitKinds[static_cast<std::size_t>(wait.kind)];
     json += "\",\"keys\":\"";
-    json += kKeys[static_cast<int>(wait.keys)];
+    json += kWaitKeys[static_cast<std::size_t>(wait.keys)];
     json += "\",\"partial\":";
     appendJson(json, wait.partial);
     json += ",\"line\":";
@@ -175,7 +179,7 @@ bool WebFrontend::waitForKeys(const Screen& screen, const Wait& wait, Input& inp
         zomper_wait(timeoutSeconds);
         takeKeys(input);
     } else if (wait.kind != Wait::Kind::choice && !wait.partial.empty()) {
-        zomper_asked(wait.partial.c_str());
+        zomper_asked(kWaitKinds[static_cast<std::size_t>(wait.kind)], wait.partial.c_str());
     }
     return input.keys.size() > before || input.chosen.has_value();
 }

@@ -442,11 +442,41 @@ class PageTest(unittest.TestCase):
         self.page.keys('x')
         self.page.wait(lambda: not any('Plaatsbepalingen' in r for r in self.page.rows()),
                        'the map gone')
+        self.page.wait(lambda: len(self.announcements()) > count + 1, 'the map said gone')
+        self.assertEqual(self.announcements()[count + 1], 'De kaart is weg.')
         self.page.keys('jk\n')
         self.page.wait_for_text('Wat nu ? kijk')
-        self.page.wait(lambda: len(self.announcements()) > count + 1, 'the answer')
-        self.assertNotIn('Wat nu ?', self.announcements()[count + 1])
-        self.assertIn('U bent bij de vuurtoren.', self.announcements()[count + 1])
+        self.page.wait(lambda: len(self.announcements()) > count + 2, 'the answer')
+        self.assertNotIn('Wat nu ?', self.announcements()[count + 2])
+        self.assertIn('U bent bij de vuurtoren.', self.announcements()[count + 2])
+
+    def test_the_log_says_each_answer_to_a_question_and_the_end_once(self):
+        self.page.open(self.url())
+        self.page.keys(' ')
+        self.assertScreen(' ')
+        lines = lambda since: [line for entry in self.announcements()[since:]
+                               for line in entry.split('\n')]
+        for typed_ahead in [False, True]:
+            with self.subTest(typed_ahead=typed_ahead):
+                count = len(self.announcements())
+                if typed_ahead:
+                    self.page.keys('stop\nn')
+                else:
+                    self.page.keys('stop\n')
+                    self.page.wait(lambda: 'Wilt U werkelijk stoppen (J/N)' in lines(count),
+                                   'the question')
+                    self.page.keys('n')
+                self.page.wait(lambda: 'N' in lines(count), 'the answer said')
+                self.assertEqual(lines(count).count('Wilt U werkelijk stoppen (J/N)'), 1)
+                self.assertEqual(lines(count).count('N'), 1)
+        count = len(self.announcements())
+        self.page.keys('stop\nj')
+        self.page.wait(lambda: self.js('return zomper.ended()'), 'the end')
+        self.page.wait(lambda: any('Het spel is afgelopen.' in line for line in lines(count)),
+                       'the end said')
+        self.assertEqual(lines(count)[-1], 'Het spel is afgelopen. Opnieuw spelen')
+        self.assertEqual(sum('afgelopen' in line for line in lines(count)), 1)
+        self.assertEqual(lines(count).count('J'), 1)
 
     def test_the_load_window_says_its_highlighted_name_and_each_move(self):
         self.page.open(self.url())
@@ -1043,6 +1073,43 @@ class PageTest(unittest.TestCase):
             asked = max(i for i, row in enumerate(rows) if row.startswith('Wat nu ? laad'))
             return 'U bent bij de vuurtoren.' in rows[asked:]
         self.page.wait(loaded, 'the stand loaded')
+
+    def test_a_name_another_tab_made_meanwhile_is_not_written_over(self):
+        # The other tab's save lands between the game's listing and its
+        # write: the first write of the name (put or add) is preceded by it.
+        self.page.open(self.url())
+        self.js('const other = {timestamp: new Date(), mode: 0o100644,'
+                '  contents: new Uint8Array([1, 2, 3])};'
+                'for (const how of ["put", "add"]) {'
+                '  const write = IDBObjectStore.prototype[how];'
+                '  IDBObjectStore.prototype[how] = function (value, key) {'
+                '    if (!window.otherSaved) { window.otherSaved = true; write.call(this, other, key); }'
+                '    return write.call(this, value, key); };'
+                '}')
+        self.page.keys(' bewaar\nnieuw\n')
+        self.page.wait_for_text('Helaas, de stand is NIET bewaard')
+        self.assertFalse(any('OK, uw huidige positie' in row for row in self.page.rows()))
+        kept = self.js(
+            'return new Promise((done) => { const r = indexedDB.open("/saves");'
+            '  r.onsuccess = () => { const g = r.result.transaction(["FILE_DATA"])'
+            '    .objectStore("FILE_DATA").get("/saves/nieuw.sav");'
+            '    g.onsuccess = () => done(Array.from(g.result.contents)); }; });')
+        self.assertEqual(kept, [1, 2, 3])
+
+    def test_a_connection_the_browser_closed_is_opened_again(self):
+        # Site data cleared with the tab open: the browser closes the page's
+        # connection to IndexedDB; the next save opens a new one.
+        self.page.open(self.url())
+        self.page.keys(' bewaar\neen\n')
+        self.page.wait_for_text('OK, uw huidige positie is bewaard.')
+        origin = self.base.rstrip('/')
+        self.cdp('Storage.clearDataForOrigin', {'origin': origin, 'storageTypes': 'indexeddb'})
+        time.sleep(0.5)
+        self.page.keys('bewaar\ntwee\n')
+        self.page.wait(lambda: sum('OK, uw huidige positie' in r for r in self.page.rows()) == 2,
+                       'the second save kept')
+        self.page.keys('laad\n')
+        self.page.wait_for_text('twee.sav')
 
     def test_two_tabs_never_lose_each_others_saves(self):
         driver = self.page.driver

@@ -35,9 +35,9 @@ test('key codes and flags are those of Key.h, PageKeys.h and WebFrontend.h', () 
 
 test('the waits the page tells apart are named so by the front end', () => {
   const frontend = source('frontends/web/WebFrontend.cpp');
-  const names = (array) => JSON.parse('[' + new RegExp(array + '\\[\\] = \\{([^}]*)\\}').exec(frontend)[1] + ']');
-  assert.deepEqual(names('kKinds'), ['key', 'commandLine', 'nameLine', 'choice', 'pause']);
-  for (const keys of ['yesNo', 'escape']) assert.ok(names('kKeys').includes(keys), keys);
+  const names = (array) => JSON.parse('[' + new RegExp(array + ' = \\{([^}]*)\\}').exec(frontend)[1] + ']');
+  assert.deepEqual(names('kWaitKinds'), ['key', 'commandLine', 'nameLine', 'choice', 'pause']);
+  for (const keys of ['yesNo', 'escape']) assert.ok(names('kWaitKeys').includes(keys), keys);
   // Every touch key of the page has its scan code.
   const page = source('frontends/web/page/index.html');
   for (const [, name] of page.matchAll(/data-key="([a-z0-9]+)"/g))

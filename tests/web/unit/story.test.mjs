@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { choiceSaid, isEcho, paragraphsOf, spoken } from '../../../frontends/web/page/script/story.mjs';
+import { choiceSaid, echoSaid, isEcho, paragraphsOf, spoken } from '../../../frontends/web/page/script/story.mjs';
 
 const line = (text, kind = 'text', echo = false) => ({ kind, text, echo });
 // A line the game broke before `next` because the word did not fit in 80 columns.
@@ -44,4 +44,18 @@ test('the load window says how many saves, in the singular for one, and each mov
   assert.equal(choiceSaid(two, Object.assign({}, two, { highlighted: 0 })), 'b.sav (2 van 2)');
   assert.equal(choiceSaid(two, two), null);
   assert.match(choiceSaid(Object.assign({}, two, { highlighted: -1 }), two), /geen stand gekozen/);
+});
+
+test('of an echoed prompt the log says the question once and a key\'s answer, never typed text', () => {
+  const stop = 'Wilt U werkelijk stoppen (J/N)';
+  const name = 'Onder welke naam wilt u deze stand bewaren?';
+  const cases = [  // line, prompt, kind of its wait, question not said yet, said
+    [stop + 'N', stop, 'key', false, ['N']],
+    [stop + 'J', stop, 'key', true, [stop, 'J']],
+    [name + ' spel', name, 'nameLine', false, []],
+    [name + ' spel', name, 'nameLine', true, [name]],
+    ['Wat nu ? kijk', 'Wat nu ?', 'commandLine', true, []],
+  ];
+  for (const [line, prompt, kind, unsaid, said] of cases)
+    assert.deepEqual(echoSaid(line, prompt, kind, unsaid), said, line);
 });

@@ -15,7 +15,7 @@ import { enterQueued, focusGame, isRunning, keepsKeyboard, nextKey, setUpKeys, s
   stopKeys, suspend, push } from './keys.mjs';
 import { COLUMNS, ROWS, draw, setUpScreen, shownCursor, shownRows } from './screen.mjs';
 import { fit, isReadingView, setUpLayout, showMap } from './layout.mjs';
-import { currentWait, flush, learnPrompt, say, setUpLog, text } from './story.mjs';
+import { asked, currentWait, flush, say, setUpLog, text } from './story.mjs';
 import { renderReading, setUpReading } from './reading.mjs';
 import { entered, fetchSave, hasSave, listSaves, listedName, setUpSaves, storeSave,
   unsavedLines } from './saves.mjs';
@@ -124,7 +124,7 @@ Module.zomperPage = {
   text: text,
   waitIs: waitIs,
   // A prompt the game asked whose answer was typed already.
-  asked: learnPrompt,
+  asked: asked,
   // The game's wait: resolves on a key or after the game's timeout.
   wait: suspend,
   nextKey: () => {

@@ -16,13 +16,26 @@ export function spoken(row) {
   return row.replace(/[\u2500-\u259f]/g, ' ').replace(/\s+/g, ' ').trim();
 }
 
-// Whether a line is a prompt the game asked before and what the player
-// answered: the player's own input, which the log does not read back.
-export function isEcho(prompts, text) {
+// The prompt the game asked before that a line begins with, followed by
+// what the player answered, or null: the player's own input.
+export function echoedPrompt(prompts, text) {
   for (const prompt of prompts) {
-    if (text.startsWith(prompt) && text.length > prompt.length) return true;
+    if (text.startsWith(prompt) && text.length > prompt.length) return prompt;
   }
-  return false;
+  return null;
+}
+export const isEcho = (prompts, text) => echoedPrompt(prompts, text) !== null;
+
+// What the log says of a line that echoes the prompt `prompt` of a wait of
+// `kind`, where `unsaid` tells whether the prompt itself was not said yet
+// (its answer was typed ahead): the question, once; of the answer only a
+// key's (J or N), never a command or a name the player typed as text.
+export function echoSaid(line, prompt, kind, unsaid) {
+  if (kind === 'commandLine') return [];
+  const said = unsaid ? [spoken(prompt)] : [];
+  const answer = spoken(line.slice(prompt.length));
+  if (kind === 'key' && answer !== '') said.push(answer);
+  return said.filter((text) => text !== '');
 }
 
 // The lines of the running text ({kind, text, echo}) as paragraphs: lines
@@ -62,7 +75,10 @@ let logEl = null;
 const story = [];      // {kind, text, echo} of the reading view, oldest first
 let batch = [];        // lines since the last wait
 let lastWait = null;   // the wait the game last gave
-const prompts = new Set();  // learnt from the waits, so commands typed ahead count too
+// The prompts the game asked and the kinds of their waits, learnt from the
+// waits and from the questions whose answers were typed ahead.
+const prompts = new Map();
+const unsaid = new Set();  // prompts asked with their answers typed ahead, not said yet
 let mapShown = false;
 
 export const storyLines = () => story;
@@ -81,14 +97,24 @@ export function say(text) {
   while (logEl.childNodes.length > LOG_ENTRIES) logEl.removeChild(logEl.firstChild);
 }
 
-// A prompt the game asked (also one whose answer was typed already).
-export function learnPrompt(partial) {
-  if (partial.trim() !== '') prompts.add(partial.trimEnd());
+// A prompt the game asked at a wait of `kind`. What a pause leaves on its
+// row is no prompt but a line still open (the goose count's numbers): it
+// comes whole as a line of its own when the game ends it.
+function learnPrompt(kind, partial) {
+  if (kind !== 'pause' && kind !== 'choice' && partial.trim() !== '')
+    prompts.set(partial.trimEnd(), kind);
+}
+
+// A prompt the game asked whose answer was typed already: no wait said it.
+export function asked(kind, partial) {
+  learnPrompt(kind, partial);
+  if (prompts.has(partial.trimEnd())) unsaid.add(partial.trimEnd());
 }
 
 // A line of the game's running text.
 export function text(kind, line) {
-  batch.push({ kind: kind, text: String(line), echo: isEcho(prompts, String(line)) });
+  const prompt = echoedPrompt(prompts.keys(), String(line));
+  batch.push({ kind: kind, text: String(line), echo: prompt !== null, prompt: prompt });
 }
 
 // The lines since the last wait, to the log and the story; the prompt or the
@@ -104,21 +130,27 @@ export function flush(w) {
       map = true;
       continue;
     }
-    story.push(line);
-    if (line.kind === 'loadWindow' || line.echo) continue;
+    story.push({ kind: line.kind, text: line.text, echo: line.echo });
+    if (line.kind === 'loadWindow') continue;
+    if (line.echo) {
+      spokenLines.push(...echoSaid(line.text, line.prompt, prompts.get(line.prompt),
+                                   unsaid.delete(line.prompt)));
+      continue;
+    }
     const textOf = spoken(line.text);
     if (textOf !== '') spokenLines.push(textOf);
   }
   if (map && !mapShown) spokenLines.push(words().map);
+  if (!map && mapShown) spokenLines.push(words().mapGone);
   const previous = lastWait;
   if (w) lastWait = w;
-  if (w && w.kind !== 'choice' && w.partial) learnPrompt(w.partial);
+  if (w && w.partial) learnPrompt(w.kind, w.partial);
   if (!w) {
     // the program has ended
   } else if (w.kind === 'choice') {
     const said = choiceSaid(w, previous);
     if (said !== null) spokenLines.push(said);
-  } else if (w.kind !== 'commandLine' && w.partial && w.partial.trim() !== '' &&
+  } else if (w.kind !== 'commandLine' && w.kind !== 'pause' && w.partial && w.partial.trim() !== '' &&
              !(previous && previous.kind === w.kind && previous.partial === w.partial)) {
     spokenLines.push(spoken(w.partial));
   }
