@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Start-up beside nano, in one run: for each program, in a pseudo-terminal of
-80x25, the time from the start to the first complete frame (the game's title)
-and the peak memory (VmHWM) once that frame is drawn; medians of --runs starts,
-the programs taking turns so that a change in the machine's load meets all of
-them alike. Prints a table with each measure's ratio to nano's.
+80x25, the time from its exec to the first complete frame (the game's title)
+and the peak memory (VmHWM) once that frame is drawn. Each run starts every
+program once, nano and the game alternating (nano first in every other run),
+so that a change in the machine's load meets both alike; the ratios to nano
+are taken per run, and the table gives their median and range beside the
+medians of the times.
 
   bench/start_bench.py [--runs 9] LABEL=PATH [LABEL=PATH ...]
 
@@ -45,8 +47,11 @@ def main():
     times = {name: [] for name in programs}
     peaks = {name: [] for name in programs}
     try:
-        for _ in range(args.runs):
-            for name, argv in programs.items():
+        for run in range(args.runs):
+            order = list(programs.items())
+            if run % 2:
+                order = order[-1:] + order[:-1]  # nano first
+            for name, argv in order:
                 p = Program(argv, work, env)
                 data, last = p.read_until_quiet()
                 if name != "nano" and "Welkom bij".encode() not in data:
@@ -61,12 +66,23 @@ def main():
 
     time = {n: statistics.median(v) for n, v in times.items()}
     peak = {n: statistics.median(v) for n, v in peaks.items()}
-    print(f"| program (80x25, TERM={args.term}, median of {args.runs}) "
-          "| first complete frame (ms) | ratio to nano | peak memory VmHWM (MiB) | ratio to nano |")
+    if any(len(v) != args.runs for v in times.values()):
+        print("a program drew no frame in some run", file=sys.stderr)
+        return 1
+
+    def ratios(values, name):
+        paired = [a / b for a, b in zip(values[name], values["nano"])]
+        return statistics.median(paired), min(paired), max(paired)
+
+    print(f"| program (80x25, TERM={args.term}, {args.runs} runs) "
+          "| first complete frame (ms, median) | ratio to nano (median, range) "
+          "| peak memory VmHWM (MiB, median) | ratio to nano (median, range) |")
     print("|---|---|---|---|---|")
     for name in programs:
-        print(f"| {name} | {time[name]:.1f} | {time[name] / time['nano']:.2f} "
-              f"| {peak[name]:.1f} | {peak[name] / peak['nano']:.2f} |")
+        t, tlow, thigh = ratios(times, name)
+        m, mlow, mhigh = ratios(peaks, name)
+        print(f"| {name} | {time[name]:.1f} | {t:.2f} ({tlow:.2f}–{thigh:.2f}) "
+              f"| {peak[name]:.1f} | {m:.2f} ({mlow:.2f}–{mhigh:.2f}) |")
     return 0
 
 

@@ -42,15 +42,30 @@ class Program:
     """One program running in its own pseudo-terminal."""
 
     def __init__(self, argv, cwd, env):
-        self.started = time.perf_counter()
+        # The clock starts at the exec, not at the fork: the child sends the
+        # time (the same monotonic clock as the parent's) over a pipe that the
+        # exec closes, so Python's own fork and set-up are not counted.
+        clock_read, clock_write = os.pipe()
+        os.set_inheritable(clock_write, False)
         pid, fd = pty.fork()
         if pid == 0:
             try:
+                os.close(clock_read)
                 fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
                 os.chdir(cwd)
+                os.write(clock_write, struct.pack("d", time.perf_counter()))
                 os.execvpe(argv[0], argv, env)
             finally:
                 os._exit(127)
+        os.close(clock_write)
+        sent = b""
+        while len(sent) < 8:
+            chunk = os.read(clock_read, 8 - len(sent))
+            if not chunk:
+                break
+            sent += chunk
+        os.close(clock_read)
+        self.started = struct.unpack("d", sent)[0] if len(sent) == 8 else time.perf_counter()
         self.pid, self.fd = pid, fd
         self.alive = True
 

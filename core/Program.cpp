@@ -123,7 +123,7 @@ void startAfter(Game& game, const GameEnd& end) {
     if (end.how != GameEnd::How::restart) {
         game.screen.newLine();
         game.screen.printLine("Druk op < escape > om opnieuw te beginnen.");
-        while (!game.io.waitKey(Wait::escapeOnly()).isCharacter(keys::escape)) {
+        while (!game.io.waitKey(KeyWait::of(KeyWait::Keys::escape)).isCharacter(keys::escape)) {
         }
     }
     if (end.how == GameEnd::How::lostByKilling)

@@ -6,8 +6,7 @@
 // "stop": J ends the program at once, leaving the screen as it is; any other
 // key lets the turn go on.
 void askStop(Game& game) {
-    game.screen.print("Wilt U werkelijk stoppen (J/N)");
-    if (answerKey(game) == 'J')
+    if (answerKey(game, "Wilt U werkelijk stoppen (J/N)") == 'J')
         throw ProgramEnd{0};
 }
 
@@ -32,7 +31,6 @@ void showHelp(Game& game) {
 // "herstart": J starts a fresh game; either way the island's turn follows,
 // on the fresh game after a J.
 void askRestart(Game& game) {
-    game.screen.print("Wilt  U werkelijk opnieuw beginnen (J/N)? ");
-    if (answerKey(game) == 'J')
+    if (answerKey(game, "Wilt  U werkelijk opnieuw beginnen (J/N)? ") == 'J')
         throw GameEnd{GameEnd::How::restart};
 }

@@ -75,8 +75,7 @@ void showTitleAndIntroduction(Game& game) {
     for (std::string_view row : kTitleRows) screen.printLine(row);
     game.io.pause(5.0);
     game.io.text().endPicture();
-    screen.print("Druk op een willekeurige toets ");
-    game.io.waitKey();
+    game.io.ask("Druk op een willekeurige toets ");
 
     screen.clear();
     for (std::string_view row : kIntroductionRows) screen.printLine(row);

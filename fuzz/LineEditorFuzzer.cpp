@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game.screen.moveTo(row, startColumn);
         std::string line;
         try {
-            line = game.editor.editLine(platform);
+            line = game.editor.editLine(platform, "");
         } catch (const InputExhausted&) {
             break;
         }

@@ -86,7 +86,7 @@ int chooseFile(Game& game, const std::vector<FoundFile>& names, int visibleRows,
 
     bool escaped = false;
     int chosen = 0;
-    Wait wait;
+    ChoiceWait wait;
     wait.names = shownNames;
     for (;;) {
         const int selected = firstShown + cursorRow - 1;

@@ -26,7 +26,7 @@ int LineEditor::maxLength() const {
 
 // Reads keys until Enter, editing the line on the cursor's row from the cursor's
 // column. A non-empty line (blanks count) goes into the history ring.
-std::string LineEditor::editLine(Platform& platform) {
+std::string LineEditor::editLine(Platform& platform, std::string_view prompt) {
     Screen& screen = platform.screen();
     screen.showCursor(true);
     screen.setCursorShape(kInsertStart, kShapeEnd);
@@ -40,9 +40,8 @@ std::string LineEditor::editLine(Platform& platform) {
     for (;;) {
         if (overwriteMode_ && line_.empty())
             setMode(screen, false);
-        Wait wait;
-        wait.kind = Wait::Kind::commandLine;
-        wait.partial = screen.textAt(startRow_, 1, startColumn_ - 1);
+        CommandLineWait wait;
+        wait.prompt = prompt;
         wait.line = cp437::toUtf8(line_);
         wait.cursor = index();
         wait.overwrite = overwriteMode_;

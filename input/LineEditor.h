@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 class Platform;
 class Screen;
@@ -14,9 +15,10 @@ class LineEditor {
   public:
     static constexpr int kSlots = 40;
 
-    // Edits one line on the current screen row, from the cursor, until Enter.
-    // Returns the line exactly as typed; prints no line end.
-    std::string editLine(Platform& platform);
+    // Edits one line on the current screen row, from the cursor, until Enter;
+    // `prompt` is what the game asked before it. Returns the line exactly as
+    // typed; prints no line end.
+    std::string editLine(Platform& platform, std::string_view prompt);
 
     std::array<std::string, kSlots> historySlots{};
     int nextSlot = 0;

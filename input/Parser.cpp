@@ -77,16 +77,19 @@ void readCommand(Game& game) {
     Screen& screen = game.screen;
     Command& command = game.command;
     for (;;) {
+        constexpr std::string_view kPrompt = "Wat nu ? ";
         screen.newLine();
-        screen.print("Wat nu ? ");
+        screen.print(kPrompt);
         const int inputRow = screen.cursorRow();
         const int inputColumn = screen.cursorColumn();
+        // The line is the command's: as typed, or rewritten in full words.
+        game.io.text().inputFrom(TextKind::command, inputColumn);
 
         std::string typed;
         std::string_view line;
         do {
             screen.moveTo(inputRow, inputColumn);
-            typed = game.editor.editLine(game.io);
+            typed = game.editor.editLine(game.io, kPrompt);
             line = trimBlanks(typed);
         } while (line.empty());
 

@@ -7,8 +7,8 @@
 // The answer to a J/N question: the key is shown upper-cased and the line
 // ended. Keys without a character of their own (Enter, Escape, the other
 // control keys, the extended keys) show nothing before the line end.
-char answerKey(Game& game) {
-    const Key key = game.io.waitKey(Wait::yesNo());
+char answerKey(Game& game, std::string_view question) {
+    const Key key = game.io.ask(question, KeyWait::Keys::yesNo);
     char shown = static_cast<char>(key.code);
     if (shown >= 'a' && shown <= 'z')
         shown = static_cast<char>(shown - 'a' + 'A');

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include "input/Game.h"
 
-// Waits for the answer to a J/N question, shows the key upper-cased on the
-// question's row and ends the line. Returns the character shown, 0 for none.
-char answerKey(Game& game);
+// Prints a J/N question and waits for its answer, shows the key upper-cased
+// on the question's row and ends the line. Returns the character shown, 0
+// for none.
+char answerKey(Game& game, std::string_view question);

@@ -55,7 +55,7 @@ void takeTheFinds(Game& game) {
     screen.printLine("U hebt gewonnen!!!!");
     screen.printLine();
     screen.printLine("Druk op ecape");
-    while (!game.io.waitKey(Wait::escapeOnly()).isCharacter(keys::escape)) {
+    while (!game.io.waitKey(KeyWait::of(KeyWait::Keys::escape)).isCharacter(keys::escape)) {
     }
     screen.clear();
     game.io.text().beginPicture(TextKind::diploma);

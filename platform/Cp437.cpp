@@ -81,6 +81,14 @@ std::string fromUtf8(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
+        // Printable ASCII is the same byte in code page 437: runs of it go over whole.
+        std::size_t ascii = i;
+        while (ascii < utf8.size() && utf8[ascii] >= ' ' && utf8[ascii] <= '~') ++ascii;
+        if (ascii > i) {
+            out.append(utf8.substr(i, ascii - i));
+            i = ascii;
+            continue;
+        }
         const auto lead = static_cast<unsigned char>(utf8[i]);
         int extra = 0;
         char32_t cp = 0;
@@ -151,7 +159,16 @@ std::string toUtf8(std::uint8_t code) {
 std::string toUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char c : bytes) appendUtf8(out, kTable[static_cast<std::uint8_t>(c)]);
+    // Code page 437 is printable ASCII from blank to tilde: runs of those go over whole.
+    const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t ascii = at;
+        while (ascii < bytes.size() && printable(bytes[ascii])) ++ascii;
+        out.append(bytes.substr(at, ascii - at));
+        if (ascii < bytes.size())
+            appendUtf8(out, kTable[static_cast<std::uint8_t>(bytes[ascii++])]);
+        at = ascii;
+    }
     return out;
 }
 

@@ -16,7 +16,9 @@ class Frontend {
 
     // Shows `screen` (a front end draws only here, when the program waits),
     // then waits until at least one key has been appended to `input.keys`, or
-    // (at a choice) `input.chosen` set, or `timeoutSeconds` have passed; a
+    // (at a choice) `input.chosen` set with the generation of the wait it
+    // was made for (a choice made for another wait is dropped), or
+    // `timeoutSeconds` have passed; a
     // negative timeout waits without limit. `wait` says what the game waits
     // for. Returns whether a key or a choice arrived. May throw ProgramEnd
     // (terminal gone, signal, end of input) or InputExhausted (headless

@@ -2,45 +2,22 @@
 
 #include <algorithm>
 
-#include "platform/Cp437.h"
-
 Platform::Platform(Frontend& frontend, Files& files) : frontend_(frontend), files_(files) {}
 
 bool Platform::isMapKey(Key key) {
     return key.isExtended(keys::scanF1) || key.isCharacter(keys::ctrlK);
 }
 
-std::string Platform::partialBefore(int column) const {
-    if (text_.inPicture())
-        return {};
-    const int row = screen_.cursorRow();
-    if (row > Screen::kTextRows)
-        return {};
-    for (int r = row + 1; r <= Screen::kTextRows; ++r)
-        if (!screen_.rowText(r).empty())
-            return {};
-    std::string bytes;
-    for (int c = 1; c < column && c <= Screen::kColumns; ++c)
-        bytes.push_back(static_cast<char>(screen_.charAt(row, c)));
-    return cp437::toUtf8(bytes);
-}
-
 bool Platform::fill(Wait wait, double timeoutSeconds) {
     if (!queue_.empty())
         return true;
     for (const TextLine& line : text_.take()) frontend_.text(line);
-    if (wait.kind != Wait::Kind::commandLine && wait.kind != Wait::Kind::nameLine) {
-        // The prompt of a key or a pause: the row as far as the cursor, and
-        // any text after it.
-        int written = 0;
-        for (int c = 1; c <= Screen::kColumns && screen_.cursorRow() <= Screen::kRows; ++c)
-            if (screen_.charAt(screen_.cursorRow(), c) != ' ')
-                written = c;
-        wait.partial = partialBefore(std::max(screen_.cursorColumn(), written + 1));
-    }
+    ++gen_;
+    std::visit([this](auto& w) { w.gen = gen_; }, wait);
     input_.chosen.reset();
     const bool got = frontend_.waitForKeys(screen_, wait, input_, timeoutSeconds);
-    if (wait.kind != Wait::Kind::choice)
+    // A choice is taken by the wait it was made for, and only at a choice.
+    if (input_.chosen && (!std::holds_alternative<ChoiceWait>(wait) || input_.chosen->gen != gen_))
         input_.chosen.reset();
     return (got && !queue_.empty()) || input_.chosen.has_value();
 }
@@ -66,7 +43,7 @@ bool Platform::serveMapKeys() {
 }
 
 std::optional<Key> Platform::pollKey() {
-    while (fill(Wait::pauseOf(0.0), 0.0)) {
+    while (fill(PauseWait::of(0.0), 0.0)) {
         if (!serveMapKeys())
             continue;
         const Key key = queue_.front();
@@ -76,7 +53,7 @@ std::optional<Key> Platform::pollKey() {
     return std::nullopt;
 }
 
-Key Platform::waitKey(const Wait& wait) {
+Key Platform::waitKey(Wait wait) {
     for (;;) {
         fill(wait, -1.0);
         if (!serveMapKeys())
@@ -87,12 +64,17 @@ Key Platform::waitKey(const Wait& wait) {
     }
 }
 
-Platform::Choice Platform::waitChoice(Wait wait) {
-    wait.kind = Wait::Kind::choice;
+Key Platform::ask(std::string_view question, KeyWait::Keys keys) {
+    screen_.print(question);
+    text_.inputFrom(TextKind::answer, screen_.cursorColumn());
+    return waitKey(KeyWait::of(keys, std::string(question)));
+}
+
+Platform::Choice Platform::waitChoice(ChoiceWait wait) {
     for (;;) {
         fill(wait, -1.0);
         if (input_.chosen) {
-            const int chosen = *input_.chosen;
+            const int chosen = input_.chosen->index;
             input_.chosen.reset();
             const bool valid = chosen >= 0 && chosen < static_cast<int>(wait.names.size());
             return Choice{Key{}, valid ? chosen : Input::kNone};
@@ -116,7 +98,7 @@ void Platform::pause(double seconds) {
         }
         if (left <= 0.0)
             return;
-        if (!fill(Wait::pauseOf(left), left))
+        if (!fill(PauseWait::of(left), left))
             return;
     }
 }
@@ -128,13 +110,11 @@ std::string Platform::readLine(std::string_view prompt, int maxLength) {
     const int limit = std::max(0, std::min(maxLength, room));
     screen_.setCursorShape(7, 8);  // the thin insert cursor, whatever the editor left
     screen_.showCursor(true);
-    const int startColumn = screen_.cursorColumn();
+    text_.inputFrom(TextKind::answer, screen_.cursorColumn());
     for (;;) {
-        Wait wait;
-        wait.kind = Wait::Kind::nameLine;
-        wait.partial = partialBefore(startColumn);
+        NameLineWait wait;
+        wait.prompt = prompt;
         wait.line = line;
-        wait.cursor = static_cast<int>(line.size());
         wait.maxLength = limit;
         const Key key = waitKey(wait);
         if (key.isCharacter(keys::enter))

@@ -37,21 +37,25 @@ class Platform {
 
     // Non-blocking: the key waiting, if any, taken.
     std::optional<Key> pollKey();
-    // Waits for one key and takes it (no echo). `wait` says which keys count.
-    Key waitKey(const Wait& wait = Wait::anyKey());
+    // Waits for one key and takes it (no echo). `wait` says what for: which
+    // keys count, or the state of the line editor the key is for.
+    Key waitKey(Wait wait = KeyWait{});
+    // Prints `question` and waits for the key that answers it; the answer
+    // goes on the same row.
+    Key ask(std::string_view question, KeyWait::Keys keys = KeyWait::Keys::any);
     // Waits for `seconds`; a key ends the wait early and stays to be read.
     void pause(double seconds);
     // A plain line input: prints `prompt`, echoes printable characters, takes
     // Backspace; Enter ends the input and the screen line. At most `maxLength`
     // characters, and never past column 79 of the row.
     std::string readLine(std::string_view prompt, int maxLength = 78);
-    // A wait in a choice among names (Wait::Kind::choice): a key of the
-    // window, or the choice made by the front end another way.
+    // A wait in a choice among names: a key of the window, or the choice made
+    // by the front end another way.
     struct Choice {
         Key key{};
         std::optional<int> chosen;  // 0-based, or Input::kNone
     };
-    Choice waitChoice(Wait wait);
+    Choice waitChoice(ChoiceWait wait);
 
     // The running text, and the pictures the game marks in it.
     TextStream& text() { return text_; }
@@ -71,11 +75,9 @@ class Platform {
 
   private:
     static bool isMapKey(Key key);
-    // Ensures a key is queued, waiting at most `timeoutSeconds` (negative: no limit).
+    // Ensures a key is queued (or, at a choice, a choice made for it),
+    // waiting at most `timeoutSeconds` (negative: no limit).
     bool fill(Wait wait, double timeoutSeconds);
-    // The text on the cursor's row before `column`, where the cursor's row is
-    // the last with text and no picture is shown.
-    std::string partialBefore(int column) const;
     // Runs the trap for map keys at the head of the queue; returns whether a key remains.
     bool serveMapKeys();
 
@@ -89,4 +91,5 @@ class Platform {
     std::function<void()> trap_;
     bool inTrap_ = false;
     std::vector<std::string> notices_;
+    WaitGen gen_ = 0;  // of the last wait handed to the front end
 };

@@ -1,6 +1,8 @@
 #include "platform/Screen.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "platform/Cp437.h"
 
@@ -135,18 +137,28 @@ void Screen::scrollRect(int top, int left, int bottom, int right, int lines) {
     right = std::clamp(right, 1, kColumns);
     if (top > bottom || left > right || lines == 0)
         return;
-    const Cell freed = blank();
-    if (lines > 0) {
-        for (int r = top; r < bottom; ++r)
-            for (int c = left; c <= right; ++c)
-                page_.cells[index(r, c)] = page_.cells[index(r + 1, c)];
-        for (int c = left; c <= right; ++c) page_.cells[index(bottom, c)] = freed;
+    // The rectangle's part of each row is a run of cells, moved a row at a
+    // time, or as one block where the rectangle is whole rows (plain mode
+    // scrolls the text rows after every line).
+    const auto cells = page_.cells.begin();
+    const int width = right - left + 1;
+    const auto moveRow = [&](int from, int to) {
+        std::copy_n(cells + index(from, left), width, cells + index(to, left));
+    };
+    const int freedRow = lines > 0 ? bottom : top;
+    if (width == kColumns && top < bottom) {
+        const auto first = cells + index(top, 1);
+        const auto end = cells + index(bottom, 1) + kColumns;
+        if (lines > 0)
+            std::copy(first + kColumns, end, first);
+        else
+            std::copy_backward(first, end - kColumns, end);
+    } else if (lines > 0) {
+        for (int r = top; r < bottom; ++r) moveRow(r + 1, r);
     } else {
-        for (int r = bottom; r > top; --r)
-            for (int c = left; c <= right; ++c)
-                page_.cells[index(r, c)] = page_.cells[index(r - 1, c)];
-        for (int c = left; c <= right; ++c) page_.cells[index(top, c)] = freed;
+        for (int r = bottom; r > top; --r) moveRow(r - 1, r);
     }
+    std::fill_n(cells + index(freedRow, left), width, blank());
     touch();
 }
 
@@ -160,14 +172,14 @@ void Screen::copyFromSecondPage() {
 }
 
 std::string Screen::rowText(int row, bool keepTrailingBlanks) const {
-    std::string bytes;
-    bytes.reserve(kColumns);
-    for (int c = 1; c <= kColumns; ++c) bytes.push_back(static_cast<char>(charAt(row, c)));
+    std::array<char, kColumns> bytes{};
+    for (int c = 1; c <= kColumns; ++c) bytes[c - 1] = static_cast<char>(charAt(row, c));
+    std::string_view text(bytes.data(), bytes.size());
     if (!keepTrailingBlanks) {
-        const auto end = bytes.find_last_not_of(' ');
-        bytes.erase(end == std::string::npos ? 0 : end + 1);
+        const auto end = text.find_last_not_of(' ');
+        text = text.substr(0, end == std::string_view::npos ? 0 : end + 1);
     }
-    return cp437::toUtf8(bytes);
+    return cp437::toUtf8(text);
 }
 
 std::string Screen::textAt(int row, int column, int length) const {

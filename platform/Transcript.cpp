@@ -43,7 +43,7 @@ void Transcript::fail() {
 }
 
 void Transcript::text(const TextLine& line) {
-    if (line.kind == TextKind::text || line.kind == TextKind::diploma)
+    if (line.kind == TextKind::text || holdsInput(line.kind) || line.kind == TextKind::diploma)
         write(line.text + "\n");
     inner_.text(line);
 }

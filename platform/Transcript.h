@@ -10,7 +10,8 @@
 
 // --transcript: a front end around another one that appends the running text
 // to a file as UTF-8 plain text: each line once, complete, in order, without
-// trailing blanks; the title, the map and the load window are left out. The
+// trailing blanks; the title, the map, the load window and the lines still
+// open (they come again, complete) are left out. The
 // game knows nothing of it.
 //
 // A file that cannot be written is reported once, through `report` (the

@@ -55,8 +55,7 @@ void saveGame(Game& game) {
         fileName = typed + ".sav";
         const auto same = findEntries(game.io.files(), fileName);
         if (!same.empty()) {
-            s.print("Deze file bestaat al. Overschrijven ? (J/N)");
-            if (answerKey(game) == 'N')
+            if (answerKey(game, "Deze file bestaat al. Overschrijven ? (J/N)") == 'N')
                 continue;
             // Write over the file as it is named on disk; of names that differ
             // only in case, the one typed.

@@ -54,7 +54,7 @@ class EditorTest : public ::testing::Test {
     }
     std::string edit(const Keys& keys) {
         for (Key k : keys.list) t.press(k);
-        return t.game.editor.editLine(t.platform);
+        return t.game.editor.editLine(t.platform, "");
     }
     std::string editAt(int column, const Keys& keys) {
         t.screen().moveTo(kRow, column);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,37 @@ TEST(PageKeys, NonAsciiCharactersGiveTheKeyTheTerminalGives) {
         EXPECT_EQ(pagekeys::decode(c.codePoint), fromTerminal[0])
             << "U+" << std::hex << c.codePoint << ": page "
             << keyName(pagekeys::decode(c.codePoint)) << ", terminal " << keyName(fromTerminal[0]);
+    }
+}
+
+// A choice made in the page carries the generation of the wait it was made
+// at, beside its index; keys carry none.
+TEST(PageKeys, AChoiceCarriesItsIndexAndTheWaitItWasMadeAt) {
+    const double unit = pagekeys::kGenUnit;
+    const std::uint32_t flag = pagekeys::kChoiceFlag;
+    struct Case {
+        const char* what;
+        double code;
+        std::optional<int> index;  // none: no choice
+        WaitGen gen;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"the first name at wait 7",    7 * unit + (flag | 0),      0,              7},
+        {"the third name at wait 1",    1 * unit + (flag | 2),      2,              1},
+        {"nothing chosen",              3 * unit + (flag | 0xffff), Input::kNone,   3},
+        {"a million waits on",          1000000 * unit + (flag | 1), 1,             1000000},
+        {"a key",                       'a',                        std::nullopt,   0},
+        {"an extended key",             pagekeys::kExtendedFlag | 0x48, std::nullopt, 0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const auto chosen = pagekeys::choiceOf(c.code);
+        ASSERT_EQ(chosen.has_value(), c.index.has_value()) << c.what;
+        if (chosen) {
+            EXPECT_EQ(chosen->index, *c.index) << c.what;
+            EXPECT_EQ(chosen->gen, c.gen) << c.what;
+        }
     }
 }
 

@@ -211,6 +211,39 @@ TEST(PlainMode, InputLinesOfAnyKindKeepTheGameGoing) {
     EXPECT_TRUE(run.out.ends_with("Wilt U werkelijk stoppen (J/N)J\n"));
 }
 
+// The geese are counted with a pause after each number, inside one line: the
+// line is written once, complete, as the game ends it, not piece by piece as
+// if each pause asked something.
+TEST(PlainMode, ALineWithPausesInsideIsWrittenOnceComplete) {
+    TempDir dir;
+    TestGame at;
+    at.at(room::polderDeEendracht);
+    Files files{dir.path()};
+    ASSERT_TRUE(files.writeWords("ganzen.sav", saveWords(at.state())));
+    ProgramOptions options;
+    options.savedGame = readSavedGame(dir.path() / "ganzen.sav");
+    ASSERT_TRUE(options.savedGame);
+    for (const bool onTerminal : {false, true}) {
+        MemoryStreams streams("bekijk ganzen\nstop\nj\n");
+        PlainFrontend front(streams.in, streams.out, onTerminal);
+        Platform platform{front, files};
+        Game game{platform};
+        options.seed = 1;
+        try {
+            runProgram(game, options);
+        } catch (const ProgramEnd& end) {
+            platform.finish(end.exitStatus);
+        }
+        const auto lines = linesOf(streams.written());
+        const int count = find(lines, " 1 .  2 .  3 .  4 .  5 .  6 .  7 .  8 .  9 .  10 .");
+        ASSERT_GT(count, 0) << onTerminal;
+        EXPECT_EQ(lines[static_cast<std::size_t>(count - 1)],
+                  "U vraagt zich af hoeveel het er zijn en begint te tellen:");
+        EXPECT_EQ(lines[static_cast<std::size_t>(count + 1)],
+                  "Het zijn er meer dan u kunt tellen.");
+    }
+}
+
 TEST(PlainMode, TheDiplomaIsWrittenAsItsRows) {
     MemoryStreams streams;
     PlainFrontend front(streams.in, streams.out);
@@ -249,14 +282,21 @@ TEST(TextStream, EachLineOnceAsItEndsScrolledOffOrNot) {
         expected.push_back("regel " + std::to_string(i));
     }
     screen.print("Wat nu ? ");
-    EXPECT_EQ(textsOf(text.take()), expected);
+    std::vector<TextLine> lines = text.take();
+    ASSERT_FALSE(lines.empty());
+    // A partial line is no line yet: it comes open, blanks kept.
+    EXPECT_EQ(lines.back(), (TextLine{TextKind::open, "Wat nu ? ", 0}));
+    lines.pop_back();
+    EXPECT_EQ(textsOf(lines), expected);
     EXPECT_TRUE(text.take().empty());  // nothing new, nothing given
 
-    // A row left by the print rule is a line of its own; a partial line is no line yet.
+    // A row left by the print rule is a line of its own, and goes on from
+    // what it gave open.
     screen.print(std::string(75, 'x'));
     screen.printLine("kijk");
-    EXPECT_EQ(textsOf(text.take()),
-              (std::vector<std::string>{"Wat nu ?", std::string(75, 'x') + "kijk"}));
+    EXPECT_EQ(text.take(),
+              (std::vector<TextLine>{{TextKind::text, "Wat nu ?", 8},
+                                     {TextKind::text, std::string(75, 'x') + "kijk", 0}}));
 
     // A line written over before it was taken counts as it stands last; a
     // cleared page is new from its top, its empty rows included.
@@ -287,6 +327,7 @@ TEST(TextStream, PicturesComeAsTheirRowsOnceAndHoldBackTheTextUnderThem) {
                                           {TextKind::map, ""},
                                           {TextKind::map, " \\/"}}));
     EXPECT_TRUE(text.take().empty());  // taken once
+    screen.clear();                    // the page put back, empty
     text.endPicture();
     EXPECT_TRUE(text.take().empty());
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "platform/Cp437.h"
@@ -167,6 +168,38 @@ TEST(ScreenBasics, ScrollRectMovesOnlyTheRectangle) {
     s.scrollRect(1, 1, 4, 1, -1);  // column 1 down
     EXPECT_EQ(s.rowText(1), " xyz");
     EXPECT_EQ(s.rowText(2), "axyz");
+}
+
+TEST(ScreenBasics, ScrollRectOfWholeRowsLeavesTheRowsAroundIt) {
+    const struct {
+        int lines;
+        std::array<const char*, 5> rows;
+    } kCases[] = {
+        {1, {"1111", "3333", "4444", "", "5555"}},
+        {-1, {"1111", "", "2222", "3333", "5555"}},
+    };
+    for (const auto& test : kCases) {
+        Screen s;
+        for (int r = 1; r <= 5; ++r) {
+            s.moveTo(r, 1);
+            s.print(std::string(4, static_cast<char>('0' + r)));
+        }
+        s.scrollRect(2, 1, 4, Screen::kColumns, test.lines);
+        for (int r = 1; r <= 5; ++r) EXPECT_EQ(s.rowText(r), test.rows[r - 1]) << test.lines << r;
+    }
+}
+
+TEST(Cp437, TextWithRunsOfAsciiBetweenOtherCodes) {
+    // Runs of printable ASCII pass whole; the codes around them are converted.
+    EXPECT_EQ(cp437::fromUtf8("ab↑cd ë║x"),
+              "ab\x18"
+              "cd \x89\xba"
+              "x");
+    EXPECT_EQ(cp437::toUtf8(std::string_view("ab\x18"
+                                             "cd \x89\xba"
+                                             "x")),
+              "ab↑cd ë║x");
+    EXPECT_EQ(cp437::toUtf8(std::string_view("\x7f~")), "⌂~");
 }
 
 TEST(Cp437, RoundTripsEveryCode) {

@@ -12,15 +12,19 @@ void HeadlessFrontend::type(std::string_view text) {
 }
 
 void HeadlessFrontend::press(Key key) {
-    script_.push_back({0.0, key, std::nullopt});
+    script_.push_back({0.0, key, std::nullopt, std::nullopt});
 }
 
 void HeadlessFrontend::choose(int index) {
-    script_.push_back({0.0, Key{}, index});
+    script_.push_back({0.0, Key{}, index, std::nullopt});
+}
+
+void HeadlessFrontend::chooseFor(WaitGen gen, int index) {
+    script_.push_back({0.0, Key{}, index, gen});
 }
 
 void HeadlessFrontend::pressAt(double atSeconds, Key key) {
-    script_.push_back({atSeconds, key, std::nullopt});
+    script_.push_back({atSeconds, key, std::nullopt, std::nullopt});
 }
 
 bool HeadlessFrontend::waitForKeys(const Screen&, const Wait& wait, Input& input,
@@ -41,9 +45,9 @@ bool HeadlessFrontend::waitForKeys(const Screen&, const Wait& wait, Input& input
     now_ = std::max(now_, next.at);
     script_.pop_front();
     if (next.chosen) {
-        if (wait.kind != Wait::Kind::choice)
+        if (!std::holds_alternative<ChoiceWait>(wait))
             throw InputExhausted{};  // the script answers a choice the game does not offer
-        input.chosen = next.chosen;
+        input.chosen = Input::Chosen{.index = *next.chosen, .gen = next.gen.value_or(genOf(wait))};
         return true;
     }
     input.keys.push_back(next.key);

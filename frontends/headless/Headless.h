@@ -21,6 +21,9 @@ class HeadlessFrontend : public Frontend {
     // `index` (Input::kNone for nothing), as a front end without the window's
     // keys does.
     void choose(int index);
+    // As choose, as made for the wait of generation `gen`: a choice made in
+    // time or too late.
+    void chooseFor(WaitGen gen, int index);
     bool scriptEmpty() const { return script_.empty(); }
     std::size_t keysLeft() const { return script_.size(); }
 
@@ -48,12 +51,13 @@ class HeadlessFrontend : public Frontend {
         double at;
         Key key;
         std::optional<int> chosen;
+        std::optional<WaitGen> gen;  // of the wait the choice is for; none: the wait it meets
     };
     std::deque<Scripted> script_;
     double now_ = 0.0;
     double timeOfDay_ = 12 * 3600.0;
     int frames_ = 0;
-    Wait lastWait_;
+    Wait lastWait_ = KeyWait{};
     bool keepText_ = false;
     std::vector<TextLine> lines_;
 };

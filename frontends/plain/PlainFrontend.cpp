@@ -1,5 +1,6 @@
 #include "frontends/plain/PlainFrontend.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string_view>
@@ -103,65 +104,55 @@ void PlainFrontend::endLine() {
     if (midLine_)
         write("\n");
     midLine_ = false;
-    written_.clear();
+    written_ = 0;
 }
 
-void PlainFrontend::writePartial(const std::string& partial) {
-    if (midLine_ && partial.compare(0, written_.size(), written_) == 0) {
-        write(std::string_view(partial).substr(written_.size()));
-        written_ = partial;
+// The line the game waits on, as far as it stands: written where plain mode
+// reads the answer, without a line end. At a pause it waits to be complete.
+void PlainFrontend::writeOpen() {
+    if (!open_)
         return;
+    const std::string& text = open_->text;
+    if (!midLine_ || open_->given == 0) {
+        endLine();
+        write(text);
+    } else {
+        write(std::string_view(text).substr(std::min(written_, text.size())));
     }
-    endLine();
-    if (partial.empty())
-        return;
-    write(partial);
-    written_ = partial;
     midLine_ = true;
-}
-
-// Where `line` goes on from the partial line written before it: the rest
-// of it, or nothing when it is that line without its trailing blanks.
-std::optional<std::string_view> PlainFrontend::restAfterWritten(std::string_view line) const {
-    if (line.compare(0, written_.size(), written_) == 0)
-        return line.substr(written_.size());
-    const std::string_view written = written_;
-    if (written.compare(0, line.size(), line) == 0 &&
-        withoutBlanks(written.substr(line.size())).empty())
-        return std::string_view{};
-    return std::nullopt;
+    written_ = text.size();
+    open_.reset();
 }
 
 void PlainFrontend::text(const TextLine& line) {
     if (line.kind == TextKind::loadWindow)
         return;  // its names come with the choice
-    if (typedShown_) {
-        // The terminal has shown the prompt and the typed line: the game's
-        // full words follow only where they say something else.
-        typedShown_ = false;
-        if (const auto rest = restAfterWritten(line.text)) {
-            const std::string_view words = withoutBlanks(*rest);
-            written_.clear();
-            if (!sameIgnoringCase(words, withoutBlanks(typed_))) {
-                write(words);
-                write("\n");
-            }
-            return;
-        }
-        written_.clear();
+    if (line.given == 0)
+        endLine();  // a line begun afresh: one written open before is left where it stands
+    if (line.kind == TextKind::open) {
+        open_ = line;
+        return;
     }
-    if (midLine_) {
-        if (const auto rest = restAfterWritten(line.text)) {
-            write(*rest);
+    open_.reset();
+    const std::string_view text = line.text;
+    if (typedAfter_ && holdsInput(line.kind) && line.given > 0) {
+        // The terminal has shown the line as far as it was written and the
+        // typed line after it: the game's full words follow only where they
+        // say something else.
+        const std::string_view words =
+            withoutBlanks(text.substr(std::min(*typedAfter_, text.size())));
+        typedAfter_.reset();
+        if (!sameIgnoringCase(words, withoutBlanks(typed_))) {
+            write(words);
             write("\n");
-            midLine_ = false;
-            written_.clear();
-            return;
         }
+        return;
     }
-    endLine();
-    write(line.text);
+    typedAfter_.reset();
+    write(text.substr(midLine_ ? std::min(written_, text.size()) : 0));
     write("\n");
+    midLine_ = false;
+    written_ = 0;
 }
 
 std::string PlainFrontend::readInputLine() {
@@ -197,21 +188,22 @@ bool PlainFrontend::waitForKeys(const Screen&, const Wait& wait, Input& input,
                                 double timeoutSeconds) {
     if (timeoutSeconds >= 0) {
         // A pause or a look at the keyboard: no line is read, the time passes at once.
-        writePartial(wait.partial);
         now_ += timeoutSeconds;
         return false;
     }
-    if (wait.kind == Wait::Kind::choice) {
-        offerChoice(wait, input);
+    if (const auto* choice = std::get_if<ChoiceWait>(&wait)) {
+        offerChoice(*choice, input);
         return true;
     }
 
-    writePartial(wait.partial);
+    writeOpen();
     const std::string line = readInputLine();
     if (inputEchoed_) {
-        typedShown_ = true;
+        // The terminal has shown the typed line after what was written, and its end.
+        typedAfter_ = midLine_ ? written_ : 0;
         typed_ = line;
-        midLine_ = false;  // the terminal has ended the line
+        midLine_ = false;
+        written_ = 0;
     }
     const std::string_view word = withoutBlanks(line);
     if (word == kMapWord) {
@@ -223,7 +215,8 @@ bool PlainFrontend::waitForKeys(const Screen&, const Wait& wait, Input& input,
         return true;
     }
     std::deque<Key> typed = keysOf(line);
-    if (wait.kind == Wait::Kind::commandLine || wait.kind == Wait::Kind::nameLine) {
+    if (std::holds_alternative<CommandLineWait>(wait) ||
+        std::holds_alternative<NameLineWait>(wait)) {
         // The whole line, for the wait it answers.
         for (Key key : typed) input.keys.push_back(key);
         input.keys.push_back(Key::character(keys::enter));
@@ -235,9 +228,9 @@ bool PlainFrontend::waitForKeys(const Screen&, const Wait& wait, Input& input,
 
 // The load window as a numbered list, answered by its number; Enter alone
 // or :esc chooses nothing, :kaart shows the map.
-void PlainFrontend::offerChoice(const Wait& wait, Input& input) {
+void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
     endLine();
-    typedShown_ = false;
+    typedAfter_.reset();
     for (std::size_t i = 0; i < wait.names.size(); ++i)
         std::fprintf(out_, "%2zu  %s\n", i + 1, wait.names[i].c_str());
     for (;;) {
@@ -251,18 +244,19 @@ void PlainFrontend::offerChoice(const Wait& wait, Input& input) {
             return;
         }
         if (answer.empty() || answer == kEscapeWord) {
-            input.chosen = Input::kNone;
+            input.chosen = Input::Chosen{.index = Input::kNone, .gen = wait.gen};
             return;
         }
         const std::size_t n = numberIn(answer, wait.names.size());
         if (n != 0) {
-            input.chosen = static_cast<int>(n - 1);
+            input.chosen = Input::Chosen{.index = static_cast<int>(n - 1), .gen = wait.gen};
             return;
         }
     }
 }
 
 void PlainFrontend::finish(const Screen&, int) {
+    writeOpen();
     endLine();
     flush();
 }

@@ -13,7 +13,8 @@
 // scripts and pipes. No cursor addressing and no colours.
 //
 // It writes the game's running text as UTF-8, each line once, and at a wait
-// the prompt the game waits on without a line end ("Wat nu ? "). Each line of
+// for input the line the game waits on as far as it stands, without a line
+// end ("Wat nu ? "); the line goes on with the answer when it is complete. Each line of
 // input answers the wait it is read for, whole: a command line or a name
 // takes the line and Enter; a wait for one key takes the line's first
 // character (Enter alone is Enter) and drops the rest; a choice among names
@@ -56,13 +57,11 @@ class PlainFrontend : public Frontend {
     void write(std::string_view text);
     // Flushes `out_`; ends the program (plainio::failed) once a write to it has failed.
     void flush();
-    // Writes the text the wait stands on, after what is written of it already.
-    void writePartial(const std::string& partial);
+    void writeOpen();
     void endLine();
-    std::optional<std::string_view> restAfterWritten(std::string_view line) const;
     // The next line of the input, without its line end; throws ProgramEnd{0} at its end.
     std::string readInputLine();
-    void offerChoice(const Wait& wait, Input& input);
+    void offerChoice(const ChoiceWait& wait, Input& input);
 
     std::FILE* in_;
     std::FILE* out_;
@@ -72,10 +71,13 @@ class PlainFrontend : public Frontend {
     bool outputReported_ = false;
     double now_ = 0.0;
     bool ended_ = false;
-    // The line written so far without its end.
+    // The line written so far without its end: how much of it (bytes).
     bool midLine_ = false;
-    std::string written_;
-    // The line typed last, shown by the terminal after `written_`.
-    bool typedShown_ = false;
+    std::size_t written_ = 0;
+    // The open line of the running text, last given, not written yet.
+    std::optional<TextLine> open_;
+    // On a terminal: the line typed last, shown after the first
+    // `typedAfter_` bytes of the line it answers.
+    std::optional<std::size_t> typedAfter_;
     std::string typed_;
 };

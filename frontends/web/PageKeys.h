@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/Key.h"
+#include "platform/Wait.h"
 
 // The key codes the page hands to the game (page/script/, codes.mjs): a typed
 // character's Unicode code point, or kExtendedFlag with the scan code of an
@@ -16,5 +18,14 @@ inline constexpr std::uint32_t kExtendedFlag = 0x1000000;
 // itself; any other character by the rule the terminal follows too (its code
 // page 437 code above 127, else the stand-in).
 Key decode(std::uint32_t pageCode);
+
+// A load-window entry chosen in the page (zomper.choose): kChoiceFlag with
+// the 0-based index, or with 0xffff for nothing chosen, plus the generation
+// of the wait it was chosen at times kGenUnit (a JavaScript number, whole and
+// exact far beyond any count of waits).
+inline constexpr std::uint32_t kChoiceFlag = 0x2000000;
+inline constexpr double kGenUnit = 0x4000000;
+// The choice that `pageCode` holds, or nothing for a key.
+std::optional<Input::Chosen> choiceOf(double pageCode);
 
 }  // namespace pagekeys

@@ -4,13 +4,15 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "frontends/web/PageKeys.h"
 #include "platform/Cp437.h"
 
 namespace {
 
-// The page's side of the wait lives in page/script/ (Module.zomperPage, main.mjs).
+// The page's side of the wait lives in page/page.js (Module.zomperPage).
 // clang-format off
 EM_JS(void, zomper_draw, (const std::uint32_t* cells, int row, int column, int visible,
                           int startLine, int endLine), {
@@ -19,7 +21,7 @@ EM_JS(void, zomper_draw, (const std::uint32_t* cells, int row, int column, int v
 EM_ASYNC_JS(void, zomper_wait, (double timeoutSeconds), {
     await Module.zomperPage.wait(timeoutSeconds);
 });
-EM_JS(int, zomper_next_key, (), {
+EM_JS(double, zomper_next_key, (), {
     return Module.zomperPage.nextKey();
 });
 EM_JS(void, zomper_text, (const char* kind, const char* text), {
@@ -30,9 +32,9 @@ EM_JS(void, zomper_wait_is, (const char* json), {
 });
 // A question or prompt the game asks while its answer is typed already, and
 // the kind of its wait: the page learns it without a wait (the log says the
-// question, and of the answer what the player did not type as text).
-EM_JS(void, zomper_asked, (const char* kind, const char* partial), {
-    if (Module.zomperPage.asked) Module.zomperPage.asked(UTF8ToString(kind), UTF8ToString(partial));
+// question when its answer comes, and of the answer a key's, J or N).
+EM_JS(void, zomper_asked, (const char* kind, const char* prompt), {
+    if (Module.zomperPage.asked) Module.zomperPage.asked(UTF8ToString(kind), UTF8ToString(prompt));
 });
 EM_JS(void, zomper_ended, (int status), {
     Module.zomperPage.ended(status);
@@ -47,10 +49,9 @@ EM_JS(double, zomper_time_of_day, (), {
 });
 // clang-format on
 
-// The names of the waits' kinds and keys for the page, in their enums' order.
-constexpr std::array<const char*, 5> kWaitKinds = {"key", "commandLine", "nameLine", "choice",
-                                                   "pause"};
-constexpr std::array<const char*, 3> kWaitKeys = {"any", "yesNo", "escape"};
+// The names of the kinds of waits, in the order of Wait's alternatives.
+constexpr std::array<const char*, std::variant_size_v<Wait>> kWaitKinds = {
+    "key", "commandLine", "nameLine", "choice", "pause"};
 
 }  // namespace
 
@@ -80,14 +81,13 @@ void WebFrontend::draw(const Screen& screen) {
 }
 
 void WebFrontend::takeKeys(Input& input) {
-    for (int code = zomper_next_key(); code >= 0; code = zomper_next_key()) {
-        const auto pageCode = static_cast<std::uint32_t>(code);
-        if (pageCode & kChoiceFlag) {
-            const auto index = static_cast<int>(pageCode & 0xffff);
-            input.chosen = index == 0xffff ? Input::kNone : index;
+    for (double code = zomper_next_key(); code >= 0; code = zomper_next_key()) {
+        if (const auto chosen = pagekeys::choiceOf(code)) {
+            input.chosen = chosen;
             continue;
         }
-        input.keys.push_back(decodeKey(pageCode));
+        if (code < pagekeys::kGenUnit)
+            input.keys.push_back(decodeKey(static_cast<std::uint32_t>(code)));
     }
 }
 
@@ -139,31 +139,63 @@ void appendJson(std::string& out, std::string_view text) {
 
 }  // namespace
 
-// The wait as JSON: {"kind", "keys", "partial", "line", "cursor", "maxLength",
-// "names", "highlighted", "milliseconds"}.
+// The wait as JSON: {"kind", "gen"} and the fields of its kind, named as in
+// platform/Wait.h ("milliseconds" for a pause's seconds).
 void WebFrontend::sendWait(const Wait& wait) {
     std::string json = "{\"kind\":\"";
-    json += kWaitKinds[static_cast<std::size_t>(wait.kind)];
-    json += "\",\"keys\":\"";
-    json += kWaitKeys[static_cast<std::size_t>(wait.keys)];
-    json += "\",\"partial\":";
-    appendJson(json, wait.partial);
-    json += ",\"line\":";
-    appendJson(json, wait.line);
-    json += ",\"cursor\":";
-    appendNumber(json, wait.cursor);
-    json += ",\"maxLength\":";
-    appendNumber(json, wait.maxLength);
-    json += ",\"names\":[";
-    for (std::size_t i = 0; i < wait.names.size(); ++i) {
-        if (i > 0)
-            json += ',';
-        appendJson(json, wait.names[i]);
-    }
-    json += "],\"highlighted\":";
-    appendNumber(json, wait.highlighted);
-    json += ",\"milliseconds\":";
-    appendNumber(json, static_cast<long long>(wait.seconds * 1000.0));
+    auto text = [&json](const char* name, std::string_view value) {
+        json += ",\"";
+        json += name;
+        json += "\":";
+        appendJson(json, value);
+    };
+    auto number = [&json](const char* name, long long value) {
+        json += ",\"";
+        json += name;
+        json += "\":";
+        appendNumber(json, value);
+    };
+    auto lineWait = [&](const std::string& prompt, const std::string& line) {
+        text("prompt", prompt);
+        text("line", line);
+    };
+    std::visit(
+        [&](const auto& w) {
+            using W = std::decay_t<decltype(w)>;
+            if constexpr (std::is_same_v<W, KeyWait>) {
+                static constexpr const char* kKeys[] = {"any", "yesNo", "escape"};
+                json += "key\"";
+                json += ",\"keys\":\"";
+                json += kKeys[static_cast<int>(w.keys)];
+                json += '"';
+                text("prompt", w.prompt);
+            } else if constexpr (std::is_same_v<W, CommandLineWait>) {
+                json += "commandLine\"";
+                lineWait(w.prompt, w.line);
+                number("cursor", w.cursor);
+                json += w.overwrite ? ",\"overwrite\":true" : ",\"overwrite\":false";
+                number("maxLength", w.maxLength);
+            } else if constexpr (std::is_same_v<W, NameLineWait>) {
+                json += "nameLine\"";
+                lineWait(w.prompt, w.line);
+                number("cursor", static_cast<long long>(w.line.size()));
+                number("maxLength", w.maxLength);
+            } else if constexpr (std::is_same_v<W, ChoiceWait>) {
+                json += "choice\",\"names\":[";
+                for (std::size_t i = 0; i < w.names.size(); ++i) {
+                    if (i > 0)
+                        json += ',';
+                    appendJson(json, w.names[i]);
+                }
+                json += ']';
+                number("highlighted", w.highlighted);
+            } else {
+                json += "pause\"";
+                number("milliseconds", static_cast<long long>(w.seconds * 1000.0));
+            }
+        },
+        wait);
+    number("gen", genOf(wait));
     json += '}';
     zomper_wait_is(json.c_str());
 }
@@ -178,8 +210,8 @@ bool WebFrontend::waitForKeys(const Screen& screen, const Wait& wait, Input& inp
         sendWait(wait);
         zomper_wait(timeoutSeconds);
         takeKeys(input);
-    } else if (wait.kind != Wait::Kind::choice && !wait.partial.empty()) {
-        zomper_asked(kWaitKinds[static_cast<std::size_t>(wait.kind)], wait.partial.c_str());
+    } else if (!promptOf(wait).empty()) {
+        zomper_asked(kWaitKinds[wait.index()], promptOf(wait).c_str());
     }
     return input.keys.size() > before || input.chosen.has_value();
 }

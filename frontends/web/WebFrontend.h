@@ -30,9 +30,6 @@ class WebFrontend : public Frontend {
 
     // The key for a key code of the page (frontends/web/PageKeys.h).
     static constexpr std::uint32_t kExtendedFlag = pagekeys::kExtendedFlag;
-    // A choice made in the page (zomper.choose): the flag with the 0-based
-    // index, or with 0xffff for nothing chosen.
-    static constexpr std::uint32_t kChoiceFlag = 0x2000000;
     static Key decodeKey(std::uint32_t pageCode);
 
   private:

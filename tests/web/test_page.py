@@ -478,6 +478,33 @@ class PageTest(unittest.TestCase):
         self.assertEqual(sum('afgelopen' in line for line in lines(count)), 1)
         self.assertEqual(lines(count).count('J'), 1)
 
+    def test_a_line_with_pauses_inside_is_read_once_complete(self):
+        # The geese are counted one number a second, on one line: each pause
+        # asks nothing, and the line is read when the game ends it.
+        commands = subprocess.run([REFERENCE, 'game', str(SEED)], capture_output=True,
+                                  check=True).stdout.decode().splitlines()
+        walk = commands[:commands.index('bekijk ganzen')]
+        reference(' ' + ''.join(c + '\n' for c in walk) + 'bewaar\nganzen\n', self.saves)
+        self.page.open(self.url())
+        self.page.driver.find_element(By.ID, 'upload').send_keys(
+            os.path.join(self.saves, 'ganzen.sav'))
+        self.page.wait(lambda: 'ganzen.sav' in self.page.driver.find_element(
+            By.ID, 'saves-note').text, 'the upload')
+        self.page.keys(' laad\n')
+        self.page.wait_for_text('ganzen.sav')
+        self.page.keys('\n')
+        self.page.wait(lambda: any(row.startswith('Wat nu ? laad') for row in self.page.rows()),
+                       'the save loaded')
+        count = len(self.announcements())
+        self.page.keys('bekijk ganzen\n')
+        self.page.wait_for_text(' 1 .  2 .  3 .')
+        self.page.keys('x')  # the rest of the count cut short
+        self.page.wait(lambda: any('meer dan u kunt tellen' in entry
+                                   for entry in self.announcements()[count:]), 'the count read')
+        lines = [line for entry in self.announcements()[count:] for line in entry.split('\n')]
+        self.assertEqual([line for line in lines if '1 .' in line],
+                         ['1 . 2 . 3 . 4 . 5 . 6 . 7 . 8 . 9 . 10 .'], lines)
+
     def test_the_load_window_says_its_highlighted_name_and_each_move(self):
         self.page.open(self.url())
         self.page.keys(' bewaar\na\nz\nbewaar\nb\nlaad\n')
@@ -510,6 +537,11 @@ class PageTest(unittest.TestCase):
         self.cdp('Input.insertText', {'text': 'z'})
         self.page.wait(lambda: driver.find_element(By.ID, 'command-line').text.strip() == 'Wat nu ? z',
                        'the line being typed')
+        # Insert and overwrite, as the game's editor is.
+        overwrite = 'return document.querySelectorAll("#typed .mark.overwrite").length'
+        self.assertEqual(self.js(overwrite), 0)
+        self.page.keys('{left}{ins}')
+        self.page.wait(lambda: self.js(overwrite) == 1, 'the overwrite mark')
         self.page.keys('\n')
         self.page.wait(lambda: 'U staat bij de reddingboot.' in self.story(), 'the answer')
         self.assertIn('Wat nu ? zuid', self.story())

@@ -23,21 +23,29 @@ test('key codes and flags are those of Key.h, PageKeys.h and WebFrontend.h', () 
     [codes.SCAN.right, constant(key, 'scanRight')], [codes.SCAN.ins, constant(key, 'scanInsert')],
     [codes.SCAN.del, constant(key, 'scanDelete')],
     [codes.EXTENDED, constant(source('frontends/web/PageKeys.h'), 'kExtendedFlag')],
-    [codes.CHOICE, constant(source('frontends/web/WebFrontend.h'), 'kChoiceFlag')],
+    [codes.CHOICE, constant(source('frontends/web/PageKeys.h'), 'kChoiceFlag')],
   ];
   for (const [page, game] of cases) assert.equal(page, game);
+  const gen = /constexpr\s+double\s+kGenUnit\s*=\s*(0x[0-9a-fA-F]+);/.exec(source('frontends/web/PageKeys.h'));
+  assert.ok(gen, 'kGenUnit is in the header');
+  assert.equal(codes.GEN, Number(gen[1]));
   // "nothing chosen" is the index the front end reads as none.
-  assert.match(source('frontends/web/WebFrontend.cpp'),
+  assert.match(source('frontends/web/PageKeys.cpp'),
     new RegExp('index == 0x' + codes.NO_CHOICE.toString(16) + ' \\? Input::kNone'));
-  assert.equal(codes.choiceCode(3), codes.CHOICE | 3);
-  assert.equal(codes.choiceCode(-1), codes.CHOICE | codes.NO_CHOICE);
+  assert.equal(codes.choiceCode(3, 0), codes.CHOICE | 3);
+  assert.equal(codes.choiceCode(-1, 2), 2 * codes.GEN + (codes.CHOICE | codes.NO_CHOICE));
 });
 
 test('the waits the page tells apart are named so by the front end', () => {
   const frontend = source('frontends/web/WebFrontend.cpp');
-  const names = (array) => JSON.parse('[' + new RegExp(array + ' = \\{([^}]*)\\}').exec(frontend)[1] + ']');
-  assert.deepEqual(names('kWaitKinds'), ['key', 'commandLine', 'nameLine', 'choice', 'pause']);
-  for (const keys of ['yesNo', 'escape']) assert.ok(names('kWaitKeys').includes(keys), keys);
+  const kinds = JSON.parse('[' + /kWaitKinds = \{([^}]*)\}/.exec(frontend)[1] + ']');
+  assert.deepEqual(kinds, ['key', 'commandLine', 'nameLine', 'choice', 'pause']);
+  // In the order of Wait's alternatives, and each the name of its wait's JSON.
+  const variant = /using Wait = std::variant<([^>]*)>/.exec(source('platform/Wait.h'))[1];
+  assert.deepEqual(variant.split(',').map((t) => t.trim()),
+    ['KeyWait', 'CommandLineWait', 'NameLineWait', 'ChoiceWait', 'PauseWait']);
+  for (const kind of kinds) assert.ok(frontend.includes('json += "' + kind + '\\"'), kind);
+  for (const keys of ['yesNo', 'escape']) assert.ok(frontend.includes('"' + keys + '"'), keys);
   // Every touch key of the page has its scan code.
   const page = source('frontends/web/page/index.html');
   for (const [, name] of page.matchAll(/data-key="([a-z0-9]+)"/g))

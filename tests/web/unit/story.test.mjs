@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { choiceSaid, echoSaid, isEcho, paragraphsOf, spoken } from '../../../frontends/web/page/script/story.mjs';
+import { choiceSaid, echoSaid, echoedPrompt, paragraphsOf, spoken } from '../../../frontends/web/page/script/story.mjs';
 
 const line = (text, kind = 'text', echo = false) => ({ kind, text, echo });
 // A line the game broke before `next` because the word did not fit in 80 columns.
@@ -28,11 +28,11 @@ test('lines the game broke are joined into paragraphs, and nothing else is', () 
 
 test('frames are not read, and the answer to a prompt is the player\'s echo', () => {
   assert.equal(spoken('\u2554\u2550\u2550\u2557  zomper  \u2551'), 'zomper');
-  const prompts = new Set(['Wat nu ?', 'Naam van de file :']);
-  assert.equal(isEcho(prompts, 'Wat nu ? kijk'), true);
-  assert.equal(isEcho(prompts, 'Naam van de file : spel'), true);
-  assert.equal(isEcho(prompts, 'Wat nu ?'), false);
-  assert.equal(isEcho(prompts, 'U staat op het strand.'), false);
+  const prompts = ['Wilt U werkelijk stoppen (J/N)', 'Naam van de file :'];
+  assert.equal(echoedPrompt(prompts, 'Wilt U werkelijk stoppen (J/N)N'), prompts[0]);
+  assert.equal(echoedPrompt(prompts, 'Naam van de file : spel'), prompts[1]);
+  assert.equal(echoedPrompt(prompts, 'Naam van de file :'), null);
+  assert.equal(echoedPrompt(prompts, 'U staat op het strand.'), null);
 });
 
 test('the load window says how many saves, in the singular for one, and each move', () => {

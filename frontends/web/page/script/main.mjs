@@ -108,7 +108,7 @@ window.addEventListener('beforeunload', (event) => {
 // A load-window entry chosen in the page (from 0; -1 for none), while it is open.
 function choose(index) {
   const w = currentWait();
-  if (w && w.kind === 'choice') push(choiceCode(index));
+  if (w && w.kind === 'choice') push(choiceCode(index, w.gen));
 }
 
 Module.zomperPage = {

@@ -4,7 +4,7 @@
 // instead while the map is shown. It stays at the newest text through every
 // relayout unless the player has scrolled back.
 
-import { BLANK, ESCAPE, choiceCode } from './codes.mjs';
+import { BLANK, CHOICE, ESCAPE, choiceCode } from './codes.mjs';
 import { focusGame, push } from './keys.mjs';
 import { placeField } from './screen.mjs';
 import { currentWait, paragraphs } from './story.mjs';
@@ -15,7 +15,7 @@ import { words } from './language.mjs';
 export function answersFor(w) {
   if (!w) return [];
   if (w.kind === 'choice') {
-    return (w.names || []).map((name, i) => [name.trim(), choiceCode(i), i === w.highlighted])
+    return (w.names || []).map((name, i) => [name.trim(), choiceCode(i, w.gen), i === w.highlighted])
       .concat([[words().cancel, ESCAPE, false]]);
   }
   if (w.kind === 'key' && w.keys === 'yesNo') return [['J', 0x4a, false], ['N', 0x4e, false]];
@@ -51,7 +51,7 @@ function button(label, code, current) {
   b.addEventListener('click', () => {
     const w = currentWait();
     // A load-window entry only while the load window is open.
-    if ((code & ~0xffff) === choiceCode(0) && !(w && w.kind === 'choice')) return;
+    if (code >= CHOICE && !(w && w.kind === 'choice')) return;
     push(code);
     focusGame();
   });
@@ -69,9 +69,9 @@ export function renderReading() {
   }
   atNewest = true;
   keepNewest();
-  const w = currentWait() || { kind: 'unknown', partial: '' };
+  const w = currentWait() || { kind: 'unknown', prompt: '' };
   const editing = w.kind === 'commandLine' || w.kind === 'nameLine';
-  els.prompt.textContent = w.partial || '';
+  els.prompt.textContent = w.prompt || '';
   els.typed.textContent = '';
   if (editing) {
     const line = w.line || '';

@@ -24,7 +24,6 @@ export function echoedPrompt(prompts, text) {
   }
   return null;
 }
-export const isEcho = (prompts, text) => echoedPrompt(prompts, text) !== null;
 
 // What the log says of a line that echoes the prompt `prompt` of a wait of
 // `kind`, where `unsaid` tells whether the prompt itself was not said yet
@@ -97,24 +96,25 @@ export function say(text) {
   while (logEl.childNodes.length > LOG_ENTRIES) logEl.removeChild(logEl.firstChild);
 }
 
-// A prompt the game asked at a wait of `kind`. What a pause leaves on its
-// row is no prompt but a line still open (the goose count's numbers): it
-// comes whole as a line of its own when the game ends it.
-function learnPrompt(kind, partial) {
-  if (kind !== 'pause' && kind !== 'choice' && partial.trim() !== '')
-    prompts.set(partial.trimEnd(), kind);
+// A prompt the game asked at a wait of `kind`.
+function learnPrompt(kind, prompt) {
+  if (prompt && prompt.trim() !== '') prompts.set(prompt.trimEnd(), kind);
 }
 
 // A prompt the game asked whose answer was typed already: no wait said it.
-export function asked(kind, partial) {
-  learnPrompt(kind, partial);
-  if (prompts.has(partial.trimEnd())) unsaid.add(partial.trimEnd());
+export function asked(kind, prompt) {
+  learnPrompt(kind, prompt);
+  if (prompt && prompt.trim() !== '') unsaid.add(prompt.trimEnd());
 }
 
-// A line of the game's running text.
+// A line of the game's running text, of the kind the game gives it: the
+// lines of what the player typed (a command, an answer) are the player's
+// own; a line still open at a wait comes again complete, and is taken then.
 export function text(kind, line) {
-  const prompt = echoedPrompt(prompts.keys(), String(line));
-  batch.push({ kind: kind, text: String(line), echo: prompt !== null, prompt: prompt });
+  if (kind === 'open') return;
+  const echo = kind === 'command' || kind === 'answer';
+  const prompt = kind === 'answer' ? echoedPrompt(prompts.keys(), String(line)) : null;
+  batch.push({ kind: echo ? 'text' : kind, text: String(line), echo: echo, prompt: prompt });
 }
 
 // The lines since the last wait, to the log and the story; the prompt or the
@@ -133,8 +133,10 @@ export function flush(w) {
     story.push({ kind: line.kind, text: line.text, echo: line.echo });
     if (line.kind === 'loadWindow') continue;
     if (line.echo) {
-      spokenLines.push(...echoSaid(line.text, line.prompt, prompts.get(line.prompt),
-                                   unsaid.delete(line.prompt)));
+      if (line.prompt !== null) {
+        spokenLines.push(...echoSaid(line.text, line.prompt, prompts.get(line.prompt),
+                                     unsaid.delete(line.prompt)));
+      }
       continue;
     }
     const textOf = spoken(line.text);
@@ -144,15 +146,15 @@ export function flush(w) {
   if (!map && mapShown) spokenLines.push(words().mapGone);
   const previous = lastWait;
   if (w) lastWait = w;
-  if (w && w.partial) learnPrompt(w.kind, w.partial);
+  if (w && w.kind !== 'choice') learnPrompt(w.kind, w.prompt);
   if (!w) {
     // the program has ended
   } else if (w.kind === 'choice') {
     const said = choiceSaid(w, previous);
     if (said !== null) spokenLines.push(said);
-  } else if (w.kind !== 'commandLine' && w.kind !== 'pause' && w.partial && w.partial.trim() !== '' &&
-             !(previous && previous.kind === w.kind && previous.partial === w.partial)) {
-    spokenLines.push(spoken(w.partial));
+  } else if (w.kind !== 'commandLine' && w.prompt && w.prompt.trim() !== '' &&
+             !(previous && previous.kind === w.kind && previous.prompt === w.prompt)) {
+    spokenLines.push(spoken(w.prompt));
   }
   if (spokenLines.length > 0) say(spokenLines.join('\n'));
   while (story.length > STORY_LINES) story.shift();
