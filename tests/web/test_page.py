@@ -505,6 +505,24 @@ class PageTest(unittest.TestCase):
         self.assertEqual([line for line in lines if '1 .' in line],
                          ['1 . 2 . 3 . 4 . 5 . 6 . 7 . 8 . 9 . 10 .'], lines)
 
+    def test_the_tree_reads_the_running_text_once_and_has_a_heading(self):
+        # Seen through the accessibility tree: the screen's rows, which the log
+        # carries too, are one picture with its name; the page has a heading,
+        # the field its description.
+        self.page.open(self.url())
+        self.page.keys(' ')
+        self.assertScreen(' ')
+        self.page.wait(lambda: any('U bent bij de vuurtoren.' in e for e in self.announcements()),
+                       'the introduction in the log')
+        nodes = self.cdp('Accessibility.getFullAXTree', {})['nodes']
+        names = lambda role: [n.get('name', {}).get('value', '') for n in nodes
+                              if n.get('role', {}).get('value') == role and not n.get('ignored')]
+        self.assertEqual(sum('Hoog boven u torent' in t for t in names('StaticText')), 1)
+        self.assertIn('Spelscherm, 80 bij 25 tekens', names('image'))
+        self.assertEqual(names('heading'), ['zomper'])
+        field = next(n for n in nodes if n.get('name', {}).get('value') == 'Opdracht voor het spel')
+        self.assertIn('Typ een opdracht', field.get('description', {}).get('value', ''))
+
     def test_the_load_window_says_its_highlighted_name_and_each_move(self):
         self.page.open(self.url())
         self.page.keys(' bewaar\na\nz\nbewaar\nb\nlaad\n')
@@ -1044,6 +1062,31 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.outside_viewport(), [])
         self.assertLessEqual(self.sideways_scroll(), 0)
 
+    def test_the_reading_view_stays_at_the_newest_text_through_every_relayout(self):
+        self.page.open(self.url())
+        self.page.driver.find_element(By.ID, 'view').click()
+        self.page.wait(lambda: self.js('return zomper.view()') == 'reading', 'the reading view')
+        self.page.keys(' kijk\nzuid\nnoord\nkijk\n')
+        self.page.wait(lambda: self.story().count('U bent bij de vuurtoren.') >= 4, 'the play')
+        at_newest = ('const s = document.getElementById("story");'
+                     'return [s.scrollHeight > s.clientHeight + 100,'
+                     '        s.scrollTop + s.clientHeight >= s.scrollHeight - 2];')
+        self.assertEqual(self.js(at_newest), [True, True])
+        # A keyboard coming up and going down, a rotation, the map and the end.
+        relayouts = [
+            ('smaller', lambda: self.page.driver.set_window_size(1024, 500)),
+            ('larger', lambda: self.page.driver.set_window_size(1024, 768)),
+            ('turned', lambda: self.page.driver.set_window_size(700, 1000)),
+            ('the map', lambda: self.page.keys('{f1}')),
+            ('the map gone', lambda: self.page.keys(' ')),
+            ('the end', lambda: self.page.keys('stop\nj')),
+        ]
+        for what, relayout in relayouts:
+            with self.subTest(what):
+                relayout()
+                time.sleep(0.3)  # laid out again
+                self.page.wait(lambda: self.js(at_newest) == [True, True], 'at the newest text')
+
     # -- saves ---------------------------------------------------------------
 
     def first_sale_keys(self):
@@ -1292,8 +1335,27 @@ class PageTest(unittest.TestCase):
         upload = driver.find_element(By.ID, 'upload').rect
         self.assertLessEqual(upload['width'] * upload['height'], 1, 'the browser\'s own picker')
         screen = driver.find_element(By.ID, 'screen')
-        self.assertEqual(screen.get_dom_attribute('role'), 'region')
+        self.assertEqual(screen.get_dom_attribute('role'), 'img')
         self.assertIn('Spelscherm', screen.get_dom_attribute('aria-label'))
+        self.assertEqual(self.js('return document.documentElement.lang'), 'nl')
+        self.assertEqual(self.js('return Module.arguments.slice(-2)'), ['--language', 'nl'])
+
+    def test_english_where_asked_and_the_switch_remembered(self):
+        driver = self.page.driver
+        state = ('return [document.documentElement.lang, Module.arguments.slice(-2),'
+                 '  document.querySelector("#keypad [data-key=f1]").textContent,'
+                 '  document.getElementById("language").textContent]')
+        self.page.open(self.base + '?seed=%d&lang=en' % SEED)
+        self.assertEqual(self.js(state), ['en', ['--language', 'en'], 'Map', 'Nederlands'])
+        # The switch starts the page again in the other language, and is kept.
+        driver.find_element(By.ID, 'language').click()
+        self.page.wait(lambda: 'lang=nl' in driver.current_url, 'the page again')
+        self.page.wait(lambda: self.js('return document.documentElement.lang') == 'nl', 'Dutch')
+        self.assertEqual(self.js(state), ['nl', ['--language', 'nl'], 'Kaart', 'English'])
+        driver.find_element(By.ID, 'language').click()
+        self.page.wait(lambda: 'lang=en' in driver.current_url, 'the page again')
+        self.page.open(self.base + '?seed=%d' % SEED)
+        self.assertEqual(self.js(state)[0], 'en')
 
     # -- the start -----------------------------------------------------------
 

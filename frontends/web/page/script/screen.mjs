@@ -39,6 +39,11 @@ export function setUpScreen(rowsElement, cursorElement, textField) {
   rowsEl = rowsElement;
   cursorEl = cursorElement;
   field = textField;
+  // For screen readers the screen is one picture with its name: the log
+  // carries its running text, line by line.
+  rowsEl.parentNode.setAttribute('role', 'img');
+  rowsEl.setAttribute('aria-hidden', 'true');
+  field.setAttribute('aria-describedby', 'hint');
   const titleShown = rowsEl.children.length === ROWS;
   for (let r = 0; r < ROWS; ++r) {
     if (!titleShown) {
