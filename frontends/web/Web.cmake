@@ -17,6 +17,8 @@ set(ZOMPER_SITE_DIR ${CMAKE_CURRENT_BINARY_DIR}/site)
 # The page's script: the ES modules of page/script/, bundled from main.mjs
 # into one script and minified by esbuild (Debian's), which the game's
 # module code follows (--pre-js). It targets the engines the page plays in.
+# (Emscripten's own pass over the script loses a destructuring loop head,
+# `for (const [a, b] of ...)`, as esbuild writes it: the modules have none.)
 find_program(ZOMPER_ESBUILD esbuild REQUIRED)
 file(GLOB ZOMPER_PAGE_MODULES CONFIGURE_DEPENDS ${ZOMPER_WEB_DIR}/page/script/*.mjs)
 set(ZOMPER_PAGE_SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/page.js)

@@ -370,7 +370,7 @@ test('committed and pasted text keeps its blanks and its lines', async () => {
       const f = document.getElementById('command');
       f.focus();
       if (kind === 'commit') {
-        f.value = ' ' + value;
+        f.value = f.value.slice(0, f.selectionStart) + value + f.value.slice(f.selectionEnd);
         f.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: value, bubbles: true }));
       } else {
         // Firefox's ClipboardEvent takes no clipboardData of a script's: given here.

@@ -621,7 +621,8 @@ class PageTest(unittest.TestCase):
         self.page.open(self.url())
         self.page.keys(' ')
         commit = ('const f = document.getElementById("command"); f.focus();'
-                  'f.value = " " + arguments[0];'
+                  'f.value = f.value.slice(0, f.selectionStart) + arguments[0] +'
+                  '  f.value.slice(f.selectionEnd);'
                   'f.dispatchEvent(new InputEvent("input", {inputType: "insertText",'
                   '  data: arguments[0], bubbles: true}));')
         paste = ('const f = document.getElementById("command"); f.focus();'
@@ -806,6 +807,28 @@ class PageTest(unittest.TestCase):
                 self.page.keys('{bs}\n')
                 self.assertScreen(' kijk\n')
                 self.assertIn('Wat nu ? kijk', [row.rstrip() for row in self.page.rows()])
+
+    def test_the_field_holds_the_line_being_edited(self):
+        # A screen reader reads the field: its value is the line the game
+        # edits, its caret the game's cursor, also for a recalled command.
+        self.page.open(self.url())
+        field = ('const f = document.getElementById("command");'
+                 'return [f.value, f.selectionStart];')
+        cases = [  # keys, the line, the cursor in it
+            (' kijk', 'kijk', 4), ('{left}{left}', 'kijk', 2), ('\n', '', 0),
+            ('{up}', 'kijk', 4), ('{esc}', '', 0), ('bewaar\nsp', 'sp', 2),
+        ]
+        keys = ''
+        for typed, line, cursor in cases:
+            with self.subTest(typed=typed):
+                self.page.keys(typed)
+                keys += typed
+                self.assertScreen(keys)
+                self.page.wait(lambda: self.js(field) == [line, cursor], repr(line))
+        # A key question edits no line: the field holds its blank again.
+        self.page.keys('\nstop\n')
+        self.page.wait_for_text('Wilt U werkelijk stoppen')
+        self.page.wait(lambda: self.js(field) == [' ', 1], 'the blank')
 
     def test_the_text_field_is_labelled_and_left_alone_by_phones(self):
         self.page.open(self.url())

@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { codesOfField, codesOfText, decode } from '../../../frontends/web/page/script/keys.mjs';
+import { codesOfEdit, codesOfField, codesOfText, decode } from '../../../frontends/web/page/script/keys.mjs';
 import { BACKSPACE, CTRL_K, ENTER, ESCAPE, EXTENDED, SCAN } from '../../../frontends/web/page/script/codes.mjs';
 
 const key = (k, more = {}) => Object.assign({ key: k, getModifierState: () => false }, more);
@@ -46,4 +46,25 @@ test('the field\'s value after an edit: what was added, or Backspace', () => {
   assert.deepEqual(codesOfField(''), [BACKSPACE]);
   // The blank itself replaced (selected and typed over).
   assert.deepEqual(codesOfField('x'), [0x78]);
+});
+
+test('an edit of the line in the field is the keys that make it in the game', () => {
+  const L = EXTENDED | SCAN.left, R = EXTENDED | SCAN.right, BS = BACKSPACE;
+  const t = (text) => [...text].map((c) => c.codePointAt(0));
+  const cases = [  // the line, the game's cursor, the field after the edit, the keys
+    ['kij', 3, 'kijk', t('k')],
+    ['', 0, 'b vuurtoren', t('b vuurtoren')],
+    ['neem ', 5, 'neem schep', t('schep')],
+    ['kijk', 4, 'kij', [BS]],
+    ['kijk', 2, 'kjk', [BS]],
+    ['kijk', 2, 'kik', [R, BS]],                  // the character after the cursor deleted
+    ['neem sch', 8, 'neem ', [BS, BS, BS]],       // a word deleted
+    // A word replaced by an input method: what differs, the last letter kept.
+    ['ga naar zuid', 12, 'ga naar noord', [L, BS, BS, BS].concat(t('noor'))],
+    ['ga naar zuid', 12, 'ga naar west', [BS, BS, BS, BS].concat(t('west'))],
+    ['kijk', 0, 'bkijk', t('b')],
+    ['kijk', 4, 'kijk', []],
+  ];
+  for (const [before, caret, after, codes] of cases)
+    assert.deepEqual(codesOfEdit(before, caret, after), codes, JSON.stringify([before, caret, after]));
 });

@@ -28,6 +28,27 @@ export function codesOfField(value) {
   return codesOfText(value);
 }
 
+// The codes that turn the line `before`, the game's cursor at `caret`, into
+// `after`, as the field was edited (a phone keyboard's deletion or word, an
+// input method's commit): the cursor moved to the end of what went, that
+// deleted with Backspace, then what came typed.
+export function codesOfEdit(before, caret, after) {
+  let start = 0;
+  while (start < before.length && start < after.length && before[start] === after[start]) ++start;
+  let end = 0;
+  while (end < before.length - start && end < after.length - start &&
+         before[before.length - 1 - end] === after[after.length - 1 - end]) ++end;
+  const removed = before.length - start - end;
+  const codes = [];
+  // Where the field's caret was not the game's (a tap in the field), the
+  // game's cursor goes there first.
+  const at = removed > 0 || start !== caret ? start + removed : caret;
+  for (let c = caret; c < at; ++c) codes.push(EXTENDED | SCAN.right);
+  for (let c = caret; c > at; --c) codes.push(EXTENDED | SCAN.left);
+  for (let i = 0; i < removed; ++i) codes.push(BACKSPACE);
+  return codes.concat(codesOfText(after.slice(start, after.length - end)));
+}
+
 const NAMED = {
   Escape: ESCAPE, Esc: ESCAPE, Enter: ENTER, Backspace: BACKSPACE,
   ArrowUp: EXTENDED | SCAN.up, Up: EXTENDED | SCAN.up,
@@ -62,6 +83,10 @@ let wakeTimer = null;  // the game's own timeout of that wait, if it gave one
 let running = true;
 let field = null;      // the text field
 let composing = false;
+// The line the game edits (a command or a name) as the field shows it, and
+// the game's cursor in it; null where the game edits none (the field then
+// holds the blank).
+let line = null;
 
 function wakeGame() {
   if (!wake) return;
@@ -109,6 +134,24 @@ export function stopKeys() {
   queue.length = 0;
 }
 
+// The field shows the line being edited, its caret at the game's cursor,
+// so that a screen reader reads it and its review and a recalled command
+// work; `text` null for a wait that edits no line.
+export function showLine(text, cursor) {
+  line = text === null ? null : { text: text, caret: Math.max(0, Math.min(text.length, cursor)) };
+  if (!field || composing) return;
+  setField();
+}
+function setField() {
+  field.value = line === null ? SENTINEL : line.text;
+  const caret = line === null ? SENTINEL.length : line.caret;
+  try {
+    field.setSelectionRange(caret, caret);
+  } catch (e) {
+    // a field that takes no selection
+  }
+}
+
 export function focusGame() {
   if (field && document.activeElement !== field) field.focus({ preventScroll: true });
 }
@@ -141,11 +184,18 @@ export function setUpKeys(textField) {
   // (a word being typed on Android, a syllable of an input method) the field
   // shows it and nothing reaches the game; at its end the field's text is
   // taken once.
-  field.value = SENTINEL;
+  setField();
   const takeField = () => {
     if (composing) return;
-    for (const code of codesOfField(field.value)) push(code);
-    field.value = SENTINEL;
+    if (line === null) {
+      for (const code of codesOfField(field.value)) push(code);
+    } else {
+      for (const code of codesOfEdit(line.text, line.caret, field.value)) push(code);
+      // As the game will have it, until its next wait says.
+      const caret = field.selectionStart === null ? field.value.length : field.selectionStart;
+      line = { text: field.value, caret: caret };
+    }
+    setField();
   };
   field.addEventListener('compositionstart', () => {
     composing = true;

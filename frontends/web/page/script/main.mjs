@@ -11,9 +11,9 @@
 
 import { ENTER, choiceCode } from './codes.mjs';
 import { currentLanguage, setUpLanguage, words } from './language.mjs';
-import { enterQueued, focusGame, isRunning, keepsKeyboard, nextKey, setUpKeys, setUpTouchKeys,
-  stopKeys, suspend, push } from './keys.mjs';
-import { COLUMNS, ROWS, draw, setUpScreen, shownCursor, shownRows } from './screen.mjs';
+import { enterQueued, focusGame, isRunning, keepsKeyboard, nextKey, push, setUpKeys, setUpTouchKeys,
+  showLine, stopKeys, suspend } from './keys.mjs';
+import { COLUMNS, ROWS, draw, fieldFrom, setUpScreen, shownCursor, shownRows } from './screen.mjs';
 import { fit, isReadingView, setUpLayout, showMap } from './layout.mjs';
 import { asked, currentWait, flush, say, setUpLog, text } from './story.mjs';
 import { renderReading, setUpReading } from './reading.mjs';
@@ -80,6 +80,9 @@ function markTitle() {
 // text since the last wait to the log and the reading view.
 function waitIs(w) {
   if (!showMap(flush(w))) renderReading();
+  const editing = w && (w.kind === 'commandLine' || w.kind === 'nameLine');
+  showLine(editing ? w.line || '' : null, editing ? w.cursor : 0);
+  fieldFrom(editing ? w.cursor : 0);
 }
 
 // The last screen stays; only the button starts a new game.

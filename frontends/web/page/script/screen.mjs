@@ -13,6 +13,7 @@ let rows = [];        // the 25 rows last drawn, as text
 let rowKeys = [];     // the same with colours, to redraw only changed rows
 let cursor = { row: 1, column: 1, visible: false };
 let fieldOverScreen = true;  // false in the reading view, where the field has its own place
+let fieldBack = 0;     // the field begins this many cells left of the cursor: where its line does
 
 export const shownRows = () => rows.slice();
 export const shownCursor = () => ({ row: cursor.row, column: cursor.column, visible: cursor.visible });
@@ -89,11 +90,19 @@ export function placeField(overScreen = fieldOverScreen) {
     return;
   }
   const row = Math.min(ROWS, Math.max(1, cursor.row));
-  const column = Math.min(COLUMNS, Math.max(1, cursor.column));
+  const column = Math.min(COLUMNS, Math.max(1, cursor.column - fieldBack));
   field.style.left = 'calc(var(--cell-w) * ' + (column - 1) + ' + var(--edge))';
   field.style.top = 'calc(var(--cell-h) * ' + (row - 1) + ' + var(--edge))';
   field.style.width = 'calc(var(--cell-w) * ' + (COLUMNS + 1 - column) + ')';
   field.style.height = 'var(--cell-h)';
+}
+
+// The field holds the line being edited from its start, `back` cells left
+// of the cursor (0 for none), so that an input method's word shows where
+// the game puts it.
+export function fieldFrom(back) {
+  fieldBack = Math.max(0, back);
+  placeField();
 }
 
 function placeCursor(row, column, visible, startLine, endLine) {
