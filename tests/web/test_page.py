@@ -437,8 +437,13 @@ class PageTest(unittest.TestCase):
         self.page.keys('ki{f1}')
         self.page.wait_for_text('Plaatsbepalingen')
         self.page.wait(lambda: len(self.announcements()) > count, 'the map announced')
-        self.assertEqual(self.announcements()[count:],
-                         ['De kaart van het eiland. Een toets haalt haar weg.'])
+        self.assertEqual(len(self.announcements()), count + 1)
+        said = self.js('const e = document.getElementById("log").lastElementChild;'
+                       'return [e.querySelector("p").textContent,'
+                       '        Array.from(e.querySelectorAll("li")).map((li) => li.textContent)];')
+        self.assertEqual(said[0], 'De kaart van het eiland. Een toets haalt haar weg.')
+        # Its legend as a list.
+        self.assertEqual((len(said[1]), said[1][0], said[1][-1]), (21, 'T: Vuurtoren', 'G: De Geul'))
         self.page.keys('x')
         self.page.wait(lambda: not any('Plaatsbepalingen' in r for r in self.page.rows()),
                        'the map gone')

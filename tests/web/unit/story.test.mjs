@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { choiceSaid, echoSaid, echoedPrompt, paragraphsOf, spoken } from '../../../frontends/web/page/script/story.mjs';
+import { choiceSaid, echoSaid, echoedPrompt, mapLegend, paragraphsOf, spoken } from '../../../frontends/web/page/script/story.mjs';
 
 const line = (text, kind = 'text', echo = false) => ({ kind, text, echo });
 // A line the game broke before `next` because the word did not fit in 80 columns.
@@ -58,4 +58,17 @@ test('of an echoed prompt the log says the question once and a key\'s answer, ne
   ];
   for (const [line, prompt, kind, unsaid, said] of cases)
     assert.deepEqual(echoSaid(line, prompt, kind, unsaid), said, line);
+});
+
+test('the map\'s legend is read as a list of its entries', () => {
+  const rows = [
+    '                       __',
+    'TEXEL                 / T \\_           T  = Vuurtoren',
+    '            |   ##      W          |   W  = De Waal',
+    '           /   ##                 /    ## = Bos',
+    '          /   ##    DB           /     DB = Den Burg   ',
+    '              \\_______|',
+    '                          ( Plaatsbepalingen zijn slechts globaal aangegeven )',
+  ];
+  assert.deepEqual(mapLegend(rows), ['T: Vuurtoren', 'W: De Waal', '##: Bos', 'DB: Den Burg']);
 });

@@ -60,6 +60,16 @@ export function paragraphsOf(lines) {
   return out;
 }
 
+// The map's legend, from its rows: "T: Vuurtoren" for "T  = Vuurtoren".
+export function mapLegend(rows) {
+  const legend = [];
+  for (const row of rows) {
+    const entry = /(\S+) +=\s+(\S.*?)\s*$/.exec(row);
+    if (entry) legend.push(entry[1] + ': ' + entry[2]);
+  }
+  return legend;
+}
+
 // What the log says of the load window `w`, given the wait before it.
 export function choiceSaid(w, previous) {
   const names = w.names || [];
@@ -88,10 +98,22 @@ export function setUpLog(element) {
   logEl = element;
 }
 
-// One entry in the log.
-export function say(text) {
-  const entry = document.createElement('p');
-  entry.textContent = text;
+// One entry in the log, with a list after its text if one is given.
+export function say(text, list = []) {
+  const paragraph = document.createElement('p');
+  paragraph.textContent = text;
+  let entry = paragraph;
+  if (list.length > 0) {
+    entry = document.createElement('div');
+    const items = document.createElement('ul');
+    for (const item of list) {
+      const li = document.createElement('li');
+      li.textContent = item;
+      items.appendChild(li);
+    }
+    entry.appendChild(paragraph);
+    entry.appendChild(items);
+  }
   logEl.appendChild(entry);
   while (logEl.childNodes.length > LOG_ENTRIES) logEl.removeChild(logEl.firstChild);
 }
@@ -125,9 +147,11 @@ export function flush(w) {
   batch = [];
   const spokenLines = [];
   let map = false;
+  const mapRows = [];
   for (const line of lines) {
     if (line.kind === 'map') {
       map = true;
+      mapRows.push(line.text);
       continue;
     }
     story.push({ kind: line.kind, text: line.text, echo: line.echo });
@@ -156,7 +180,8 @@ export function flush(w) {
              !(previous && previous.kind === w.kind && previous.prompt === w.prompt)) {
     spokenLines.push(spoken(w.prompt));
   }
-  if (spokenLines.length > 0) say(spokenLines.join('\n'));
+  const legend = map && !mapShown ? mapLegend(mapRows) : [];
+  if (spokenLines.length > 0) say(spokenLines.join('\n'), legend);
   while (story.length > STORY_LINES) story.shift();
   mapShown = map;
   return map;
