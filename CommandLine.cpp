@@ -3,19 +3,28 @@
 #include <getopt.h>
 
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <vector>
 
 #include "frontends/plain/PlainFrontend.h"
+#include "platform/Ascii.h"
 
 namespace {
 
-enum Option : int { seedOption = 256, transcriptOption, plainOption, asciiOption };
+// The long options' values lie above every character, so that an error's
+// optopt tells a long option from a short one.
+enum Option : int {
+    helpOption = 256,
+    versionOption,
+    seedOption,
+    transcriptOption,
+    plainOption,
+    asciiOption
+};
 
 constexpr std::array<struct option, 7> kOptions = {{
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},
+    {"help", no_argument, nullptr, helpOption},
+    {"version", no_argument, nullptr, versionOption},
     {"seed", required_argument, nullptr, seedOption},
     {"transcript", required_argument, nullptr, transcriptOption},
     {"plain", no_argument, nullptr, plainOption},
@@ -33,11 +42,7 @@ std::optional<std::uint64_t> number(std::string_view text) {
 }
 
 bool endsInSav(std::string_view name) {
-    if (name.size() < 4)
-        return false;
-    std::string end(name.substr(name.size() - 4));
-    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return end == ".sav";
+    return name.size() >= 4 && ascii::equalIgnoringCase(name.substr(name.size() - 4), ".sav");
 }
 
 CommandLine failed(std::string error) {
@@ -57,18 +62,23 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
         const int c = getopt_long(argc, argv, ":hV", kOptions.data(), nullptr);
         if (c == -1)
             break;
-        // The word that was wrong, for the messages: a long option's up to '='.
+        // The option that was wrong, as typed. getopt sets optopt to a short
+        // option's character, to a long option's value, or to 0 for a long
+        // option it does not know; a long option is the word just read, up
+        // to its '=', while a short one may stand inside a cluster ("-xy").
         auto given = [&] {
+            if (optopt > 0 && optopt < helpOption)
+                return std::string("-") + static_cast<char>(optopt);
             const std::string word = optind > 0 && optind <= argc ? argv[optind - 1] : "";
-            if (word.rfind("--", 0) == 0)
-                return word.substr(0, word.find('='));
-            return std::string("-") + static_cast<char>(optopt);
+            return word.substr(0, word.find('='));
         };
         switch (c) {
             case 'h':
+            case helpOption:
                 line.action = CommandLine::Action::help;
                 return line;
             case 'V':
+            case versionOption:
                 line.action = CommandLine::Action::version;
                 return line;
             case seedOption: {
@@ -94,6 +104,8 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
             case ':':
                 return failed("optie '" + given() + "' verwacht een argument");
             default:
+                if (optopt >= helpOption)  // a known long option with "=value"
+                    return failed("optie '" + given() + "' verwacht geen argument");
                 return failed("onbekende optie '" + given() + "'");
         }
     }

@@ -5,8 +5,6 @@
 #include "core/Program.h"
 #include "frontends/web/WebFiles.h"
 #include "frontends/web/WebFrontend.h"
-#include "platform/Platform.h"
-#include "platform/ProgramEnd.h"
 
 namespace {
 
@@ -32,15 +30,9 @@ int main(int argc, char** argv) {
     const ProgramOptions options = parseOptions(argc, argv);
     WebFrontend page;
     WebFiles files;
-    Platform platform{page, files};
-    Game game{platform};
-    try {
-        runProgram(game, options);
-    } catch (const ProgramEnd& end) {
-        platform.finish(end.exitStatus);
-        return end.exitStatus;
-    } catch (const std::exception& error) {
-        page.fail(platform.screen(), error.what());
-        return 70;
-    }
+    RunHooks hooks;
+    hooks.failed = [&page](const Screen& screen, const std::exception& error) {
+        page.fail(screen, error.what());
+    };
+    return runOn(page, files, options, hooks);
 }

@@ -6,10 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <exception>
 #include <memory>
-#include <optional>
+#include <new>
 #include <string_view>
 
 #include "CommandLine.h"
@@ -20,9 +19,8 @@
 #include "frontends/terminal/Signals.h"
 #include "frontends/terminal/TerminalCheck.h"
 #include "platform/Files.h"
-#include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
-#include "platform/Transcript.h"
+#include "platform/SystemErrors.h"
 #include "saves/Saves.h"
 
 #ifndef ZOMPER_VERSION
@@ -30,6 +28,24 @@
 #endif
 
 namespace {
+
+// The end of an exception that cannot be handled: an internal error like any
+// other. Under a memory limit (ulimit -v) even an exception may find no memory
+// to be thrown in, and the program ends here without one. No heap is used.
+[[noreturn]] void endInternalError() {
+    std::string_view message = "zomper: interne fout: te weinig geheugen\n";
+    if (const auto current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::bad_alloc&) {
+        } catch (...) {
+            message = "zomper: interne fout: een onverwachte uitzondering\n";
+        }
+    }
+    signals::restoreTerminalAfterCrash();
+    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, message.data(), message.size());
+    ::_exit(70);
+}
 
 constexpr const char* kNoSuchSave = "Deze file bestaat niet; er is niets geladen.";
 
@@ -50,7 +66,7 @@ int print(const std::string& text) {
     errno = 0;
     if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "zomper: de standaarduitvoer kan niet worden geschreven: %s\n",
-                     std::strerror(errno != 0 ? errno : EIO));
+                     systemErrorText(errno != 0 ? errno : EIO).c_str());
         return 1;
     }
     return 0;
@@ -68,28 +84,9 @@ bool plainMode(const CommandLine& line) {
     return !terminalCanPlaceCursor();
 }
 
-// Plays on `front` (with the transcript around it, if asked for) until the
-// program ends; the front end finishes the screen on every regular way out.
-int play(Frontend& front, const CommandLine& line, const ProgramOptions& options) {
-    std::optional<Transcript> transcript;
-    if (line.transcript)
-        transcript.emplace(front, *line.transcript, Transcript::sessionHeader(std::time(nullptr)));
-    Files files{"."};
-    Platform platform{transcript ? static_cast<Frontend&>(*transcript) : front, files};
-    if (transcript)
-        transcript->reportTo([&platform](const std::string& text) { platform.addNotice(text); });
-    Game game{platform};
-    try {
-        runProgram(game, options);
-    } catch (const ProgramEnd& end) {
-        platform.finish(end.exitStatus);
-        return end.exitStatus;
-    }
-}
-
 // Plain mode on standard input and output. INT, TERM and HUP end it at its
 // next wait, or in a read or write that is blocked, with 128 + the signal.
-int playPlain(const CommandLine& line, const ProgramOptions& options) {
+int playPlain(Files& files, const ProgramOptions& options) {
     plainio::Interrupt interrupt;
     if (signals::openWakePipe())
         interrupt.wakeDescriptor = signals::wakeDescriptor();
@@ -103,7 +100,7 @@ int playPlain(const CommandLine& line, const ProgramOptions& options) {
     // A terminal shows what is typed already.
     PlainFrontend plain{in ? in.get() : stdin, out ? out.get() : stdout,
                         isatty(STDIN_FILENO) && isatty(STDOUT_FILENO), interrupt};
-    return play(plain, line, options);
+    return runOn(plain, files, options);
 }
 
 }  // namespace
@@ -112,6 +109,7 @@ int playPlain(const CommandLine& line, const ProgramOptions& options) {
 // mode until it ends; the terminal is put back on every way out (the front
 // end's destructor covers the unexpected ones).
 int main(int argc, char* argv[]) {
+    std::set_terminate(endInternalError);
     fillClosedStandardDescriptors();
     signals::ignoreWriteSignals();
     const CommandLine line = parseCommandLine(argc, argv);
@@ -128,6 +126,7 @@ int main(int argc, char* argv[]) {
     }
     ProgramOptions options;
     options.seed = line.seed;
+    options.transcript = line.transcript;
     try {
         if (line.savedGame) {
             if (struct stat info{};
@@ -142,10 +141,11 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
         }
+        Files files{"."};
         if (plainMode(line))
-            return playPlain(line, options);
+            return playPlain(files, options);
         CursesFrontend terminal{line.ascii};
-        return play(terminal, line, options);
+        return runOn(terminal, files, options);
     } catch (const ProgramEnd& end) {  // no usable terminal
         return end.exitStatus;
     } catch (const std::exception& error) {

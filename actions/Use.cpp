@@ -7,6 +7,7 @@
 #include "actions/Actions.h"
 #include "actions/KeypadCode.h"
 #include "actions/UseTexts.h"
+#include "platform/Ascii.h"
 #include "state/Vocabulary.h"
 #include "world/World.h"
 
@@ -31,15 +32,6 @@ bool isBeachRoom(const GameState& state, int room) {
     return std::find(beach.begin(), beach.end(), room) != beach.end();
 }
 
-// Blanks typed around the code are forgiven; the digits themselves must match.
-std::string_view trimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 // The keycard in the airlock: while the hide-out is closed, a keypad asks for the
 // code on a plain input line. The right code opens the door, a wrong one is fatal.
 void useKeycard(Game& game) {
@@ -49,7 +41,8 @@ void useKeycard(Game& game) {
         s.printLine("Een kleine lade glijdt uit de muur.In de lade is een klein toetsenbordje.");
         s.printLine("U tracht de geheime code in te toetsen.");
         const std::string typed = game.io.readLine(">? ");
-        if (trimBlanks(typed) != kKeypadCode) {
+        // Blanks typed around the code are forgiven; the digits themselves must match.
+        if (ascii::trimBlanks(typed) != kKeypadCode) {
             game.screen.printLines(kHarpoons);
             s.printLine("Dat was blijkbaar niet de juiste code.");
             throw GameEnd{GameEnd::How::lost};

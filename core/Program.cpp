@@ -1,17 +1,75 @@
 #include "core/Program.h"
 
 #include <array>
+#include <cstdio>
+#include <ctime>
 
 #include "actions/Actions.h"
 #include "input/Parser.h"
 #include "island/TurnHandlers.h"
 #include "platform/Key.h"
+#include "platform/ProgramEnd.h"
+#include "platform/Transcript.h"
 #include "saves/SaveFile.h"
 #include "saves/Saves.h"
 #include "state/Vocabulary.h"
 #include "world/World.h"
 
-void runProgram(Game& game, const ProgramOptions& options) {
+namespace {
+
+// The run itself, on `shown` (the front end, or the transcript around it).
+int runShown(Frontend& shown, Files& files, const ProgramOptions& options, const RunHooks& hooks,
+             Transcript* transcript) {
+    Platform platform{shown, files};
+    if (transcript)
+        transcript->reportTo([&platform](const std::string& text) { platform.addNotice(text); });
+    Game game{platform};
+    if (hooks.started)
+        hooks.started(game);
+    const auto ended = [&] {
+        if (hooks.ended)
+            hooks.ended(game);
+    };
+    try {
+        runProgram(game, options, hooks.turnPlayed);
+    } catch (const ProgramEnd& end) {
+        platform.finish(end.exitStatus);
+        ended();
+        // A transcript that failed after the last prompt: the game has gone
+        // from the screen, so stderr says so, and the status.
+        if (transcript && !platform.takeNotices().empty()) {
+            std::fprintf(stderr, "zomper: het transcript kan niet naar %s worden geschreven.\n",
+                         options.transcript->c_str());
+            return end.exitStatus == 0 ? 1 : end.exitStatus;
+        }
+        return end.exitStatus;
+    } catch (const InputExhausted&) {
+        ended();
+        throw;
+    } catch (const std::exception& error) {
+        if (!hooks.failed)
+            throw;
+        hooks.failed(platform.screen(), error);
+        return 70;
+    }
+}
+
+}  // namespace
+
+int runOn(Frontend& front, Files& files, const ProgramOptions& options, const RunHooks& hooks) {
+    // Where there are no transcripts (the browser), none of their code is built in.
+    if constexpr (kTranscripts) {
+        if (options.transcript) {
+            Transcript transcript(front, *options.transcript,
+                                  Transcript::sessionHeader(std::time(nullptr)));
+            return runShown(transcript, files, options, hooks, &transcript);
+        }
+    }
+    return runShown(front, files, options, hooks, nullptr);
+}
+
+void runProgram(Game& game, const ProgramOptions& options,
+                const std::function<void(const Game&)>& turnPlayed) {
     if (options.seed)
         game.io.random().seed(*options.seed);
     else
@@ -21,8 +79,10 @@ void runProgram(Game& game, const ProgramOptions& options) {
     else
         startGame(game);
     for (;;) {
-        for (const auto& notice : game.io.takeNotices()) game.screen.printLine(notice);
+        for (const auto& notice : game.io.takeNotices()) game.screen.printWords(notice);
         playTurn(game);
+        if (turnPlayed)
+            turnPlayed(game);
     }
 }
 

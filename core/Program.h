@@ -1,13 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "input/Command.h"
 #include "input/Game.h"
+#include "platform/Files.h"
+#include "platform/Frontend.h"
 
 // How the program starts, as the front end's command line or page address says.
 struct ProgramOptions {
@@ -18,13 +23,39 @@ struct ProgramOptions {
     // the game begins in it, without the title and the introduction, showing
     // what "laad" shows after a load.
     std::optional<GameState> savedGame;
+    // --transcript: the running text is appended to this file, under a line
+    // with the session's date and time.
+    std::optional<std::string> transcript;
 };
+
+// What a caller follows of a run beside the player: the tests, the fuzzers
+// and the page. Each may be left empty.
+struct RunHooks {
+    // Once the game is made, before it starts.
+    std::function<void(Game&)> started;
+    // After every turn.
+    std::function<void(const Game&)> turnPlayed;
+    // Once the run is over: the program ended, or a headless script ran out
+    // of keys.
+    std::function<void(const Game&)> ended;
+    // An error nothing else expected: shown where the player sees it, and the
+    // run ends with status 70. Without it the error goes on to the caller.
+    std::function<void(const Screen&, const std::exception&)> failed;
+};
+
+// The program on `front` with its saves in `files`, from the start until it
+// ends (runProgram), with the transcript around the front end if asked for;
+// the front end finishes the screen, and the exit status is returned. A
+// headless script that runs out of keys (InputExhausted) ends the run too and
+// goes on to the caller, with the screen left as it was.
+int runOn(Frontend& front, Files& files, const ProgramOptions& options, const RunHooks& hooks = {});
 
 // Program start: seeds the random generator once (from the time of day unless
 // `options` give a seed), starts a game (or the saved one) and plays turns
 // until the program ends by a ProgramEnd. Notices of the platform are shown
-// as lines of their own before each turn.
-[[noreturn]] void runProgram(Game& game, const ProgramOptions& options = {});
+// as lines of their own before each turn; `turnPlayed` is called after each.
+[[noreturn]] void runProgram(Game& game, const ProgramOptions& options = {},
+                             const std::function<void(const Game&)>& turnPlayed = {});
 
 // Starts a new game (at program start and at every restart) and returns to
 // the caller once the first room and the inventory are shown.

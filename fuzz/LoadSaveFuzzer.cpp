@@ -14,7 +14,6 @@
 #include "frontends/headless/Headless.h"
 #include "harness/GameDriver.h"
 #include "platform/Files.h"
-#include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "saves/SaveFile.h"
 
@@ -29,24 +28,24 @@ void playOn(const GameState& loaded, const std::uint8_t* bytes, std::size_t size
     for (std::size_t i = 0; i < size; ++i) driver::appendKeys(bytes[i], keys);
     for (Key key : keys) frontend.press(key);
     Files files{scratch};
-    Platform platform{frontend, files};
-    platform.random().seed(1);
-    Game game{platform};
+    ProgramOptions options;
+    options.seed = 1;
+    options.savedGame = loaded;
+    RunHooks hooks;
     // A save may hold what no game reaches (a phase beyond its story, a room
     // no one can stand in); from such a start only crashes count.
-    const bool reachable = driver::stateViolation(loaded).empty();
-    try {
-        startSavedGame(game, loaded);
-        for (;;) {
-            playTurn(game);
+    if (driver::stateViolation(loaded).empty()) {
+        hooks.turnPlayed = [](const Game& game) {
             const std::string wrong = driver::invariantViolation(game);
-            if (reachable && !wrong.empty()) {
+            if (!wrong.empty()) {
                 std::fprintf(stderr, "invariant broken: %s\n", wrong.c_str());
                 std::abort();
             }
-        }
+        };
+    }
+    try {
+        runOn(frontend, files, options, hooks);
     } catch (const InputExhausted&) {
-    } catch (const ProgramEnd&) {
     }
 }
 

@@ -6,6 +6,7 @@
 #include "frontends/headless/Headless.h"
 #include "input/Game.h"
 #include "input/Parser.h"
+#include "platform/Ascii.h"
 #include "platform/Files.h"
 #include "platform/ProgramEnd.h"
 
@@ -34,9 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (c.objectWord != 0 && (c.objectWord < 30 || c.objectWord > 106))
         std::abort();
     // After the echo the next output starts a row; after a repeat ("*") it follows the "*".
-    const auto first = line.find_first_not_of(' ');
-    const auto last = line.find_last_not_of(' ');
-    const bool repeat = first != std::string::npos && line.substr(first, last - first + 1) == "*";
+    const bool repeat = ascii::trimBlanks(line) == "*";
     if (!repeat && game.screen.cursorColumn() != 1)
         std::abort();
     return 0;

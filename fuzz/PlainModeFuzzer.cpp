@@ -12,8 +12,6 @@
 #include "harness/GameDriver.h"
 #include "harness/MemoryStreams.h"
 #include "platform/Files.h"
-#include "platform/Platform.h"
-#include "platform/ProgramEnd.h"
 
 namespace {
 
@@ -45,22 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryStreams streams(std::string_view(reinterpret_cast<const char*>(data), size));
     PlainFrontend front(streams.in, streams.out);
     Files files{scratch};
-    Platform platform{front, files};
-    platform.random().seed(1);
-    Game game{platform};
-    try {
-        startGame(game);
-        for (;;) {
-            playTurn(game);
-            const std::string wrong = driver::invariantViolation(game);
-            if (!wrong.empty())
-                broken(wrong);
-        }
-    } catch (const ProgramEnd& end) {
-        if (end.exitStatus != 0)
-            broken("the end of the input ends with status " + std::to_string(end.exitStatus));
-        platform.finish(end.exitStatus);
-    }
+    ProgramOptions options;
+    options.seed = 1;
+    RunHooks hooks;
+    hooks.turnPlayed = [](const Game& game) {
+        const std::string wrong = driver::invariantViolation(game);
+        if (!wrong.empty())
+            broken(wrong);
+    };
+    if (const int status = runOn(front, files, options, hooks); status != 0)
+        broken("the end of the input ends with status " + std::to_string(status));
     checkOutput(streams.written());
     return 0;
 }

@@ -4,7 +4,6 @@
 #include "frontends/headless/Headless.h"
 #include "harness/GameDriver.h"
 #include "platform/Files.h"
-#include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 
 namespace driver {
@@ -16,20 +15,18 @@ RunResult runGame(const std::uint8_t* bytes, std::size_t size, const std::filesy
     for (std::size_t i = 0; i < size; ++i) appendKeys(bytes[i], keys);
     for (Key key : keys) frontend.press(key);
     Files files{saveDir};
-    Platform platform{frontend, files};
-    platform.random().seed(seed);
-    Game game{platform};
+    ProgramOptions options;
+    options.seed = seed;
     RunResult result;
+    RunHooks hooks;
+    hooks.turnPlayed = [&](const Game& game) {
+        ++result.turns;
+        afterTurn(game);
+    };
     try {
-        startGame(game);
-        for (;;) {
-            playTurn(game);
-            ++result.turns;
-            afterTurn(game);
-        }
-    } catch (const InputExhausted&) {
-    } catch (const ProgramEnd&) {
+        runOn(frontend, files, options, hooks);
         result.programEnded = true;
+    } catch (const InputExhausted&) {
     }
     return result;
 }

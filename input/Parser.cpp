@@ -2,13 +2,10 @@
 
 #include <string>
 
+#include "platform/Ascii.h"
 #include "state/Vocabulary.h"
 
 namespace {
-
-constexpr char lowerLetter(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Whether `text` is the beginning of `word`, the letters a-z compared without
 // regard to case. An empty text begins nothing.
@@ -16,17 +13,10 @@ bool isPrefixOf(std::string_view text, std::string_view word) {
     if (text.empty() || text.size() > word.size())
         return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (lowerLetter(text[i]) != lowerLetter(word[i]))
+        if (ascii::lower(text[i]) != ascii::lower(word[i]))
             return false;
     }
     return true;
-}
-
-std::string_view trimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -34,7 +24,7 @@ std::string_view trimBlanks(std::string_view text) {
 // Command words are tried in their own order, so "n" is "noord" and "k" is
 // "kijk"; "no" alone would be "noord" too, hence its own rule.
 int resolveCommandWord(std::string_view text) {
-    if (text.size() == 2 && lowerLetter(text[0]) == 'n' && lowerLetter(text[1]) == 'o')
+    if (text.size() == 2 && ascii::lower(text[0]) == 'n' && ascii::lower(text[1]) == 'o')
         return 5;
     for (int word = 1; word <= kCommandWords; ++word) {
         if (isPrefixOf(text, vocabulary[word]))
@@ -90,7 +80,7 @@ void readCommand(Game& game) {
         do {
             screen.moveTo(inputRow, inputColumn);
             typed = game.editor.editLine(game.io, kPrompt);
-            line = trimBlanks(typed);
+            line = ascii::trimBlanks(typed);
         } while (line.empty());
 
         if (line == "*" && command.verbWord > 0)
@@ -98,8 +88,9 @@ void readCommand(Game& game) {
 
         const auto blank = line.find(' ');
         const std::string_view commandText = line.substr(0, blank);
-        const std::string_view objectText =
-            blank == std::string_view::npos ? std::string_view{} : trimBlanks(line.substr(blank));
+        const std::string_view objectText = blank == std::string_view::npos
+                                                ? std::string_view{}
+                                                : ascii::trimBlanks(line.substr(blank));
 
         command.objectWord = 0;
         command.verbWord = static_cast<std::int16_t>(resolveCommandWord(commandText));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Ascii.h"
 #include "platform/Key.h"
 
 // The answer to a J/N question: the key is shown upper-cased and the line
@@ -9,9 +10,7 @@
 // control keys, the extended keys) show nothing before the line end.
 char answerKey(Game& game, std::string_view question) {
     const Key key = game.io.ask(question, KeyWait::Keys::yesNo);
-    char shown = static_cast<char>(key.code);
-    if (shown >= 'a' && shown <= 'z')
-        shown = static_cast<char>(shown - 'a' + 'A');
+    const char shown = ascii::upper(static_cast<char>(key.code));
     if (key.code >= 32 && key.code != 127)
         game.screen.printCp437(std::string(1, shown));
     game.screen.newLine();

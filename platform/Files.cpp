@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/Ascii.h"
 #include "platform/Links.h"
 #include "platform/WriteAll.h"
 
@@ -24,18 +24,11 @@
 #define ZOMPER_UNNAMED_FILES 0
 #endif
 
-namespace {
-
-char lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-}  // namespace
-
 bool Files::matches(std::string_view pattern, std::string_view name) {
     std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+        if (p < pattern.size() &&
+            (pattern[p] == '?' || ascii::lower(pattern[p]) == ascii::lower(name[n]))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == '*') {
@@ -88,8 +81,16 @@ std::optional<std::vector<std::int16_t>> Files::readWords(std::string_view, std:
     return std::nullopt;
 }
 
-bool Files::writeWords(std::string_view, const std::vector<std::int16_t>&) {
+Files::Written Files::writeWords(std::string_view, const std::vector<std::int16_t>&, Placing) {
+    return Written::no;
+}
+
+bool Files::isNoFile(std::string_view) const {
     return false;
+}
+
+int Files::syncDirectory(int) {
+    return 0;
 }
 
 #else
@@ -131,6 +132,15 @@ bool Files::isRegularFile(std::string_view name) const {
     return ::stat((directory_ / std::string(name)).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool Files::isNoFile(std::string_view name) const {
+    struct stat info {};
+    return ::stat((directory_ / std::string(name)).c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+int Files::syncDirectory(int dirFd) {
+    return ::fsync(dirFd);
+}
+
 std::optional<std::vector<std::int16_t>> Files::readWords(std::string_view name,
                                                           std::size_t count) const {
     const std::string path = (directory_ / std::string(name)).string();
@@ -145,15 +155,7 @@ std::optional<std::vector<std::int16_t>> Files::readWords(std::string_view name,
         return std::nullopt;
     }
     std::vector<unsigned char> bytes(count * 2);
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
+    const std::size_t got = readAll(fd, bytes.data(), bytes.size());
     ::close(fd);
     if (got < bytes.size())
         return std::nullopt;
@@ -261,25 +263,48 @@ std::string writeNamed(int dirFd, mode_t mode, const std::vector<unsigned char>&
     return name;
 }
 
+// Gives the finished temporary save `temp` in `dirFd` the name `target`
+// without replacing anything there (renameat2 with RENAME_NOREPLACE, or a
+// hard link where the file system cannot do that): whatever appeared under
+// that name meanwhile stays, and the caller hears it is taken.
+Files::Written placeAsNew(int dirFd, const std::string& temp, const std::string& target) {
+    if (::renameat2(dirFd, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return Files::Written::yes;
+    if (errno == EEXIST)
+        return Files::Written::taken;
+    if (errno != EINVAL && errno != ENOSYS)
+        return Files::Written::no;
+    if (::linkat(dirFd, temp.c_str(), AT_FDCWD, target.c_str(), 0) != 0)
+        return errno == EEXIST ? Files::Written::taken : Files::Written::no;
+    ::unlinkat(dirFd, temp.c_str(), 0);
+    return Files::Written::yes;
+}
+
 }  // namespace
 
 // The words go to a temporary file beside the target, which is flushed to disk
-// and then renamed over it: a save is either wholly written or not at all, and
-// an earlier file of that name survives every failure. A save that is a
-// symbolic link stays one: the file it points to is the one replaced. The new
-// file keeps the permissions of the one it replaces. A file that could not be
-// opened for writing (read-only for the player) is refused, not replaced.
-bool Files::writeWords(std::string_view name, const std::vector<std::int16_t>& words) {
+// and then given the target's name: a save is either wholly written or not at
+// all, and an earlier file of that name survives every failure. A save that is
+// a symbolic link stays one: the file it points to is the one replaced. The
+// new file keeps the permissions of the one it replaces. A file that could not
+// be opened for writing (read-only for the player) is refused, not replaced,
+// and so is everything that is no regular file. A save counts as written once
+// its directory is on disk too.
+Files::Written Files::writeWords(std::string_view name, const std::vector<std::int16_t>& words,
+                                 Placing placing) {
     const std::vector<unsigned char> bytes = bytesOf(words);
     const auto target = followLinks((directory_ / std::string(name)).string());
     if (!target)
-        return false;
+        return Written::no;
     const std::string targetDirectory = parentOf(*target);
     mode_t mode = 0;
-    if (struct stat old{}; ::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    struct stat old {};
+    if (placing == Placing::over && ::stat(target->c_str(), &old) == 0) {
+        if (!S_ISREG(old.st_mode))
+            return Written::no;
         const int probe = ::open(target->c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (probe < 0)
-            return false;
+            return Written::no;
         ::close(probe);
         mode = old.st_mode & 0777;
     } else {
@@ -289,19 +314,27 @@ bool Files::writeWords(std::string_view name, const std::vector<std::int16_t>& w
     }
     const int dirFd = ::open(targetDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0)
-        return false;
+        return Written::no;
     removeLeftovers(dirFd);
     bool written = false;
     std::string temp = writeUnnamed(dirFd, mode, bytes, written);
     if (temp.empty() && written)
         temp = writeNamed(dirFd, mode, bytes, targetDirectory);
-    bool ok = !temp.empty() && ::renameat(dirFd, temp.c_str(), AT_FDCWD, target->c_str()) == 0;
-    if (!temp.empty() && !ok)
-        ::unlinkat(dirFd, temp.c_str(), 0);
-    if (ok)
-        ::fsync(dirFd);
+    Written result = Written::no;
+    if (!temp.empty()) {
+        if (placing == Placing::asNew)
+            result = placeAsNew(dirFd, temp, *target);
+        else if (::renameat(dirFd, temp.c_str(), AT_FDCWD, target->c_str()) == 0)
+            result = Written::yes;
+        if (result != Written::yes)
+            ::unlinkat(dirFd, temp.c_str(), 0);
+    }
+    // A file system that cannot sync a directory says EINVAL; any other
+    // failure may lose the new name in a crash, and the save is not counted.
+    if (result == Written::yes && syncDirectory(dirFd) != 0 && errno != EINVAL)
+        result = Written::no;
     ::close(dirFd);
-    return ok;
+    return result;
 }
 
 #endif

@@ -30,10 +30,24 @@ class Files {
     virtual std::optional<std::vector<std::int16_t>> readWords(std::string_view name,
                                                                std::size_t count) const;
 
+    // Where writeWords may put a save: only under a name that nothing has
+    // yet (a name that appeared meanwhile is left alone), or over the regular
+    // file of that name.
+    enum class Placing { asNew, over };
+    // What became of a save: written, not written, or not placed as new
+    // because something of that name is there now.
+    enum class Written { yes, no, taken };
+
     // Writes the words little-endian, through a symbolic link to the file it
-    // points to, keeping an existing file's permissions; returns whether the
-    // file was written.
-    virtual bool writeWords(std::string_view name, const std::vector<std::int16_t>& words);
+    // points to, keeping an existing file's permissions. Only a regular file
+    // is written over: a directory, a FIFO or a device is never replaced.
+    virtual Written writeWords(std::string_view name, const std::vector<std::int16_t>& words,
+                               Placing placing);
+
+    // Whether `name` is taken by what no save may be written over: a
+    // directory, a FIFO, a device or a socket, or a symbolic link to one. A
+    // link to nothing is not: a save creates the file it points to.
+    virtual bool isNoFile(std::string_view name) const;
 
   protected:
     // Whether `name` matches `pattern`, as find() compares them.
@@ -42,6 +56,9 @@ class Files {
     // words from twice as many bytes.
     static std::vector<unsigned char> bytesOf(const std::vector<std::int16_t>& words);
     static std::vector<std::int16_t> wordsOf(const unsigned char* bytes, std::size_t count);
+    // Puts the directory's entries on disk once a save has its name (fsync);
+    // 0 or -1 with errno. A seam for the tests.
+    virtual int syncDirectory(int dirFd);
 
   private:
     std::filesystem::path directory_;

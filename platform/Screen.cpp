@@ -54,6 +54,16 @@ void Screen::printLine(std::string_view item) {
     newLine();
 }
 
+void Screen::printWords(std::string_view sentence) {
+    while (!sentence.empty()) {
+        const auto blank = sentence.find(' ');
+        const std::size_t length = blank == std::string_view::npos ? sentence.size() : blank + 1;
+        print(sentence.substr(0, length));
+        sentence.remove_prefix(length);
+    }
+    newLine();
+}
+
 void Screen::printLines(std::span<const std::string_view> lines) {
     for (std::string_view line : lines) printLine(line);
 }

@@ -66,6 +66,9 @@ class Screen {
     void printCp437(std::string_view item);
     // Prints one item and ends the line.
     void printLine(std::string_view item = {});
+    // Prints a sentence word by word (each word with the blank after it one
+    // item, so that no word is broken across rows) and ends the line.
+    void printWords(std::string_view sentence);
     // Prints each line of a text as one item and ends it; an empty line is a real empty line.
     void printLines(std::span<const std::string_view> lines);
     // A number inside a sentence: a blank (or the minus sign) before it and a blank after it.

@@ -1,5 +1,7 @@
 #include "platform/Transcript.h"
 
+#include "platform/ChoiceText.h"
+
 Transcript::Transcript(Frontend& inner, std::string path, const std::string& header)
     : inner_(inner), path_(std::move(path)) {
     if (!file_.open(path_)) {
@@ -40,6 +42,16 @@ void Transcript::fail() {
         report_("(Het transcript kan niet naar " + path_ +
                 " worden geschreven; het spel gaat door zonder.)");
     }
+}
+
+bool Transcript::waitForKeys(const Screen& screen, const Wait& wait, Input& input,
+                             double timeoutSeconds) {
+    const bool answered = inner_.waitForKeys(screen, wait, input, timeoutSeconds);
+    if (const auto* choice = std::get_if<ChoiceWait>(&wait);
+        answered && choice && input.chosen && input.chosen->index >= 0 &&
+        input.chosen->index < static_cast<int>(choice->names.size()))
+        write(chosenNameLine(choice->names[static_cast<std::size_t>(input.chosen->index)]) + "\n");
+    return answered;
 }
 
 void Transcript::text(const TextLine& line) {

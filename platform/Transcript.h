@@ -8,11 +8,20 @@
 #include "platform/Frontend.h"
 #include "platform/TranscriptFile.h"
 
+// Whether this build can keep a transcript: the browser edition has no
+// files to write one to, and leaves the code out.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kTranscripts = false;
+#else
+inline constexpr bool kTranscripts = true;
+#endif
+
 // --transcript: a front end around another one that appends the running text
 // to a file as UTF-8 plain text: each line once, complete, in order, without
 // trailing blanks; the title, the map, the load window and the lines still
-// open (they come again, complete) are left out. The
-// game knows nothing of it.
+// open (they come again, complete) are left out (a name chosen from the
+// window without its keys, as in plain mode, is said in a line of its own).
+// The game knows nothing of it.
 //
 // A file that cannot be written is reported once, through `report` (the
 // program shows it as a line of its own), and the game goes on without it.
@@ -32,9 +41,7 @@ class Transcript : public Frontend {
     static std::string sessionHeader(std::time_t when);
 
     bool waitForKeys(const Screen& screen, const Wait& wait, Input& input,
-                     double timeoutSeconds) override {
-        return inner_.waitForKeys(screen, wait, input, timeoutSeconds);
-    }
+                     double timeoutSeconds) override;
     void text(const TextLine& line) override;
     void finish(const Screen& screen, int exitStatus) override {
         inner_.finish(screen, exitStatus);

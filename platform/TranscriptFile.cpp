@@ -7,28 +7,52 @@
 #include "platform/Links.h"
 #include "platform/WriteAll.h"
 
+namespace {
+
+// A reader that takes nothing for this long has stopped reading: the
+// transcript is given up rather than the game held up.
+constexpr int kPatienceMs = 2000;
+
+}  // namespace
+
 bool TranscriptFile::open(const std::string& path) {
     close();
     const auto target = followLinks(path);
     if (!target)
         return false;
-    // O_NOFOLLOW: a link put there since it was looked at is refused too.
-    const int fd = ::open(
-        target->c_str(),
-        O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    const auto inherited = inheritedDescriptor(*target);
+    struct stat info {};
+    int fd = -1;
+    if (inherited && ::fstat(*inherited, &info) == 0 && S_ISSOCK(info.st_mode)) {
+        // A socket cannot be opened again by its name: it is shared, and
+        // written with send(), which never waits.
+        fd = ::fcntl(*inherited, F_DUPFD_CLOEXEC, 3);
+    } else {
+        // O_NOFOLLOW: a link put there since it was looked at is refused too;
+        // an inherited pipe is opened through its link, as a description of its own.
+        fd = ::open(target->c_str(),
+                    O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                        (inherited ? 0 : O_CREAT | O_NOFOLLOW),
+                    0666);
+    }
     if (fd < 0)
         return false;
-    struct stat info {};
     const bool usable = ::fstat(fd, &info) == 0 &&
-                        (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode));
-    // Opened: from here on a write waits for a slow reader like any other.
+                        (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode) ||
+                         (inherited && S_ISSOCK(info.st_mode))) &&
+                        (inherited || mayUseInDirectory(*target, info.st_uid));
+    // A regular file waits for nothing; a pipe or a device stays without
+    // blocking, so that a write to a reader that stops reading waits in poll()
+    // and a quit signal ends that wait.
     const int flags = ::fcntl(fd, F_GETFL);
-    if (!usable || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    if (!usable || flags < 0 ||
+        (S_ISREG(info.st_mode) && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)) {
         ::close(fd);
         return false;
     }
     fd_ = fd;
     regular_ = S_ISREG(info.st_mode);
+    socket_ = S_ISSOCK(info.st_mode);
     openLine_ = 0;
     return true;
 }
@@ -36,7 +60,7 @@ bool TranscriptFile::open(const std::string& path) {
 bool TranscriptFile::append(std::string_view text) {
     if (fd_ < 0)
         return false;
-    const std::size_t written = writeAll(fd_, text.data(), text.size());
+    const std::size_t written = writeAll(fd_, text.data(), text.size(), socket_, kPatienceMs);
     if (written < text.size()) {
         cutBack(text.substr(0, written));
         close();

@@ -8,9 +8,14 @@
 //
 // - it is opened without blocking: a FIFO without a reader is refused at
 //   once instead of waiting for one; what is no regular file, FIFO or
-//   character device (a socket, a directory) is refused;
+//   character device (a socket, a directory) is refused, except a pipe or a
+//   socket the program was given as /dev/fd/N;
 // - a symbolic link is followed by the rule saves follow (followLinks): in a
-//   shared sticky directory a link planted by someone else is refused;
+//   shared sticky directory a link planted by someone else is refused, and
+//   so is someone else's regular file or FIFO;
+// - a write to a pipe or a device that is full waits in poll(), which a quit
+//   signal ends; a reader that takes nothing for two seconds has stopped
+//   reading, and the write fails;
 // - text goes out whole or the file is given up: a write that fails (a full
 //   disk, the file size limit, a pipe whose reader has gone) cuts a regular
 //   file back to the end of its last complete line.
@@ -35,6 +40,7 @@ class TranscriptFile {
 
     int fd_ = -1;
     bool regular_ = false;
+    bool socket_ = false;
     // What was written after the last line end, so far.
     std::size_t openLine_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/Ascii.h"
 #include "platform/Cp437.h"
 
 namespace {
@@ -31,11 +32,7 @@ void sortNames(std::vector<std::string>& names) {
     std::vector<std::pair<std::string, std::string>> keyed;
     keyed.reserve(names.size());
     for (std::string& name : names) {
-        std::string folded = name;
-        for (char& c : folded) {
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-        }
+        std::string folded = ascii::lowered(name);
         keyed.emplace_back(std::move(folded), std::move(name));
     }
     std::sort(keyed.begin(), keyed.end());

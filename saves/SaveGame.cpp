@@ -44,32 +44,55 @@ void saveGame(Game& game) {
     if (existing.more)
         s.printLine(kOnlyFirstFilesShown);
 
+    // The name is asked for again after "N" and after a name that something
+    // other than a file has; a name that another game took between the
+    // question and the write is asked about as if it had been there.
     std::string fileName;
+    bool askName = true;
     for (;;) {
-        const std::string typed = game.io.readLine("Onder welke naam wilt u deze stand bewaren? ");
-        if (!isSafeSaveName(typed)) {
-            s.printLine(
-                "U heeft een onjuiste naam ingevuld (Gebruik maximaal 8 letters, geen punt)");
-            continue;
-        }
-        fileName = typed + ".sav";
-        const auto same = findEntries(game.io.files(), fileName);
-        if (!same.empty()) {
-            if (answerKey(game, "Deze file bestaat al. Overschrijven ? (J/N)") == 'N')
+        if (askName) {
+            const std::string typed =
+                game.io.readLine("Onder welke naam wilt u deze stand bewaren? ");
+            if (!isSafeSaveName(typed)) {
+                s.printLine(
+                    "U heeft een onjuiste naam ingevuld (Gebruik maximaal 8 letters, geen punt)");
                 continue;
+            }
+            fileName = typed + ".sav";
+        }
+        askName = true;
+        Files::Placing placing = Files::Placing::asNew;
+        if (const auto same = findEntries(game.io.files(), fileName); !same.empty()) {
             // Write over the file as it is named on disk; of names that differ
             // only in case, the one typed.
             const auto exact = std::find(same.begin(), same.end(), fileName);
-            fileName = exact != same.end() ? *exact : same.front();
+            const std::string onDisk = exact != same.end() ? *exact : same.front();
+            if (game.io.files().isNoFile(onDisk)) {
+                s.printLine(kNoFileName);
+                continue;
+            }
+            if (answerKey(game, "Deze file bestaat al. Overschrijven ? (J/N)") == 'N')
+                continue;
+            fileName = onDisk;
+            placing = Files::Placing::over;
         }
-        break;
-    }
 
-    s.printLine("Momentje, alstublieft ....");
-    if (game.io.files().writeWords(fileName, saveWords(game.state))) {
-        replaceLastLine(game, "OK, uw huidige positie is bewaard. Laden met de instructie 'laad'.");
-    } else {
-        replaceLastLine(game,
-                        "Helaas, de stand is NIET bewaard: de file kon niet worden geschreven.");
+        s.printLine("Momentje, alstublieft ....");
+        const Files::Written written =
+            game.io.files().writeWords(fileName, saveWords(game.state), placing);
+        if (written == Files::Written::taken) {
+            // The question comes in place of the "Momentje" line.
+            s.moveTo(s.cursorRow() - 1, 1);
+            askName = false;
+            continue;
+        }
+        if (written == Files::Written::yes) {
+            replaceLastLine(game,
+                            "OK, uw huidige positie is bewaard. Laden met de instructie 'laad'.");
+        } else {
+            replaceLastLine(
+                game, "Helaas, de stand is NIET bewaard: de file kon niet worden geschreven.");
+        }
+        return;
     }
 }

@@ -8,6 +8,10 @@
 inline constexpr std::string_view kNoGoodSave =
     "Deze file is geen goede bewaarde stand; er is niets geladen.";
 
+// What "bewaar" answers to a name that a directory, a FIFO or a device has.
+inline constexpr std::string_view kNoFileName =
+    "Deze naam is al in gebruik, maar niet door een file; kies een andere naam.";
+
 // "bewaar" and "laad".
 void saveGame(Game& game);
 void loadGame(Game& game);

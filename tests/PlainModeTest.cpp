@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "harness/MemoryStreams.h"
 #include "island/Diploma.h"
 #include "platform/TextStream.h"
+#include "platform/Transcript.h"
 #include "saves/SaveFile.h"
 
 namespace {
@@ -21,21 +23,15 @@ struct PlainRun {
     int status = -1;
 };
 
+// `onTerminal`: the input is typed on a terminal, which shows it already.
 PlainRun runPlain(const std::string& input, std::uint64_t seed, const std::filesystem::path& dir,
-                  ProgramOptions options = {}) {
+                  ProgramOptions options = {}, bool onTerminal = false) {
     MemoryStreams streams(input);
-    PlainFrontend front(streams.in, streams.out);
+    PlainFrontend front(streams.in, streams.out, onTerminal);
     Files files{dir};
-    Platform platform{front, files};
-    Game game{platform};
     PlainRun run;
     options.seed = seed;
-    try {
-        runProgram(game, options);
-    } catch (const ProgramEnd& end) {
-        platform.finish(end.exitStatus);
-        run.status = end.exitStatus;
-    }
+    run.status = runOn(front, files, options);
     run.out = streams.written();
     return run;
 }
@@ -138,35 +134,77 @@ TEST(PlainMode, ThePromptWaitsWithoutALineEnd) {
 TEST(PlainMode, TheLoadWindowIsANumberedList) {
     TempDir dir;
     // Two saves in two rooms, then a list: a number loads, Enter alone and
-    // ":esc" cancel, a wrong answer is asked again.
+    // ":esc" cancel, a wrong answer is told why and asked again.
     const std::string input = kPastTitle +
-                              "bewaar\naa\nzuid\nbewaar\nbb\nlaad\n0\nzes\n1\nlaad\n\nlaad\n:esc\n"
+                              "bewaar\naa\nzuid\nbewaar\nbb\nlaad\n0\n3\nz\x01"
+                              "es\n1\nlaad\n\nlaad\n:esc\n"
                               "laad\n2\nstop\nj\n";
-    const PlainRun run = runPlain(input, 1, dir.path());
+    const std::string transcript = (dir.path() / "transcript.txt").string();
+    ProgramOptions options;
+    options.transcript = transcript;
+    const PlainRun run = runPlain(input, 1, dir.path(), options);
     const auto lines = linesOf(run.out);
     const int laad = find(lines, "Wat nu ? laad");
     ASSERT_GT(laad, 0);
-    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 1)], "");  // after every command
-    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 2)], " 1  aa.sav");
-    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 3)], " 2  bb.sav");
-    const std::string question = "Welk nummer? (alleen Enter of :esc: niets laden)";
-    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 4)], question);
-    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 5)], question);  // "0"
-    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 6)], question);  // "zes"
-    EXPECT_EQ(lines[static_cast<std::size_t>(laad + 7)], "U bent bij de vuurtoren.");
+    const std::string question = "Welk nummer? (alleen Enter of :esc: niets laden) ";
+    const std::vector<std::string> expected = {
+        "Wat nu ? laad",
+        "",  // after every command
+        " 1  aa.sav",
+        " 2  bb.sav",
+        question + "0",
+        "Nummer 0 staat niet in de lijst; kies 1 tot 2.",
+        question + "3",
+        "Nummer 3 staat niet in de lijst; kies 1 tot 2.",
+        question + "zes",  // written back as the game would take it
+        "Dat is geen nummer uit de lijst; kies 1 tot 2.",
+        question + "1",
+        "Gekozen: aa.sav",
+        "U bent bij de vuurtoren.",
+    };
+    ASSERT_GE(lines.size(), laad + expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + laad,
+                                       lines.begin() + laad + static_cast<int>(expected.size())),
+              expected);
 
     int at = laad + 1;
-    for (int cancel = 0; cancel < 2; ++cancel) {
+    for (const char* answer : {"", ":esc"}) {
         at = find(lines, "Wat nu ? laad", at);
         ASSERT_GT(at, 0);
-        EXPECT_EQ(find(lines, "Actie afgebroken.", at), at + 5);
+        EXPECT_EQ(lines[static_cast<std::size_t>(at + 4)], question + answer);
+        EXPECT_EQ(lines[static_cast<std::size_t>(at + 5)], "Actie afgebroken.");
         ++at;
     }
     at = find(lines, "Wat nu ? laad", at);
     ASSERT_GT(at, 0);
-    EXPECT_EQ(lines[static_cast<std::size_t>(at + 5)], "U staat bij de reddingboot.");
+    EXPECT_EQ(lines[static_cast<std::size_t>(at + 5)], "Gekozen: bb.sav");
+    EXPECT_EQ(lines[static_cast<std::size_t>(at + 6)], "U staat bij de reddingboot.");
     // The window itself never shows as text.
     EXPECT_EQ(run.out.find("╔══════"), run.out.find("╔"));  // only the title's frame
+
+    // The transcript says which save was loaded, in its place.
+    std::ifstream in(transcript);
+    const std::vector<std::string> written =
+        linesOf(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    const int aa = find(written, "Gekozen: aa.sav");
+    ASSERT_GT(aa, 0);
+    EXPECT_EQ(written[static_cast<std::size_t>(aa + 1)], "U bent bij de vuurtoren.");
+    const int bb = find(written, "Gekozen: bb.sav", aa);
+    ASSERT_GT(bb, 0);
+    EXPECT_EQ(written[static_cast<std::size_t>(bb + 1)], "U staat bij de reddingboot.");
+}
+
+// On a terminal, which shows the typed number itself, it is not written back.
+TEST(PlainMode, OnATerminalTheChosenNumberIsNotWrittenTwice) {
+    TempDir dir;
+    const auto lines = linesOf(
+        runPlain(kPastTitle + "bewaar\naa\nlaad\n7\n1\nstop\nj\n", 1, dir.path(), {}, true).out);
+    const int list = find(lines, " 1  aa.sav");
+    ASSERT_GT(list, 0);
+    const std::string question = "Welk nummer? (alleen Enter of :esc: niets laden) ";
+    EXPECT_EQ(lines[static_cast<std::size_t>(list + 1)],
+              question + "Nummer 7 staat niet in de lijst; kies 1.");
+    EXPECT_EQ(lines[static_cast<std::size_t>(list + 2)], question + "Gekozen: aa.sav");
 }
 
 TEST(PlainMode, StartsInASavedGameWithoutTheTitle) {
@@ -193,7 +231,7 @@ TEST(PlainMode, StartsInASavedGameWithoutTheTitle) {
     Files files{dir.path()};
     auto bad = *files.readWords("spel.sav", kSaveWords);
     bad[1301] = 100;  // the player in a marker room
-    ASSERT_TRUE(files.writeWords("marker.sav", bad));
+    ASSERT_EQ(files.writeWords("marker.sav", bad, Files::Placing::asNew), Files::Written::yes);
     EXPECT_FALSE(readSavedGame(dir.path() / "marker.sav"));
 }
 
@@ -219,22 +257,14 @@ TEST(PlainMode, ALineWithPausesInsideIsWrittenOnceComplete) {
     TestGame at;
     at.at(room::polderDeEendracht);
     Files files{dir.path()};
-    ASSERT_TRUE(files.writeWords("ganzen.sav", saveWords(at.state())));
+    ASSERT_EQ(files.writeWords("ganzen.sav", saveWords(at.state()), Files::Placing::asNew),
+              Files::Written::yes);
     ProgramOptions options;
     options.savedGame = readSavedGame(dir.path() / "ganzen.sav");
     ASSERT_TRUE(options.savedGame);
     for (const bool onTerminal : {false, true}) {
-        MemoryStreams streams("bekijk ganzen\nstop\nj\n");
-        PlainFrontend front(streams.in, streams.out, onTerminal);
-        Platform platform{front, files};
-        Game game{platform};
-        options.seed = 1;
-        try {
-            runProgram(game, options);
-        } catch (const ProgramEnd& end) {
-            platform.finish(end.exitStatus);
-        }
-        const auto lines = linesOf(streams.written());
+        const auto lines =
+            linesOf(runPlain("bekijk ganzen\nstop\nj\n", 1, dir.path(), options, onTerminal).out);
         const int count = find(lines, " 1 .  2 .  3 .  4 .  5 .  6 .  7 .  8 .  9 .  10 .");
         ASSERT_GT(count, 0) << onTerminal;
         EXPECT_EQ(lines[static_cast<std::size_t>(count - 1)],
@@ -389,19 +419,7 @@ TEST(PlainMode, TheAnswerToAQuestionIsWrittenEvenWhenTheScreenIsClearedAfterIt) 
 // words follow only where they say more than was typed.
 TEST(PlainMode, OnATerminalEachCommandIsReadOnce) {
     TempDir dir;
-    MemoryStreams streams("\nkijk\n  KIJK \nn\nstop\nj\n");
-    PlainFrontend front(streams.in, streams.out, true);
-    Files files{dir.path()};
-    Platform platform{front, files};
-    Game game{platform};
-    ProgramOptions options;
-    options.seed = 1;
-    try {
-        runProgram(game, options);
-    } catch (const ProgramEnd& end) {
-        platform.finish(end.exitStatus);
-    }
-    const std::string out = streams.written();
+    const std::string out = runPlain("\nkijk\n  KIJK \nn\nstop\nj\n", 1, dir.path(), {}, true).out;
     // The prompt, then (the terminal shows "kijk" and its line end) the
     // empty line after every command and the answer.
     EXPECT_NE(out.find("Wat nu ? \nU bent bij de vuurtoren."), std::string::npos);

@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "TestGame.h"
 #include "saves/FindFiles.h"
@@ -28,8 +31,10 @@ std::vector<unsigned char> fileBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The money, the last word of a save.
+// The money, the last word of a save; -1 where there is no save.
 int savedMoney(const fs::path& path) {
+    if (!fs::is_regular_file(path))
+        return -1;
     const auto bytes = fileBytes(path);
     if (bytes.size() != 2608)
         return -1;
@@ -161,6 +166,186 @@ TEST(SaveOverAFile, AReadOnlySaveIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(fileBytes(path).size(), 1u);
     EXPECT_EQ(permissionsOf(path), fs::perms(0444));
     EXPECT_EQ(entriesIn(t.dir.path()), 1);
+}
+
+// Another game saves under the same new name at the moment this one does: its
+// file appears after the game looked for the name and before the save is
+// placed. It is asked about as a file that was there, never replaced unasked.
+class RacedFiles : public Files {
+  public:
+    RacedFiles(const fs::path& dir, bool asDirectory) : Files(dir), asDirectory_(asDirectory) {}
+    Written writeWords(std::string_view name, const std::vector<std::int16_t>& words,
+                       Placing placing) override {
+        if (!raced_) {
+            raced_ = true;
+            const fs::path path = directory() / std::string(name);
+            if (asDirectory_) {
+                fs::create_directory(path);
+            } else {
+                std::vector<char> other(2608, 0);
+                other[2606] = 7;  // the other game's money
+                std::ofstream(path, std::ios::binary).write(other.data(), 2608);
+            }
+        }
+        return Files::writeWords(name, words, placing);
+    }
+
+  private:
+    bool asDirectory_;
+    bool raced_ = false;
+};
+
+TEST(SaveRace, ANewNameTakenMeanwhileIsAskedAboutAndNotReplacedUnasked) {
+    constexpr const char* kAsked = "Onder welke naam wilt u deze stand bewaren? ";
+    struct Case {
+        const char* label;
+        bool asDirectory;
+        const char* keys;
+        std::vector<std::string> output;
+        int moneyInSpel;  // -1: spel.sav is no file
+        bool ander;
+    };
+    const std::vector<Case> cases = {
+        {"declined",
+         false,
+         "spel\nnander\n",
+         {"", std::string(kAsked) + "spel", "Deze file bestaat al. Overschrijven ? (J/N)N",
+          std::string(kAsked) + "ander", kSaved},
+         7,
+         true},
+        {"overwritten",
+         false,
+         "spel\nj",
+         {"", std::string(kAsked) + "spel", "Deze file bestaat al. Overschrijven ? (J/N)J", kSaved},
+         42,
+         false},
+        {"a directory",
+         true,
+         "spel\nander\n",
+         {"", std::string(kAsked) + "spel", std::string(kNoFileName), std::string(kAsked) + "ander",
+          kSaved},
+         -1,
+         true},
+    };
+    for (const Case& c : cases) {
+        const bool asDirectory = c.asDirectory;
+        TestGame t([asDirectory](const fs::path& dir) {
+            return std::make_unique<RacedFiles>(dir, asDirectory);
+        });
+        t.withMoney(42);
+        t.type(c.keys);
+        t.run([&] { saveGame(t.game); });
+        EXPECT_FALSE(t.waitingForKey) << c.label;
+        EXPECT_EQ(t.output(), c.output) << c.label;
+        EXPECT_EQ(savedMoney(t.dir.path() / "spel.sav"), c.moneyInSpel) << c.label;
+        EXPECT_EQ(savedMoney(t.dir.path() / "ander.sav"), c.ander ? 42 : -1) << c.label;
+        EXPECT_EQ(entriesIn(t.dir.path()), c.ander ? 2 : 1) << c.label << ": no temporary file";
+    }
+}
+
+// What no save may replace, under the save's name or at the end of its link.
+enum class Node { directory, fifo, linkToFifo, linkToDevice };
+
+// Makes `node` at `path` (what it stands for in `elsewhere`); false where it
+// cannot be made here (a device needs root).
+bool make(Node node, const fs::path& path, const fs::path& elsewhere) {
+    switch (node) {
+        case Node::directory:
+            return fs::create_directory(path);
+        case Node::fifo:
+            return ::mkfifo(path.c_str(), 0600) == 0;
+        case Node::linkToFifo:
+            fs::create_symlink(elsewhere / "pijp", path);
+            return ::mkfifo((elsewhere / "pijp").c_str(), 0600) == 0;
+        case Node::linkToDevice:
+            fs::create_symlink(elsewhere / "nul", path);
+            return ::mknod((elsewhere / "nul").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    }
+    return false;
+}
+
+// The kind of what `path` names once links are followed.
+fs::file_type kindOf(const fs::path& path) {
+    return fs::status(path).type();
+}
+
+TEST(SaveOverANode, OnlyARegularFileIsReplaced) {
+    for (const Node node : {Node::directory, Node::fifo, Node::linkToFifo, Node::linkToDevice}) {
+        const auto label = static_cast<int>(node);
+        TempDir dir, elsewhere;
+        const fs::path path = dir.path() / "spel.sav";
+        if (!make(node, path, elsewhere.path())) {
+            EXPECT_EQ(node, Node::linkToDevice) << label;
+            continue;  // making a device needs root
+        }
+        const fs::file_type before = kindOf(path);
+        Files files{dir.path()};
+        const std::vector<std::int16_t> words(1304, 1);
+        EXPECT_EQ(files.writeWords("spel.sav", words, Files::Placing::over), Files::Written::no)
+            << label;
+        EXPECT_EQ(files.writeWords("spel.sav", words, Files::Placing::asNew), Files::Written::taken)
+            << label;
+        EXPECT_EQ(kindOf(path), before) << label;
+        EXPECT_TRUE(files.isNoFile("spel.sav")) << label;
+        EXPECT_EQ(entriesIn(dir.path()), 1) << label;
+        const bool linked = node == Node::linkToFifo || node == Node::linkToDevice;
+        EXPECT_EQ(entriesIn(elsewhere.path()), linked ? 1 : 0) << label << ": no temporary file";
+
+        // The player is not offered to write over it, and picks another name.
+        TestGame t;
+        TempDir away;
+        ASSERT_TRUE(make(node, t.dir.path() / "spel.sav", away.path())) << label;
+        t.type("spel\nander\n");
+        t.run([&] { saveGame(t.game); });
+        EXPECT_EQ(t.output(), (std::vector<std::string>{
+                                  "",
+                                  "Onder welke naam wilt u deze stand bewaren? spel",
+                                  std::string(kNoFileName),
+                                  "Onder welke naam wilt u deze stand bewaren? ander",
+                                  kSaved,
+                              }))
+            << label;
+        EXPECT_EQ(kindOf(t.dir.path() / "spel.sav"), before) << label;
+    }
+    // A link to nothing is no node in the way: the save creates what it names.
+    TestGame t;
+    fs::create_symlink("echt.sav", t.dir.path() / "spel.sav");
+    EXPECT_FALSE(t.files.isNoFile("spel.sav"));
+}
+
+// The directory's entry of a new save is on disk before the save counts as
+// made: a directory that cannot be synced is a save that failed.
+class UnsyncedFiles : public Files {
+  public:
+    UnsyncedFiles(const fs::path& dir, int error) : Files(dir), error_(error) {}
+
+  protected:
+    int syncDirectory(int) override {
+        errno = error_;
+        return -1;
+    }
+
+  private:
+    int error_;
+};
+
+TEST(SaveToDisk, AFailedSyncOfTheDirectoryIsAFailedSave) {
+    struct Case {
+        int error;
+        const char* said;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {EIO, kNotSaved},
+             {ENOSPC, kNotSaved},
+             {EINVAL, kSaved},  // the file system syncs no directories
+         }) {
+        const int error = c.error;
+        TestGame t(
+            [error](const fs::path& dir) { return std::make_unique<UnsyncedFiles>(dir, error); });
+        t.type("spel\n");
+        t.run([&] { saveGame(t.game); });
+        EXPECT_EQ(t.output().back(), c.said) << c.error;
+    }
 }
 
 // What a killed save left behind is removed by the next save in that

@@ -164,14 +164,14 @@ TEST(SaveGame, NamesThatAreNoSafeFileNamesAreRefused) {
 
 TEST(SaveGame, AFailedWriteSaysSoAndKeepsWhatWasThere) {
     TestGame t;
-    std::filesystem::create_directory(t.dir.path() /
-                                      "spel.sav");  // a directory cannot be written over
+    // A save that links into a directory that is not there cannot be written.
+    std::filesystem::create_symlink("weg/echt.sav", t.dir.path() / "spel.sav");
     t.type("spel\nj\n");
     t.run([&] { saveGame(t.game); });
     const auto out = t.output();
     EXPECT_EQ(out.back(), "Helaas, de stand is NIET bewaard: de file kon niet worden geschreven.");
     for (const auto& line : out) EXPECT_EQ(line.find("OK, uw huidige positie"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::is_directory(t.dir.path() / "spel.sav"));
+    EXPECT_EQ(std::filesystem::read_symlink(t.dir.path() / "spel.sav"), "weg/echt.sav");
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(t.dir.path()))
         ++entries;

@@ -98,7 +98,7 @@ TEST(MessageLines, RefusalsBreakBetweenWordsToTheTerminalsWidth) {
     const char* const messages[] = {
         "zomper moet in een terminal draaien.",
         "zomper kan de terminal niet gebruiken.",
-        "zomper kent dit soort terminal niet; kies een ander terminaltype (TERM).",
+        "zomper kent dit soort terminal niet; kies een ander terminaltype (TERM) of speel met --plain.",
         "zomper kan in deze terminal de cursor niet verplaatsen; kies een ander terminaltype (TERM).",
     };
     for (const std::string message : messages) {

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +24,14 @@
 // Keys go in, screen rows come out.
 class TestGame {
   public:
-    TestGame() : files(dir.path()), platform(frontend, files), game(platform) {
+    // The saves go through `makeFiles`'s Files (a test's own, to step in
+    // between the game's steps), by default the plain one.
+    using MakeFiles = std::function<std::unique_ptr<Files>(const std::filesystem::path&)>;
+    explicit TestGame(const MakeFiles& makeFiles = {})
+        : ownFiles(makeFiles ? makeFiles(dir.path()) : std::make_unique<Files>(dir.path())),
+          files(*ownFiles),
+          platform(frontend, files),
+          game(platform) {
         loadInitialWorld(game.state);
         prepareScreen(game);
         platform.armMapTrap([this] { showIslandMap(game); });
@@ -87,7 +96,8 @@ class TestGame {
 
     TempDir dir;
     HeadlessFrontend frontend;
-    Files files;
+    std::unique_ptr<Files> ownFiles;
+    Files& files;
     Platform platform;
     Game game;
     Scrollback scrollback{game.screen};

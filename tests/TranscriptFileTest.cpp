@@ -1,9 +1,11 @@
 // The transcript's file against what may stand at its path or happen to it:
 // FIFOs with and without a reader, other kinds of file, a file that stops
-// taking bytes halfway, a stranger's link in a shared directory.
+// taking bytes halfway, a stranger's link, file or FIFO in a shared
+// directory, pipes and sockets given as descriptors, a reader that stops.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 
 #include "TestGame.h"
 #include "platform/TranscriptFile.h"
+#include "platform/WriteAll.h"
 
 namespace {
 
@@ -123,6 +126,74 @@ TEST(TranscriptFile, AStrangersLinkInASharedDirectoryIsRefused) {
     TranscriptFile file;
     EXPECT_FALSE(file.open(link.string()));
     EXPECT_EQ(contents(target), "van mij\n");
+
+    // So is a stranger's own regular file or FIFO (with a reader) there.
+    const fs::path theirs = shared.path() / "vreemd.txt";
+    const fs::path fifo = shared.path() / "vreemd.fifo";
+    std::ofstream(theirs) << "van een ander\n";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    for (const fs::path& path : {theirs, fifo}) {
+        ASSERT_EQ(::chown(path.c_str(), ::geteuid() + 4242, static_cast<gid_t>(-1)), 0);
+        TranscriptFile stranger;
+        EXPECT_FALSE(stranger.open(path.string())) << path;
+    }
+    char buffer[16];
+    EXPECT_LE(::read(reader, buffer, sizeof buffer), 0) << "the stranger's reader got text";
+    ::close(reader);
+    EXPECT_EQ(contents(theirs), "van een ander\n");
+    TranscriptFile made;
+    EXPECT_TRUE(made.open((shared.path() / "nieuw.txt").string())) << "one the player makes there";
+}
+
+// A pipe or a socket the program was given serves by its descriptor's name.
+TEST(TranscriptFile, APipeOrASocketGivenAsADescriptorIsWritten) {
+    const auto old = std::signal(SIGPIPE, SIG_IGN);
+    for (const bool socket : {false, true}) {
+        int ends[2];
+        ASSERT_EQ(socket ? ::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) : ::pipe(ends), 0);
+        const int reader = ends[0];
+        const int writer = ends[1];
+        const std::string n = std::to_string(writer);
+        for (const std::string& path : {"/dev/fd/" + n, "/proc/self/fd/" + n,
+                                        "/proc/" + std::to_string(::getpid()) + "/fd/" + n}) {
+            TranscriptFile file;
+            ASSERT_TRUE(file.open(path)) << path;
+            EXPECT_TRUE(file.append("regel\n")) << path;
+            char buffer[16] = {};
+            EXPECT_EQ(::read(reader, buffer, sizeof buffer), 6) << path;
+            EXPECT_STREQ(buffer, "regel\n");
+        }
+        ::close(reader);
+        ::close(writer);
+    }
+    std::signal(SIGPIPE, old);
+    TranscriptFile closed;
+    EXPECT_FALSE(closed.open("/dev/fd/999")) << "a descriptor that is not open";
+}
+
+// A reader that stops reading: the write waiting for it ends at a quit
+// signal, or once the reader has taken nothing for a while.
+TEST(TranscriptFile, AWriteToAFullPipeEndsAtAQuitSignalOrAfterItsPatience) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::fcntl(ends[1], F_SETFL, O_NONBLOCK), 0);
+    const std::string block(4096, 'x');
+    while (::write(ends[1], block.data(), block.size()) > 0) {
+    }
+    errno = 0;
+    EXPECT_EQ(writeAll(ends[1], "regel\n", 6, false, 20), 0u);
+    EXPECT_EQ(errno, ETIMEDOUT);
+
+    TranscriptFile file;
+    ASSERT_TRUE(file.open("/dev/fd/" + std::to_string(ends[1])));
+    noteQuitSignal(SIGTERM);
+    EXPECT_FALSE(file.append("regel\n"));
+    noteQuitSignal(0);
+    EXPECT_FALSE(file.isOpen());
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "TestGame.h"
 #include "island/TurnHandlers.h"
@@ -19,31 +21,32 @@ std::string contents(const std::filesystem::path& path) {
     return text.str();
 }
 
+// A program run with --transcript `path` on the headless front end.
 struct Session {
-    explicit Session(const std::filesystem::path& saves, const std::string& path)
-        : files(saves),
-          transcript(frontend, path, "=== sessie ==="),
-          platform(transcript, files),
-          game(platform) {
-        transcript.reportTo([this](const std::string& text) { platform.addNotice(text); });
+    Session(const std::filesystem::path& saves, const std::string& path) : files(saves) {
+        options.seed = 1;
+        options.transcript = path;
     }
-    // Runs the program on `keys` until they run out or it ends.
+    // Runs the program on `keys` until they run out or it ends; `rows` are
+    // then what it printed, the rows scrolled off included.
     void play(std::string_view keys) {
         frontend.type(keys);
+        std::optional<Scrollback> scrolled;
+        RunHooks hooks;
+        hooks.started = [&scrolled](Game& game) { scrolled.emplace(game.screen); };
+        hooks.ended = [&](const Game&) {
+            rows = scrolled->transcript();
+            scrolled.reset();  // before the screen goes
+        };
         try {
-            ProgramOptions options;
-            options.seed = 1;
-            runProgram(game, options);
+            runOn(frontend, files, options, hooks);
         } catch (const InputExhausted&) {
-        } catch (const ProgramEnd& end) {
-            platform.finish(end.exitStatus);
         }
     }
     HeadlessFrontend frontend;
     Files files;
-    Transcript transcript;
-    Platform platform;
-    Game game;
+    ProgramOptions options;
+    std::vector<std::string> rows;
 };
 
 TEST(Transcript, TheRunningTextOfAShortGameOnceInOrder) {
@@ -61,7 +64,10 @@ TEST(Transcript, TheRunningTextOfAShortGameOnceInOrder) {
         session.play("stop\nj");
     }
     const std::string text = contents(path);
-    EXPECT_EQ(text.rfind("=== sessie ===\nWelkom bij ZOMPERS", 0), 0u) << text.substr(0, 200);
+    // The session's header, then the game from its first line.
+    const std::string header = text.substr(0, text.find('\n'));
+    EXPECT_TRUE(header.starts_with("=== zomper, ") && header.ends_with(" ===")) << header;
+    EXPECT_EQ(text.find("Welkom bij ZOMPERS"), header.size() + 1) << text.substr(0, 200);
     EXPECT_EQ(text.find("Druk op een willekeurige toets"), std::string::npos);  // the title
     EXPECT_EQ(text.find("╔"), std::string::npos);
     EXPECT_EQ(text.find("TEXEL"), std::string::npos);  // the map
@@ -88,18 +94,17 @@ TEST(Transcript, TheRunningTextOfAShortGameOnceInOrder) {
     }
     const std::string both = contents(path);
     EXPECT_EQ(both.rfind(text, 0), 0u);
-    EXPECT_NE(both.find("=== sessie ===", text.size()), std::string::npos);
+    EXPECT_NE(both.find("=== zomper, ", text.size()), std::string::npos);
     EXPECT_EQ(Transcript::sessionHeader(0).rfind("=== zomper, ", 0), 0u);
 }
 
 TEST(Transcript, AFileThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
     TempDir dir;
     Session session(dir.path(), (dir.path() / "geen" / "map" / "verslag.txt").string());
-    Scrollback scrolled{session.platform.screen()};
     session.play(
         "x"
         "wacht\nwacht\nwacht\n");
-    const auto rows = scrolled.transcript();
+    const auto& rows = session.rows;
     int notices = 0;
     for (const auto& row : rows)
         if (row.find("Het transcript kan niet naar") != std::string::npos)
@@ -110,6 +115,30 @@ TEST(Transcript, AFileThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
     int waits = 0;
     for (const auto& row : rows) waits += row == "Wat nu ? wacht";
     EXPECT_EQ(waits, 3);
+}
+
+// The notice is printed word by word: for every length of the path up to a
+// whole row, its rows joined by blanks give the notice back.
+TEST(Transcript, TheNoticeBreaksBetweenWordsForEveryLengthOfThePath) {
+    TempDir dir;
+    for (std::size_t length = 3; length <= 79; ++length) {
+        const std::string path = "m/" + std::string(length - 2, 'a');
+        Session session(dir.path(), path);
+        session.play(
+            "x"
+            "wacht\n");
+        std::string joined;
+        for (const auto& row : session.rows) {
+            if (joined.empty() && !row.starts_with("(Het transcript"))
+                continue;
+            joined += (joined.empty() ? "" : " ") + row;
+            if (row.ends_with(")"))
+                break;
+        }
+        EXPECT_EQ(joined, "(Het transcript kan niet naar " + path +
+                              " worden geschreven; het spel gaat door zonder.)")
+            << "a path of " << length;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "island/TurnHandlers.h"
+#include "platform/Ascii.h"
 #include "platform/Cp437.h"
 #include "tests/ScreenLines.h"
 #include "tests/TestGame.h"
@@ -199,12 +200,7 @@ class Diploma : public ::testing::Test {
         for (int c = 6; c <= 75; ++c) text += at(row, c);
         return text;
     }
-    static std::string trimmed(const std::string& s) {
-        const auto first = s.find_first_not_of(' ');
-        if (first == std::string::npos)
-            return "";
-        return s.substr(first, s.find_last_not_of(' ') - first + 1);
-    }
+    static std::string trimmed(const std::string& s) { return std::string(ascii::trimBlanks(s)); }
     // The column of the first cell of `text` on `row`, or 0.
     int columnOf(int row, const std::string& text) {
         const std::string line = t.screen().rowText(row, true);

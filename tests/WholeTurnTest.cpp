@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,30 @@ TEST(ProgramStart, SeedsOnceFromTheTimeOfDayAndARestartDoesNotSeedAgain) {
     same.seedFromTimeOfDay(9 * 3600 + 12 * 60 + 34.56);
     for (std::uint64_t i = 0; i < drawn; ++i) same.next();
     EXPECT_EQ(same.next(), next) << "one sequence from the start, not a new one at the restart";
+}
+
+// An error no one expected, at the first wait: the caller that can show it
+// (the page) is given the screen as it stands, and the run ends with 70; any
+// other caller gets the error itself.
+TEST(ProgramStart, AnErrorInTheRunGoesToTheCallerThatShowsIt) {
+    struct Broken : HeadlessFrontend {
+        bool waitForKeys(const Screen&, const Wait&, Input&, double) override {
+            throw std::runtime_error("stuk");
+        }
+    };
+    Broken front;
+    Files files{"."};
+    std::string shown;
+    RunHooks hooks;
+    hooks.failed = [&shown](const Screen& screen, const std::exception& error) {
+        for (int r = 1; r <= Screen::kRows; ++r) shown += screen.rowText(r) + "\n";
+        shown += error.what();
+    };
+    EXPECT_EQ(runOn(front, files, ProgramOptions{}, hooks), 70);
+    EXPECT_NE(shown.find("Een spel over zon, zee, zout en visserstruien"), std::string::npos)
+        << shown;
+    EXPECT_TRUE(shown.ends_with("\nstuk")) << shown;
+    EXPECT_THROW(runOn(front, files, ProgramOptions{}), std::runtime_error);
 }
 
 // The driver's turn step with stand-in handlers, the second ending the game:

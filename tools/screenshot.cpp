@@ -179,7 +179,8 @@ void loadScene(Stage& stage) {
     GameState saved{};
     loadInitialWorld(saved);
     for (const char* name : {"strand", "zondag", "museum", "vuurtrn", "dag-2"}) {
-        if (!stage.files.writeWords(std::string(name) + ".sav", saveWords(saved)))
+        if (stage.files.writeWords(std::string(name) + ".sav", saveWords(saved),
+                                   Files::Placing::over) != Files::Written::yes)
             throw std::runtime_error("cannot write the saves");
     }
     stage.start(" ");

@@ -1,3 +1,4 @@
+#include <array>
 #include <string_view>
 
 #include "state/Vocabulary.h"
@@ -32,38 +33,46 @@ void sendAshore(Screen& s) {
 }
 
 // Rooms 76 and 77 are no places: the boat either takes the player across or
-// throws him back ashore. The ticket is shown, never used up.
-void crossToVlieland(Game& game) {
-    Screen& s = game.screen;
-    GameState& state = game.state;
-    if (!carrying(state, item::kaartje)) {
-        sendAshore(s);
-        state.playerRoom = room::ticketHut;
-    } else {
-        s.printLine("U stapt aan boord van het bootje.");
-        s.printLine("Na enige tijd wordt u afgezet op Vlieland.");
-        s.printLine("U staat op de Vliehors.");
-        if (!carrying(state, item::plattegrond)) {
-            s.printLine(
-                "Omdat u geen plattegrond van Vlieland heeft gaat u direct naar Texel terug.");
-            state.playerRoom = room::ticketHut;
-        } else {
-            state.playerRoom = room::vliehors;
-        }
-    }
-    moorBoat(state);
-}
+// throws him back ashore, where he stepped on. The ticket is shown, never used
+// up. On Vlieland a player without its map goes straight back.
+struct Crossing {
+    int boat;    // the boat's room
+    int ashore;  // where it is boarded
+    // The arrival: where it lands, and (if any) where the player then stands.
+    std::string_view landing;
+    std::string_view arrival;
+    int across;
+    int needed;             // what he must carry to stay, or 0
+    std::string_view back;  // why he goes back without it
+};
 
-void crossToTexel(Game& game) {
+// clang-format off
+constexpr std::array<Crossing, 2> kCrossings = {{
+    {room::boatToVlieland, room::ticketHut, "Na enige tijd wordt u afgezet op Vlieland.",
+     "U staat op de Vliehors.", room::vliehors, item::plattegrond,
+     "Omdat u geen plattegrond van Vlieland heeft gaat u direct naar Texel terug."},
+    {room::boatToTexel, room::vliehors, "Na enige tijd wordt u afgezet op Texel.",
+     "", room::ticketHut, 0, ""},
+}};
+// clang-format on
+
+void cross(Game& game, const Crossing& crossing) {
     Screen& s = game.screen;
     GameState& state = game.state;
     if (!carrying(state, item::kaartje)) {
         sendAshore(s);
-        state.playerRoom = room::vliehors;
+        state.playerRoom = crossing.ashore;
     } else {
         s.printLine("U stapt aan boord van het bootje.");
-        s.printLine("Na enige tijd wordt u afgezet op Texel.");
-        state.playerRoom = room::ticketHut;
+        s.printLine(crossing.landing);
+        if (!crossing.arrival.empty())
+            s.printLine(crossing.arrival);
+        if (crossing.needed != 0 && !carrying(state, crossing.needed)) {
+            s.printLine(crossing.back);
+            state.playerRoom = crossing.ashore;
+        } else {
+            state.playerRoom = crossing.across;
+        }
     }
     moorBoat(state);
 }
@@ -77,10 +86,10 @@ void printRoomBlock(Game& game) {
     const RoomBlock& block = roomBlock(room);
     const bool longTextDue = state.visited[room] == 0;
 
-    if (room == room::boatToVlieland)
-        return crossToVlieland(game);
-    if (room == room::boatToTexel)
-        return crossToTexel(game);
+    for (const Crossing& crossing : kCrossings) {
+        if (room == crossing.boat)
+            return cross(game, crossing);
+    }
 
     s.printLine(block.heading);
     if (room == room::lighthouse) {

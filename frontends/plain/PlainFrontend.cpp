@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/Ascii.h"
+#include "platform/ChoiceText.h"
 #include "platform/Clock.h"
 #include "platform/Cp437.h"
 #include "platform/ProgramEnd.h"
@@ -19,28 +21,9 @@ constexpr std::size_t kMaxLine = 4096;
 constexpr std::string_view kMapWord = ":kaart";
 constexpr std::string_view kEscapeWord = ":esc";
 
-std::string_view withoutBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // A whole number 1..limit, or 0.
 std::size_t numberIn(std::string_view text, std::size_t limit) {
-    text = withoutBlanks(text);
+    text = ascii::trimBlanks(text);
     if (text.empty() || text.size() > 3)
         return 0;
     std::size_t n = 0;
@@ -61,6 +44,14 @@ std::deque<Key> keysOf(std::string_view line) {
             typed.push_back(Key::character(code));
     }
     return typed;
+}
+
+// A typed line as the game would take it, for writing back: control
+// characters left out, what code page 437 cannot hold as the game shows it.
+std::string shownLine(std::string_view line) {
+    std::string cells;
+    for (const Key key : keysOf(line)) cells.push_back(static_cast<char>(key.code));
+    return cp437::toUtf8(cells);
 }
 
 }  // namespace
@@ -140,9 +131,9 @@ void PlainFrontend::text(const TextLine& line) {
         // typed line after it: the game's full words follow only where they
         // say something else.
         const std::string_view words =
-            withoutBlanks(text.substr(std::min(*typedAfter_, text.size())));
+            ascii::trimBlanks(text.substr(std::min(*typedAfter_, text.size())));
         typedAfter_.reset();
-        if (!sameIgnoringCase(words, withoutBlanks(typed_))) {
+        if (!ascii::equalIgnoringCase(words, ascii::trimBlanks(typed_))) {
             write(words);
             write("\n");
         }
@@ -205,7 +196,7 @@ bool PlainFrontend::waitForKeys(const Screen&, const Wait& wait, Input& input,
         midLine_ = false;
         written_ = 0;
     }
-    const std::string_view word = withoutBlanks(line);
+    const std::string_view word = ascii::trimBlanks(line);
     if (word == kMapWord) {
         input.keys.push_back(keys::f1);
         return true;
@@ -227,18 +218,28 @@ bool PlainFrontend::waitForKeys(const Screen&, const Wait& wait, Input& input,
 }
 
 // The load window as a numbered list, answered by its number; Enter alone
-// or :esc chooses nothing, :kaart shows the map.
+// or :esc chooses nothing, :kaart shows the map. The answer is written back
+// after the question where the terminal does not show it, a number that is
+// not in the list is told so, and the name chosen is said.
 void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
     endLine();
     typedAfter_.reset();
     for (std::size_t i = 0; i < wait.names.size(); ++i)
         std::fprintf(out_, "%2zu  %s\n", i + 1, wait.names[i].c_str());
+    const std::string range = wait.names.size() == 1
+                                  ? std::string("kies 1")
+                                  : "kies 1 tot " + std::to_string(wait.names.size());
     for (;;) {
         write("Welk nummer? (alleen Enter of ");
         write(kEscapeWord);
-        write(": niets laden)\n");
+        write(": niets laden) ");
         const std::string line = readInputLine();
-        const std::string_view answer = withoutBlanks(line);
+        const std::string_view answer = ascii::trimBlanks(line);
+        const std::string shown = shownLine(answer);
+        if (!inputEchoed_) {
+            write(shown);
+            write("\n");
+        }
         if (answer == kMapWord) {
             input.keys.push_back(keys::f1);
             return;
@@ -249,9 +250,15 @@ void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
         }
         const std::size_t n = numberIn(answer, wait.names.size());
         if (n != 0) {
+            write(chosenNameLine(wait.names[n - 1]));
+            write("\n");
             input.chosen = Input::Chosen{.index = static_cast<int>(n - 1), .gen = wait.gen};
             return;
         }
+        const bool isNumber = answer.find_first_not_of("0123456789") == std::string_view::npos;
+        write(isNumber ? "Nummer " + shown + " staat niet in de lijst; " + range + "."
+                       : "Dat is geen nummer uit de lijst; " + range + ".");
+        write("\n");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/ProgramEnd.h"
+#include "platform/SystemErrors.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ ssize_t writeAll(void* cookie, const char* data, std::size_t size) {
         const ssize_t n = ::write(stream.fd, data + done, size - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
+            // Cut short by a quit signal: the next write could block for good.
+            if (done < size && stream.interrupt.received() != 0) {
+                errno = EINTR;
+                break;
+            }
             continue;
         }
         if (n == 0) {
@@ -97,7 +103,7 @@ std::FILE* openOutput(int fd, const Interrupt& interrupt) {
 void failed(const char* what, int error, const Interrupt& interrupt) {
     if (const int signal = interrupt.received(); signal != 0)
         throw ProgramEnd{128 + signal};
-    std::fprintf(stderr, "zomper: %s: %s\n", what, std::strerror(error));
+    std::fprintf(stderr, "zomper: %s: %s\n", what, systemErrorText(error).c_str());
     throw ProgramEnd{1};
 }
 

@@ -40,9 +40,10 @@ class CursesFrontend : public Frontend {
   private:
     void serviceSignals();
     void suspend();
+    void resume();
     void resize();
     void readInput(int timeoutMs, std::deque<Key>& keys);
-    void deliver(const std::vector<Key>& decoded, std::deque<Key>& keys) const;
+    void deliver(const std::vector<Key>& decoded, std::deque<Key>& keys);
 
     void draw(const Screen& screen);
     void drawCells(const Screen& screen);
@@ -78,6 +79,8 @@ class CursesFrontend : public Frontend {
     bool drawn_ = false;
     bool fullRedraw_ = true;
     bool tooSmall_ = false;
+    // Keys typed while the window is too small, for when it is large enough.
+    std::deque<Key> heldKeys_;
     std::uint64_t drawnVersion_ = 0;
     int shownVisibility_ = -1;
     int shownStyle_ = -1;

@@ -10,10 +10,8 @@
 #include "frontends/terminal/Terminfo.h"
 #include "platform/Cp437.h"
 
-#ifndef NCURSES_WIDECHAR
-#define NCURSES_WIDECHAR 1
-#endif
-#include <curses.h>
+// Last: curses's macros would rename what the headers above declare.
+#include "frontends/terminal/Curses.h"
 
 namespace {
 

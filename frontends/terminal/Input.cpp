@@ -17,10 +17,8 @@
 #include "platform/Clock.h"
 #include "platform/ProgramEnd.h"
 
-#ifndef NCURSES_WIDECHAR
-#define NCURSES_WIDECHAR 1
-#endif
-#include <curses.h>
+// Last: curses's macros would rename what the headers above declare.
+#include "frontends/terminal/Curses.h"
 
 double CursesFrontend::steadySeconds() {
     using namespace std::chrono;
@@ -43,6 +41,10 @@ bool CursesFrontend::waitForKeys(const Screen& screen, const Wait&, Input& input
     for (;;) {
         serviceSignals();
         draw(screen);
+        if (!tooSmall_ && !heldKeys_.empty()) {
+            keys.insert(keys.end(), heldKeys_.begin(), heldKeys_.end());
+            heldKeys_.clear();
+        }
         const double now = steadySeconds();
         const double escapeDelay =
             decoder_.holdsLoneEscape() ? escapeDelays_.loneEscape : escapeDelays_.sequence;
@@ -68,10 +70,10 @@ bool CursesFrontend::waitForKeys(const Screen& screen, const Wait&, Input& input
     }
 }
 
-void CursesFrontend::deliver(const std::vector<Key>& decoded, std::deque<Key>& keys) const {
-    if (tooSmall_)
-        return;  // nothing of the game is visible: keys are not taken
-    keys.insert(keys.end(), decoded.begin(), decoded.end());
+void CursesFrontend::deliver(const std::vector<Key>& decoded, std::deque<Key>& keys) {
+    // Nothing of the game is visible: the keys wait until it is.
+    std::deque<Key>& into = tooSmall_ ? heldKeys_ : keys;
+    into.insert(into.end(), decoded.begin(), decoded.end());
 }
 
 // One poll of the terminal and the wake-up pipe; the bytes read go through
@@ -110,7 +112,16 @@ void CursesFrontend::serviceSignals() {
     if (signals::takeResized())
         resize();
     if (signals::takeContinued())
-        fullRedraw_ = true;
+        resume();
+}
+
+// Continued after a stop that was not ours (kill -STOP, then fg): the shell
+// has meanwhile put its own modes on the terminal (echo, canonical input,
+// Ctrl-S), so the game's are put back before the screen is drawn again.
+void CursesFrontend::resume() {
+    if (inCursesMode_ && !isendwin())
+        reset_prog_mode();
+    fullRedraw_ = true;
 }
 
 // Ctrl-Z: the terminal is handed back as it was, the process stops, and on

@@ -58,14 +58,20 @@ constexpr std::size_t kMaxSequence = 32;
 bool isIntermediate(std::uint8_t b) {
     return b >= 0x20 && b <= 0x2f;
 }
-bool isParameter(std::uint8_t b) {
-    return b >= 0x30 && b <= 0x3f;
-}
-bool isFinal(std::uint8_t b) {
-    return b >= 0x40 && b <= 0x7e;
-}
 
 }  // namespace
+
+// clang-format off
+// The sequences by their grammar (intermediates are 0x20..0x2f, parameters
+// 0x30..0x3f, finals 0x40..0x7e): ESC intermediates final, ESC [ parameters
+// and intermediates final, ESC [ [ final (the Linux console's function keys),
+// ESC O parameters final. The first kind is never a key: read to its end and dropped.
+//                                                          goes on     ended by    a key
+const KeyDecoder::Grammar KeyDecoder::kIntermediate  = {0x20, 0x2f, 0x30, 0x7e, false};
+const KeyDecoder::Grammar KeyDecoder::kControl       = {0x20, 0x3f, 0x40, 0x7e, true};
+const KeyDecoder::Grammar KeyDecoder::kLinuxFunction = {0x01, 0x00, 0x40, 0x7e, true};
+const KeyDecoder::Grammar KeyDecoder::kSingleShift   = {0x30, 0x3f, 0x40, 0x7e, true};
+// clang-format on
 
 KeyDecoder::KeyDecoder(bool utf8) : utf8_(utf8) {
     for (const auto& entry : kBuiltIn) known_.push_back({std::string(entry.bytes), entry.key});
@@ -100,17 +106,12 @@ void KeyDecoder::feedByte(std::uint8_t b, std::vector<Key>& out) {
             ground(b, out);
             return;
         case State::escape:
-            if (b == '[') {
-                state_ = State::csi;
-                sequence_.push_back('[');
-            } else if (b == 'O') {
-                state_ = State::ss3;
-                sequence_.push_back('O');
+            if (b == '[' || b == 'O' || isIntermediate(b)) {
+                state_ = State::sequence;
+                grammar_ = b == '[' ? &kControl : b == 'O' ? &kSingleShift : &kIntermediate;
+                sequence_.push_back(static_cast<char>(b));
             } else if (b == kEsc) {
                 out.push_back(Key::character(keys::escape));  // the first ESC stood alone
-            } else if (isIntermediate(b)) {
-                state_ = State::intermediate;
-                sequence_.push_back(static_cast<char>(b));
             } else if (b >= 0x80) {
                 reset();
                 if (utf8_)
@@ -119,52 +120,8 @@ void KeyDecoder::feedByte(std::uint8_t b, std::vector<Key>& out) {
                 reset();  // Alt with an ASCII key: not a key of the game
             }
             return;
-        case State::intermediate:
-            if (isIntermediate(b)) {
-                if (sequence_.size() < kMaxSequence)
-                    sequence_.push_back(static_cast<char>(b));
-            } else if (b >= 0x30 && b <= 0x7e) {
-                reset();
-            } else {
-                reset();
-                feedByte(b, out);
-            }
-            return;
-        case State::csi:
-            if (sequence_.size() == 2 && b == '[') {
-                state_ = State::linuxFunction;
-                sequence_.push_back('[');
-            } else if (isParameter(b) || isIntermediate(b)) {
-                if (sequence_.size() < kMaxSequence)
-                    sequence_.push_back(static_cast<char>(b));
-            } else if (isFinal(b)) {
-                sequence_.push_back(static_cast<char>(b));
-                finishSequence(out);
-            } else {
-                reset();
-                feedByte(b, out);
-            }
-            return;
-        case State::linuxFunction:
-            if (isFinal(b)) {
-                sequence_.push_back(static_cast<char>(b));
-                finishSequence(out);
-            } else {
-                reset();
-                feedByte(b, out);
-            }
-            return;
-        case State::ss3:
-            if (isParameter(b)) {
-                if (sequence_.size() < kMaxSequence)
-                    sequence_.push_back(static_cast<char>(b));
-            } else if (isFinal(b)) {
-                sequence_.push_back(static_cast<char>(b));
-                finishSequence(out);
-            } else {
-                reset();
-                feedByte(b, out);
-            }
+        case State::sequence:
+            sequenceByte(b, out);
             return;
         case State::utf8:
             if ((b & 0xc0) != 0x80) {
@@ -204,6 +161,25 @@ void KeyDecoder::ground(std::uint8_t b, std::vector<Key>& out) {
         startUtf8(b, false);
     } else {
         out.push_back(cp437::nonAsciiKey(b));
+    }
+}
+
+// One byte of the sequence under way.
+void KeyDecoder::sequenceByte(std::uint8_t b, std::vector<Key>& out) {
+    if (grammar_ == &kControl && sequence_.size() == 2 && b == '[') {
+        grammar_ = &kLinuxFunction;
+        sequence_.push_back('[');
+    } else if (b >= grammar_->goesOnFrom && b <= grammar_->goesOnTo) {
+        if (sequence_.size() < kMaxSequence)
+            sequence_.push_back(static_cast<char>(b));
+    } else if (b < grammar_->endsFrom || b > grammar_->endsTo) {
+        reset();
+        feedByte(b, out);
+    } else if (grammar_->canBeKey) {
+        sequence_.push_back(static_cast<char>(b));
+        finishSequence(out);
+    } else {
+        reset();
     }
 }
 

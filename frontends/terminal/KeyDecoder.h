@@ -37,10 +37,21 @@ class KeyDecoder {
     void delayPassed(std::vector<Key>& out);
 
   private:
-    enum class State { ground, escape, intermediate, csi, linuxFunction, ss3, utf8 };
+    enum class State { ground, escape, sequence, utf8 };
+
+    // A sequence under way (State::sequence): the bytes that go on with it,
+    // the bytes that end it (any other ends it as malformed and is read
+    // afresh), and whether its end can be a key.
+    struct Grammar {
+        std::uint8_t goesOnFrom, goesOnTo;
+        std::uint8_t endsFrom, endsTo;
+        bool canBeKey;
+    };
+    static const Grammar kIntermediate, kControl, kLinuxFunction, kSingleShift;
 
     void feedByte(std::uint8_t b, std::vector<Key>& out);
     void ground(std::uint8_t b, std::vector<Key>& out);
+    void sequenceByte(std::uint8_t b, std::vector<Key>& out);
     void startUtf8(std::uint8_t lead, bool discard);
     void finishSequence(std::vector<Key>& out);
     void reset();
@@ -54,6 +65,7 @@ class KeyDecoder {
     std::vector<Known> known_;
     State state_ = State::ground;
     std::string sequence_;
+    const Grammar* grammar_ = nullptr;
     // The character being collected in State::utf8.
     char32_t codePoint_ = 0;
     int continuationLeft_ = 0;

@@ -10,9 +10,10 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/WriteAll.h"
+
 namespace {
 
-volatile std::sig_atomic_t gQuitSignal = 0;
 volatile std::sig_atomic_t gResized = 0;
 volatile std::sig_atomic_t gSuspended = 0;
 volatile std::sig_atomic_t gContinued = 0;
@@ -66,11 +67,11 @@ void emergencyRestore() {
 // A second request to quit before the program got round to the first means
 // it is not waiting for keys (busy or stuck): restore and leave at once.
 void onQuit(int signal) {
-    if (gQuitSignal != 0) {
+    if (const int first = quitSignalReceived(); first != 0) {
         emergencyRestore();
-        _exit(128 + gQuitSignal);
+        _exit(128 + first);
     }
-    gQuitSignal = signal;
+    noteQuitSignal(signal);
     wake();
 }
 
@@ -217,8 +218,12 @@ void setCrashReset(std::string_view bytes) {
     gResetLength = length;
 }
 
+void restoreTerminalAfterCrash() {
+    emergencyRestore();
+}
+
 int quitSignal() {
-    return gQuitSignal;
+    return quitSignalReceived();
 }
 
 bool takeResized() {

@@ -39,6 +39,9 @@ void ignoreWriteSignals();
 
 // The bytes a crash writes to the terminal (at most 512); empty for none.
 void setCrashReset(std::string_view bytes);
+// Puts the terminal back as a crash does: the prebuilt bytes and the modes
+// (nothing in plain mode); safe where nothing else is, in std::terminate too.
+void restoreTerminalAfterCrash();
 
 // The quit signal received (SIGINT, SIGTERM, SIGHUP), or 0.
 int quitSignal();

@@ -19,10 +19,8 @@
 #include "frontends/terminal/Terminfo.h"
 #include "platform/ProgramEnd.h"
 
-#ifndef NCURSES_WIDECHAR
-#define NCURSES_WIDECHAR 1
-#endif
-#include <curses.h>
+// Last: curses's macros would rename what the headers above declare.
+#include "frontends/terminal/Curses.h"
 
 namespace {
 
@@ -61,7 +59,8 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
     if (terminal_ == nullptr) {
         signals::restoreHandlers();
         signals::closeWakePipe();
-        refuse("zomper kent dit soort terminal niet; kies een ander terminaltype (TERM).");
+        refuse(
+            "zomper kent dit soort terminal niet; kies een ander terminaltype (TERM) of speel met --plain.");
     }
     set_term(terminal_);
     // A terminal that cannot place the cursor (TERM=dumb, a hard-copy one)

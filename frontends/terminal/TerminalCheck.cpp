@@ -2,11 +2,12 @@
 
 #include <unistd.h>
 
-#ifndef NCURSES_WIDECHAR
-#define NCURSES_WIDECHAR 1
-#endif
-#include <curses.h>
+// Last: curses's macros would rename what the headers above declare; term.h
+// after curses.h, which it wants first.
+// clang-format off
+#include "frontends/terminal/Curses.h"
 #include <term.h>
+// clang-format on
 
 bool terminalCanPlaceCursor() {
     int error = 0;

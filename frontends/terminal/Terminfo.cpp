@@ -2,13 +2,14 @@
 
 #include <unistd.h>
 
-#include <cerrno>
+#include "platform/WriteAll.h"
 
-#ifndef NCURSES_WIDECHAR
-#define NCURSES_WIDECHAR 1
-#endif
-#include <curses.h>
+// Last: curses's macros would rename what the headers above declare; term.h
+// after curses.h, which it wants first.
+// clang-format off
+#include "frontends/terminal/Curses.h"
 #include <term.h>
+// clang-format on
 
 namespace {
 
@@ -45,14 +46,7 @@ std::string expand(const std::string& format, int first, int second) {
 }
 
 void writeAll(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+    ::writeAll(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
 }  // namespace terminfo

@@ -16,7 +16,7 @@ std::string expand(const std::string& format, int first);
 std::string expand(const std::string& format, int first, int second);
 
 // Writes the bytes to standard output, past interruptions; gives up quietly
-// when the terminal is gone.
+// when the terminal is gone, or when a quit signal comes while it is blocked.
 void writeAll(std::string_view bytes);
 
 }  // namespace terminfo

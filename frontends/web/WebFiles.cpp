@@ -60,8 +60,15 @@ std::optional<std::vector<std::int16_t>> WebFiles::readWords(std::string_view na
     return wordsOf(bytes.data(), count);
 }
 
-bool WebFiles::writeWords(std::string_view name, const std::vector<std::int16_t>& words) {
+// A new save whose name another tab took meanwhile is asked about, as in
+// the terminal program.
+Files::Written WebFiles::writeWords(std::string_view name, const std::vector<std::int16_t>& words,
+                                    Placing placing) {
+    if (placing == Placing::asNew && !find(name).empty())
+        return Written::taken;
     const std::vector<unsigned char> bytes = bytesOf(words);
     return zomper_store_save(std::string(name).c_str(), bytes.data(),
-                             static_cast<int>(bytes.size())) == 0;
+                             static_cast<int>(bytes.size())) == 0
+               ? Written::yes
+               : Written::no;
 }

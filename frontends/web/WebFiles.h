@@ -26,5 +26,6 @@ class WebFiles : public Files {
     bool isRegularFile(std::string_view name) const override;
     std::optional<std::vector<std::int16_t>> readWords(std::string_view name,
                                                        std::size_t count) const override;
-    bool writeWords(std::string_view name, const std::vector<std::int16_t>& words) override;
+    Written writeWords(std::string_view name, const std::vector<std::int16_t>& words,
+                       Placing placing) override;
 };

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The layer test catches what it is there for: on a copy of the sources it
 # passes, and each include planted against the layers (an upward one, one
-# between handlers, curses outside its front end's .cpp files, a folder left
-# out of the table) makes it fail, naming the file.
+# between handlers, curses outside its header or that header outside its
+# front end's .cpp files, a folder left out of the table) makes it fail,
+# naming the file.
 # Usage: layers-planted.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "${1:?usage: layers-planted.sh SOURCE_DIR}" && pwd) || exit 1
@@ -23,7 +24,7 @@ bash "$layers" "$copy" >/dev/null 2>&1 || fail "the copy as it is fails the laye
 # file                               planted include
 cases="
 actions/Use.cpp                      core/Program.h
-island/Rats.cpp                      actions/Actions.h
+island/RatsTurn.cpp                  actions/Actions.h
 saves/SaveGame.cpp                   core/Program.h
 world/Describe.cpp                   island/TurnHandlers.h
 input/Parser.cpp                     world/World.h
@@ -38,10 +39,19 @@ frontends/headless/Headless.cpp      core/Program.h
 harness/GameRun.cpp                  frontends/terminal/KeyDecoder.h
 extra/Planted.cpp                    platform/Key.h
 input/Parser.cpp                     <curses.h>
+frontends/terminal/Input.cpp         <ncursesw/curses.h>
 frontends/terminal/Terminfo.h        <term.h>
+frontends/terminal/CursesFrontend.h  frontends/terminal/Curses.h
+fuzz/KeyDecoderFuzzer.cpp            frontends/terminal/Curses.h
 "
 while read -r file header; do
     [ -n "$file" ] || continue
+    # A file to plant in that has gone (renamed) would test nothing: only a
+    # folder left out of the table is made new.
+    if [ ! -f "$copy/$file" ] && [ -d "$copy/$(dirname "$file")" ]; then
+        fail "$file: no such file to plant in"
+        continue
+    fi
     saved=$(mktemp)
     existed=0
     if [ -f "$copy/$file" ]; then

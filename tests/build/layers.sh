@@ -4,8 +4,10 @@
 #  1. Every folder that holds sources has a row in the table below, and each
 #     of its files includes headers only of its own folder and of the folders
 #     its row names. A file's row, where it has one, goes before its folder's.
-#  2. curses (curses.h, ncurses.h, term.h) is included only by the curses
-#     front end's own .cpp files, so no header passes it on.
+#  2. curses stays inside the terminal front end's own .cpp files, so no
+#     header passes it on: curses.h (ncurses.h, ncursesw/...) is included only
+#     by frontends/terminal/Curses.h, which sets up its wide characters; that
+#     header and term.h only by the .cpp files of frontends/terminal.
 #  3. With the libraries given (NAME=ARCHIVE=LINKED, LINKED the libraries NAME
 #     links directly, separated by ':'): every library of CMakeLists.txt is
 #     given, and each links exactly the given libraries whose code it calls:
@@ -99,13 +101,18 @@ while IFS= read -r line; do
 done < <(grep -H '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' $sources)
 [ "$checked" -gt 0 ] || fail "no includes found"
 
+curses=frontends/terminal/Curses.h
+[ -f "$curses" ] || fail "$curses: missing"
+while IFS= read -r file; do
+    [ "$file" = "$curses" ] || fail "$file includes curses: only $curses may"
+done < <(grep -lE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(n?curses|ncursesw/[a-z]*)\.h>' \
+    $sources)
 while IFS= read -r file; do
     case $file in
         frontends/terminal/*.cpp) ;;
-        *) fail "$file includes curses" ;;
+        *) fail "$file includes curses: only the .cpp files of frontends/terminal may" ;;
     esac
-done < <(grep -lE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(n?curses|ncursesw/[a-z]*|term)\.h>' \
-    $sources)
+done < <(grep -lE '^[[:space:]]*#[[:space:]]*include[[:space:]]*(<term\.h>|"([^"]*/)?Curses\.h")' $sources)
 
 if [ "$#" -gt 0 ]; then
     declare -A archive linked definer

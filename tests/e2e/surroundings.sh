@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The real program in hostile surroundings: closed descriptors, /dev/full, a
 # reader that goes away, FIFO transcripts with and without a reader, the file
-# size limit, a full disk, a read-only save, a stranger's link in a sticky
-# directory, kills during saves, a non-blocking or unreadable standard input,
-# and the signals that end a process, in plain mode and in the terminal
-# (tmux). Each row states the exit status, what the files hold and which
-# temporary files may be left; the terminal rows also the terminal's state
-# (stty, main screen, cursor) before and after.
+# size limit, a full disk, a read-only save, a save name linked to a FIFO, a
+# stranger's link, file or FIFO in a sticky directory, kills during saves, a
+# non-blocking or unreadable standard input, and the signals that end a
+# process, in plain mode and in the terminal (tmux). Each row states the exit
+# status, what the files hold and which temporary files may be left; the
+# terminal rows also the terminal's state (stty, main screen, cursor) before
+# and after.
 #
 # Rows that need root or another user (the full disk, the read-only save, the
 # sticky directory) say SKIP with the reason when that is not available; the
@@ -69,17 +70,22 @@ closed-stdout         | 0 |                                                  | "
 closed-stdin          | 0 |                                                  | "$Z" --seed 1 --transcript t.txt <&- >out
 closed-stderr         | 1 |                                                  | "$Z" geenbestand 2>&- >out
 missing-save          | 1 | ^zomper: geenbestand.sav: Deze file bestaat niet | "$Z" geenbestand >out
-dev-full              | 1 | ^zomper: de standaarduitvoer .*: No space left   | "$Z" --seed 1 <"$IN/short" >/dev/full
-dev-full-help         | 1 | ^zomper: de standaarduitvoer .*: No space left   | "$Z" --help >/dev/full
-dev-full-version      | 1 | ^zomper: de standaarduitvoer .*: No space left   | "$Z" --version >/dev/full
-reader-gone           | 1 | ^zomper: de standaarduitvoer .*: Broken pipe     | yes kijk | (exec 2>err; timeout 10 "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
-reader-gone-pipe-ign  | 1 | ^zomper: de standaarduitvoer .*: Broken pipe     | trap '' PIPE; yes kijk 2>/dev/null | (exec 2>err; timeout 10 "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
+dev-full              | 1 | ^zomper: de standaarduitvoer.*: de schijf is vol | "$Z" --seed 1 <"$IN/short" >/dev/full
+dev-full-help         | 1 | ^zomper: de standaarduitvoer.*: de schijf is vol | "$Z" --help >/dev/full
+dev-full-version      | 1 | ^zomper: de standaarduitvoer.*: de schijf is vol | "$Z" --version >/dev/full
+reader-gone           | 1 | ^zomper: de standaarduitvoer .*: er leest niemand| yes kijk | (exec 2>err; timeout 10 "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
+reader-gone-pipe-ign  | 1 | ^zomper: de standaarduitvoer .*: er leest niemand| trap '' PIPE; yes kijk 2>/dev/null | (exec 2>err; timeout 10 "$Z" --seed 1; echo $? >rc) | head -1 >out; exit "$(cat rc)"
 fifo-no-reader        | 0 |                                                  | mkfifo f; timeout 10 "$Z" --plain --seed 1 --transcript f <"$IN/short" >out
 fifo-reader-exits     | 0 |                                                  | mkfifo q; (head -c 100 <q >/dev/null &); timeout 10 "$Z" --plain --seed 1 --transcript q < <(printf "\n"; sleep 1; cat "$IN/long") >out
 transcript-directory  | 0 |                                                  | mkdir d; "$Z" --seed 1 --transcript d <"$IN/short" >out
+transcript-stdout     | 0 |                                                  | "$Z" --seed 1 --transcript /dev/stdout <"$IN/short" | cat >log
+transcript-dev-fd     | 0 |                                                  | "$Z" --seed 1 --transcript /dev/fd/3 <"$IN/short" 3>&1 >out | cat >log
+transcript-proc-fd    | 0 |                                                  | "$Z" --seed 1 --transcript /proc/self/fd/3 <"$IN/short" 3>&1 >out | cat >log
+transcript-socket     | 0 |                                                  | [ -x /usr/bin/python3 ] || exit 77; /usr/bin/python3 "$IN/transcript_socket.py" "$Z" <"$IN/short" >out
 ulimit-save           | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 <"$IN/save") | cat >out
 ulimit-transcript     | 0 |                                                  | (ulimit -f 2; exec "$Z" --plain --seed 1 --transcript t.txt <"$IN/long") | cat >out
-stdin-directory       | 1 | ^zomper: de standaardinvoer .*: Is a directory   | "$Z" --seed 1 <. >out
+save-to-a-fifo-link   | 0 |                                                  | mkfifo pijp; ln -s pijp spel.sav; timeout 10 "$Z" --plain --seed 1 <"$IN/save" >out
+stdin-directory       | 1 | ^zomper: de standaardinvoer .*: dit is een map  | "$Z" --seed 1 <. >out
 stdin-nonblocking     | 0 |                                                  | [ -x /usr/bin/python3 ] || exit 77; /usr/bin/python3 "$IN/nonblocking.py" "$Z" >out
 plain-sigterm         | 143 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -TERM $!; wait $!
 plain-sigint          | 130 |                                                | env --default-signal=INT "$Z" --plain --seed 1 < <(printf '\n'; sleep 3) >out & for i in $(seq 100); do [ -s out ] && break; sleep 0.05; done; kill -INT $!; wait $!
@@ -107,6 +113,19 @@ print("cpu %.3f" % cpu, file=sys.stderr if cpu > 0.5 else open(os.devnull, "w"))
 sys.exit(os.waitstatus_to_exitcode(status) if cpu <= 0.5 else 99)
 EOF
 
+# A socket given as /dev/fd/N: what comes through it goes to `log`.
+cat >"$work/transcript_socket.py" <<'EOF'
+import socket, subprocess, sys
+ours, theirs = socket.socketpair()
+game = subprocess.Popen([sys.argv[1], "--seed", "1", "--transcript", "/dev/fd/%d" % theirs.fileno()],
+                        pass_fds=[theirs.fileno()])
+theirs.close()
+with open("log", "wb") as log:
+    while data := ours.recv(65536):
+        log.write(data)
+sys.exit(game.wait())
+EOF
+
 check_closed-stdout() {
     # The transcript got a descriptor of its own: no title frame, no map.
     head -1 t.txt | grep -q '^=== zomper, ' || fail "t.txt has no header line"
@@ -120,10 +139,25 @@ check_fifo-no-reader() {
 }
 check_fifo-reader-exits() { [ "$(count out "$(notice q)")" = 1 ] || fail "the notice is not there once"; }
 check_transcript-directory() { [ "$(count out "$(notice d)")" = 1 ] || fail "the notice is not there once"; }
+# A pipe or a socket inherited as a descriptor is the transcript.
+inherited() {
+    grep -q '^=== zomper, ' log && grep -qF 'Wat nu ? kijk' log || fail "the transcript did not come through: $(head -3 log)"
+    grep -qF '(Het transcript' log out 2>/dev/null && fail "a notice"
+}
+check_transcript-stdout() { inherited; }
+check_transcript-dev-fd() { inherited; }
+check_transcript-proc-fd() { inherited; }
+check_transcript-socket() { inherited; }
 check_ulimit-save() {
     grep -qF "$notSaved" out || fail "no \"NIET bewaard\""
     [ -e spel.sav ] && fail "spel.sav was made"
     [ "$(leftovers)" = 0 ] || fail "temporary files left: $(ls -A)"
+}
+check_save-to-a-fifo-link() {
+    [ -p pijp ] || fail "the FIFO behind the link was replaced"
+    [ -L spel.sav ] || fail "the link was replaced"
+    grep -qF "Deze naam is al in gebruik, maar niet door een file" out || fail "the name was not refused"
+    grep -qF "Overschrijven" out && fail "it was offered for overwriting"
 }
 check_ulimit-transcript() {
     [ "$(count out "$(notice t.txt)")" = 1 ] || fail "the notice is not there once"
@@ -160,6 +194,118 @@ while IFS='|' read -r name status stderr command; do
     declare -F "check_$row" >/dev/null && "check_$row"
     cd "$work" || exit 1
 done <<<"$plainRows"
+
+# --- A transcript FIFO whose reader stops reading ------------------------------
+# The reader holds the FIFO (of one page) open and reads nothing. Once it is
+# nearly full the game waits to write: INT, TERM or HUP still ends it, the
+# input held open (at a wait for it, once the transcript is given up); left
+# alone, the game gives the transcript up and plays on to the end.
+cat >"$work/stuck_reader.py" <<'EOF'
+import array, fcntl, os, sys, termios, time
+F_SETPIPE_SZ, F_GETPIPE_SZ = 1031, 1032
+fifo = os.open(sys.argv[1], os.O_RDWR | os.O_NONBLOCK)
+fcntl.fcntl(fifo, F_SETPIPE_SZ, 4096)
+size = fcntl.fcntl(fifo, F_GETPIPE_SZ)
+open("ready", "w").close()
+held = array.array("i", [0])
+while fcntl.ioctl(fifo, termios.FIONREAD, held) == 0 and held[0] < size - 256:
+    time.sleep(0.02)
+open("full", "w").close()
+time.sleep(600)
+EOF
+waitForFile() {
+    local i
+    for ((i = 0; i < 200; i++)); do
+        [ -e "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+for signal in INT TERM HUP none; do
+    row=transcript-stuck-reader-$signal
+    if [ ! -x /usr/bin/python3 ]; then
+        skip "$row" "/usr/bin/python3 is missing"
+        continue
+    fi
+    mkdir "$work/$row" && cd "$work/$row" || exit 1
+    mkfifo q
+    /usr/bin/python3 "$work/stuck_reader.py" q &
+    reader=$!
+    waitForFile ready || fail "the reader did not start"
+    if [ "$signal" = none ]; then
+        timeout -s KILL 20 "$bin" --plain --seed 1 --transcript q <"$work/long" >out 2>err
+        status=$?
+        [ "$status" = 0 ] || fail "exit status $status"
+        [ "$(count out "$(notice q)")" = 1 ] || fail "the notice is not there once"
+        grep -qF 'Wilt U werkelijk stoppen' out || fail "the game did not play on to the end"
+    else
+        mkfifo in
+        (head -n -2 "$work/long"; exec sleep 60) >in &
+        feeder=$!
+        env --default-signal=INT timeout -s KILL 20 "$bin" --plain --seed 1 --transcript q <in >out 2>err &
+        game=$!
+        waitForFile full || fail "the FIFO did not fill"
+        kill -"$signal" "$game"
+        wait "$game"
+        status=$?
+        kill "$feeder"
+        [ "$status" = $((128 + $(kill -l "$signal"))) ] || fail "exit status $status"
+    fi
+    kill "$reader"
+    wait "$reader" 2>/dev/null
+    cd "$work" || exit 1
+done
+
+# --- A transcript that fails at the end --------------------------------------
+# The file size limit (prlimit, in bytes) stops the transcript inside each of
+# its last lines in turn. Where the notice can no longer be shown before a
+# prompt, stderr says so and the status is 1; never neither.
+row=transcript-fails-late
+if ! command -v prlimit >/dev/null; then
+    skip "$row" "prlimit is missing"
+else
+    mkdir "$work/$row" && cd "$work/$row" || exit 1
+    "$bin" --plain --seed 1 --transcript whole.txt <"$work/short" >/dev/null 2>&1
+    for at in $(grep -bn '' whole.txt | tail -8 | cut -d: -f2); do
+        rm -f t.txt
+        prlimit --fsize=$((at + 1)) "$bin" --plain --seed 1 --transcript t.txt <"$work/short" 2>err | cat >out
+        status=${PIPESTATUS[0]}
+        shown=$(count out "$(notice t.txt)")
+        if [ "$shown" = 1 ]; then
+            [ "$status" = 0 ] && [ ! -s err ] || fail "at byte $at: shown, yet status $status, stderr $(head -1 err)"
+        else
+            [ "$status" = 1 ] && grep -qxF 'zomper: het transcript kan niet naar t.txt worden geschreven.' err ||
+                fail "at byte $at: not reported (status $status, stderr: $(head -1 err))"
+        fi
+    done
+    cd "$work" || exit 1
+fi
+
+# --- Too little memory (ulimit -v) ------------------------------------------
+# Every limit from the lowest the program loads under up to the first it
+# plays under, 8 KB apart: each ends with 0, or as an internal error (70 and
+# its message), never by abort().
+row=ulimit-memory
+mkdir "$work/$row" && cd "$work/$row" || exit 1
+underLimit() { (ulimit -v "$1"; exec "$bin" --plain --seed 1 <"$work/short" >out 2>err); }
+if ! underLimit 262144; then
+    skip "$row" "the program does not play under ulimit -v 262144 (a sanitizer's build?)"
+else
+    limit=1024
+    while underLimit "$limit"; [ $? = 127 ] && [ "$limit" -lt 262144 ]; do limit=$((limit + 256)); done
+    for ((limit -= 256, steps = 0; steps < 1000; limit += 8, steps++)); do
+        underLimit "$limit"
+        status=$?
+        case $status in
+            0) break ;;
+            127) ;;  # the loader could not map the libraries: before the program
+            70) grep -qx 'zomper: interne fout: .*' err || fail "under $limit KB: status 70 with stderr $(head -1 err)" ;;
+            *) fail "under $limit KB: status $status, stderr $(head -1 err)" ;;
+        esac
+    done
+    [ "$status" = 0 ] || fail "the program did not play under any limit tried"
+fi
+cd "$work" || exit 1
 
 # --- A full disk (a 16 KB tmpfs; root) -------------------------------------
 row=full-disk
@@ -228,6 +374,23 @@ else
     [ "$(cat dagboek.txt)" = "van mij" ] || fail "the stranger's link was followed: $(head -3 dagboek.txt)"
     asPlayer "$bin" --plain --seed 1 --transcript ../shared/eigen.log <"$work/short" >out 2>err
     grep -qF 'Wat nu ? kijk' dagboek.txt || fail "the player's own link was not followed"
+    # The third user's own regular file and FIFO (with a reader) there are
+    # refused as well; a file the player makes there is written.
+    touch ../shared/vreemd.txt && mkfifo ../shared/vreemd.fifo
+    chown 4242 ../shared/vreemd.txt ../shared/vreemd.fifo && chmod 666 ../shared/vreemd.txt ../shared/vreemd.fifo
+    (exec 3<>../shared/vreemd.fifo; exec cat <&3 >gelezen) &
+    reader=$!
+    for _ in $(seq 100); do [ -e gelezen ] && break; sleep 0.05; done
+    for name in vreemd.txt vreemd.fifo; do
+        asPlayer "$bin" --plain --seed 1 --transcript "../shared/$name" <"$work/short" >out 2>err
+        [ "$(count out "$(notice "../shared/$name")")" = 1 ] || fail "no notice for the stranger's $name"
+    done
+    kill "$reader"
+    wait "$reader" 2>/dev/null
+    [ -s ../shared/vreemd.txt ] && fail "the stranger's file was written: $(head -3 ../shared/vreemd.txt)"
+    [ -s gelezen ] && fail "the stranger's FIFO was written: $(head -3 gelezen)"
+    asPlayer "$bin" --plain --seed 1 --transcript ../shared/nieuw.txt <"$work/short" >out 2>err
+    grep -qF 'Wat nu ? kijk' ../shared/nieuw.txt || fail "the player's own new file was not written"
     cd "$work" || exit 1
     [ "$(cat /proc/sys/fs/protected_symlinks 2>/dev/null)" = 1 ] &&
         echo "note [sticky-link]: fs.protected_symlinks is 1, the kernel refuses the link too"
@@ -307,6 +470,7 @@ rtmax            | 192 | kill -RTMAX
 pipe             | 0   | kill -PIPE; stop
 xfsz             | 0   | kill -XFSZ; stop
 transcript-pipe  | 0   | transcript through a FIFO whose reader leaves; stop
+transcript-stuck | 0   | transcript through a FIFO whose reader stops reading; stop
 ulimit-save      | 0   | bewaar under ulimit -f 2; stop
 EOF
     )
@@ -324,6 +488,15 @@ EOF
                 mkfifo "$dir/q"
                 (head -c 100 <"$dir/q" >/dev/null &)
                 sleep 0.1
+                args+=(--transcript q)
+                ;;
+            terminal-transcript-stuck)
+                mkfifo "$dir/q"
+                if [ -x /usr/bin/python3 ]; then
+                    (cd "$dir" && exec /usr/bin/python3 "$work/stuck_reader.py" q) &
+                    reader=$!
+                    waitForFile "$dir/ready" || fail "the reader did not start"
+                fi
                 args+=(--transcript q)
                 ;;
         esac
@@ -345,6 +518,21 @@ EOF
             terminal-transcript-pipe)
                 for _ in 1 2 3 4; do typeLine "$row" kijk; sleep 0.1; done
                 waitFor "$row" 'Het transcript kan niet naar q' 3 || fail "no notice on the screen"
+                ;;
+            terminal-transcript-stuck)
+                # Commands enough to fill the FIFO; the game gives the
+                # transcript up (closes it) and plays on. (The notice scrolls
+                # away under the commands typed meanwhile.)
+                for _ in $(seq 40); do typeLine "$row" kijk; done
+                waitForFile "$dir/full" || fail "the FIFO did not fill"
+                for _ in $(seq 200); do
+                    ls -l "/proc/$pid/fd" 2>/dev/null | grep -qF -- "-> $dir/q" || break
+                    sleep 0.05
+                done
+                ls -l "/proc/$pid/fd" 2>/dev/null | grep -qF -- "-> $dir/q" && fail "the game still waits for the reader"
+                typeLine "$row" wacht
+                waitFor "$row" 'Wat nu \? wacht' 5 || fail "the game does not play on"
+                [ -n "${reader:-}" ] && kill "$reader" 2>/dev/null
                 ;;
             terminal-ulimit-save)
                 typeLine "$row" bewaar

@@ -253,6 +253,40 @@ else
     fail suspend "nothing drawn"
 fi
 
+# --- Stopped from outside (kill -STOP), the shell's modes put on the terminal
+# meanwhile (as a shell does before fg): SIGCONT puts the game's back.
+start stopped 80 25
+if waitDrawn stopped; then
+    tty=$(T display -p -t stopped '#{pane_tty}')
+    kill -STOP "$(gamePid stopped)"
+    stty -F "$tty" sane ixon
+    kill -CONT "$(gamePid stopped)"
+    for ((i = 0; i < 100; i++)); do
+        modes=$(stty -F "$tty" -a)
+        [[ $modes == *-icanon* && $modes == *-echo\ * && $modes == *-ixon* ]] && break
+        sleep 0.05
+    done
+    [[ $modes == *-icanon* && $modes == *-echo\ * && $modes == *-ixon* ]] ||
+        fail stopped "the game's terminal modes are not back after SIGCONT: $(grep -oE -- '-?(icanon|echo|ixon) ' <<<"$modes" | tr -d '\n')"
+    kill -TERM "$(gamePid stopped)"
+    waitEnded stopped || fail stopped "SIGTERM does not end the program"
+    checkRestored stopped 143
+else
+    fail stopped "nothing drawn"
+fi
+
+# --- A terminal type that curses does not know points to plain mode -----------
+# (ncurses keeps what a failed newterm() allocated: not a leak of the game's.)
+T new-session -d -s unknown -x 80 -y 25 \
+    "env LC_ALL=C.UTF-8 TERM=foobar ASAN_OPTIONS=detect_leaks=0 bash '$work/run.sh' unknown '$bin' '$work'"
+if waitEnded unknown; then
+    screen unknown | tr '\n' ' ' | grep -q 'kent dit soort terminal niet.*--plain' ||
+        fail unknown "the message does not point to --plain"
+    [ "$(cat "$work/unknown.rc")" = 1 ] || fail unknown "exit status $(cat "$work/unknown.rc"), expected 1"
+else
+    fail unknown "TERM=foobar does not end the program"
+fi
+
 # --- 80 x 24 is enough --------------------------------------------------------
 start small24 80 24
 if waitDrawn small24; then
@@ -270,14 +304,18 @@ start tiny 70 20
 if waitFor tiny 'Dit venster is te klein' 5; then
     screen tiny | tr '\n' ' ' | grep -q 'nodig is 80 × 24, nu 70 × 20' ||
         fail tiny "size message lacks the sizes"
-    T send-keys -t tiny -l 'zz'
     T resize-window -t tiny -x 80 -y 24
     waitGone tiny 'te klein' || fail tiny "size message stays after enlarging"
     waitDrawn tiny || fail tiny "game not drawn after enlarging"
-    # The title is back, drawn from the model, still waiting: the keys typed
-    # while the window was too small were not taken.
+    # The title is back, drawn from the model, still waiting.
     screen tiny | grep -q 'Welkom bij' || fail tiny "no title after enlarging"
     toPrompt tiny || fail tiny "game does not continue after enlarging"
+    # A command typed while the window is too small is kept for when it is not.
+    T resize-window -t tiny -x 70 -y 20
+    waitFor tiny 'Dit venster is te klein' 5 || fail tiny "no size message after shrinking"
+    typeLine tiny 'kijk'
+    T resize-window -t tiny -x 80 -y 24
+    waitFor tiny 'Wat nu \? kijk' || fail tiny "the command typed while too small was lost"
 else
     fail tiny "no size message at 70 x 20"
 fi

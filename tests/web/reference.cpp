@@ -104,17 +104,18 @@ std::uint64_t parseSeed(std::string_view text) {
 // One program run as the terminal starts it with --seed, until the keys run out.
 int play(std::uint64_t seed, const std::string& dir) {
     const std::string keys(std::istreambuf_iterator<char>(std::cin), {});
-    Headless h(dir);
-    if (!typeKeys(h.frontend, keys))
+    HeadlessFrontend frontend;
+    if (!typeKeys(frontend, keys))
         return 2;
+    Files files(dir);
+    ProgramOptions options;
+    options.seed = seed;
+    RunHooks hooks;
+    hooks.ended = [](const Game& game) { printRows(game.screen); };
     try {
-        ProgramOptions options;
-        options.seed = seed;
-        runProgram(h.game, options);
+        runOn(frontend, files, options, hooks);
     } catch (const InputExhausted&) {
-    } catch (const ProgramEnd&) {
     }
-    printRows(h.game.screen);
     return 0;
 }
 
@@ -220,13 +221,10 @@ class FirstScreen : public HeadlessFrontend {
 int firstScreen() {
     FirstScreen frontend;
     Files files(".");
-    Platform platform(frontend, files);
-    Game game(platform);
     try {
-        runProgram(game, ProgramOptions{});
+        runOn(frontend, files, ProgramOptions{});
     } catch (const InputExhausted&) {
         return 0;
-    } catch (const ProgramEnd&) {
     }
     return 1;
 }
