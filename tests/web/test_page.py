@@ -1178,20 +1178,26 @@ class PageTest(unittest.TestCase):
         self.page.wait(loaded, 'the stand loaded')
 
     def test_a_name_another_tab_made_meanwhile_is_not_written_over(self):
-        # The other tab's save lands between the game's listing and its
-        # write: the first write of the name (put or add) is preceded by it.
+        # The other tab's save lands between the game's last listing and its
+        # write, in a transaction of its own.
         self.page.open(self.url())
-        self.js('const other = {timestamp: new Date(), mode: 0o100644,'
-                '  contents: new Uint8Array([1, 2, 3])};'
-                'for (const how of ["put", "add"]) {'
-                '  const write = IDBObjectStore.prototype[how];'
-                '  IDBObjectStore.prototype[how] = function (value, key) {'
-                '    if (!window.otherSaved) { window.otherSaved = true; write.call(this, other, key); }'
-                '    return write.call(this, value, key); };'
-                '}')
+        self.js('const store = Module.zomperPage.storeSave;'
+                'Module.zomperPage.storeSave = async (...args) => {'
+                '  if (!window.otherSaved) {'
+                '    window.otherSaved = true;'
+                '    await new Promise((done) => { const r = indexedDB.open("/saves");'
+                '      r.onsuccess = () => { const tx = r.result.transaction(["FILE_DATA"], "readwrite");'
+                '        tx.objectStore("FILE_DATA").put({timestamp: new Date(), mode: 0o100644,'
+                '          contents: new Uint8Array([1, 2, 3])}, "/saves/nieuw.sav");'
+                '        tx.oncomplete = () => { r.result.close(); done(); }; }; });'
+                '  }'
+                '  return store(...args); };')
         self.page.keys(' bewaar\nnieuw\n')
-        self.page.wait_for_text('Helaas, de stand is NIET bewaard')
+        # Asked about as if it had been there; N keeps the other tab's save.
+        self.page.wait_for_text('Deze file bestaat al. Overschrijven ? (J/N)')
         self.assertFalse(any('OK, uw huidige positie' in row for row in self.page.rows()))
+        self.page.keys('nander\n')
+        self.page.wait_for_text('OK, uw huidige positie is bewaard.')
         kept = self.js(
             'return new Promise((done) => { const r = indexedDB.open("/saves");'
             '  r.onsuccess = () => { const g = r.result.transaction(["FILE_DATA"])'

@@ -82,10 +82,9 @@ function transactionOn(db, mode, work) {
     const tx = db.transaction([STORE], mode);
     let result;
     tx.oncomplete = () => resolve(result);
-    tx.onerror = (event) => {
-      if (event && event.preventDefault) event.preventDefault();
-      reject(tx.error);
-    };
+    // The request's error (a name taken: ConstraintError); the transaction's
+    // own is set only as it aborts.
+    tx.onerror = (event) => reject((event && event.target && event.target.error) || tx.error);
     tx.onabort = () => reject(tx.error || new Error('aborted'));
     try {
       work(tx.objectStore(STORE), (value) => {
@@ -228,14 +227,14 @@ export async function fetchSave(name, buffer, size) {
   return held.length;
 }
 
-// Called by the game to write a save of `size` bytes at `pointer`: 0 when
-// the browser keeps it, else 1 (the save then stays in this tab for
-// download and for loading in it). A name the game did not list (so it did
-// not ask "Overschrijven ?") that another tab has made meanwhile is not
-// written over.
-export async function storeSave(name, pointer, size) {
+// Called by the game to write a save of `size` bytes at `pointer`, over
+// one of that name where `over` (the player said J), else only while the
+// name is still new: 0 when the browser keeps it; 2 when another tab made
+// the name meanwhile (nothing is written, the game asks "Overschrijven ?");
+// else 1 (the save then stays in this tab for download and for loading in
+// it).
+export async function storeSave(name, pointer, size, over) {
   const bytes = memory.u8().slice(pointer, pointer + size);
-  const over = gameSaves.has(name);
   const result = await putSave(name, bytes, over);
   if (result === 'kept') {
     tabOnly.delete(name);
@@ -248,11 +247,7 @@ export async function storeSave(name, pointer, size) {
     await refreshList();
     return 0;
   }
-  if (result === 'exists') {
-    // The other tab's save stays; this one is offered for download.
-    els.note.textContent = words().notKept(name);
-    return 1;
-  }
+  if (result === 'exists') return 2;
   tabOnly.set(name, { bytes: bytes, playable: true });
   gameSaves.set(name, bytes);
   await refreshList();
