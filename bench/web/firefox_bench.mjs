@@ -28,6 +28,14 @@ async function waitFor(page, probe, timeout = 30000) {
   }
 }
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// As web_bench.py: the last paint candidate, a little after the page has settled.
+const SETTLED = 300;
+async function gamePaint(page, url) {
+  await page.goto(url);
+  const game = await waitFor(page, 'window.__probe && __probe.gamePainted');
+  await pause(SETTLED);
+  return [await waitFor(page, '__probe.paint'), game];
+}
 
 const browser = await puppeteer.launch({
   browser: 'firefox',
@@ -39,20 +47,19 @@ try {
   await page.setViewport({ width: 1024, height: 768 });
   const result = { title: [], game: [], empty: [], emptyLoad: [], earlier: [], echoes: [],
                    version: 'Firefox ' + (await browser.version()).replace(/^firefox\//, '') };
-  // Loads, alternating the page and the empty one; the first of each warms up.
+  // Loads, alternating the page and the one-word page; the first of each warms up.
   for (let run = 0; run <= runs; ++run) {
     if (earlier) {
-      await page.goto(base + 'earlier/?seed=1');
-      const before = await waitFor(page, 'window.__probe && __probe.titlePainted');
+      const [before] = await gamePaint(page, base + 'earlier/?seed=1');
       if (run > 0) result.earlier.push(before);
     }
     await page.goto(base + 'empty.html');
     const load = await waitFor(page, `(() => { const n = performance.getEntriesByType('navigation')[0];
                                               return n && n.loadEventEnd > 0 && n.loadEventEnd; })()`);
-    const emptyPainted = await waitFor(page, 'window.__probe && __probe.loadPainted');
-    await page.goto(base + '?seed=1');
-    const painted = await waitFor(page, 'window.__probe && __probe.titlePainted');
-    const game = await waitFor(page, 'window.__probe && __probe.gamePainted');
+    await waitFor(page, 'window.__probe && __probe.loadPainted');
+    await pause(SETTLED);
+    const emptyPainted = await waitFor(page, '__probe.paint');
+    const [painted, game] = await gamePaint(page, base + 'game/?seed=1');
     if (run > 0) {
       result.game.push(game);
       result.emptyLoad.push(load);
@@ -60,9 +67,10 @@ try {
       result.title.push(painted);
     }
   }
+  result.paintKind = await page.evaluate('__probe.paintKind');
   // Key echo at the prompt.
-  await page.goto(base + '?seed=1');
-  await waitFor(page, 'window.__probe && __probe.titlePainted');
+  await page.goto(base + 'game/?seed=1');
+  await waitFor(page, 'window.__probe && __probe.gamePainted');
   await page.keyboard.press('x');
   await waitFor(page, 'zomper.rows().some((r) => r.startsWith("Wat nu ?"))');
   for (let i = 0; i < keys; ++i) {

@@ -1,30 +1,37 @@
 #!/usr/bin/python3
 """Measures the browser edition in Chromium, Firefox ESR and WebKitGTK, and in
 Chromium with its CPU slowed down four times (a phone-class CPU), in one run,
-beside an empty local page served by the same server to the same browser:
+beside a one-word page served by the same server to the same browser:
 
-  transfer   the files of build-web/site/ gzip-compressed (-9), the page included
-  title      navigation start to the title painted (the frame after the page has
-             put the title it comes with in its place, or after the game's
-             first drawing where that is sooner), median of --runs loads; the
-             peer is an empty page, navigation start to the frame after its
-             load event
+  transfer   what a first visit loads, gzip-compressed (-9): the page, its
+             script and wasm, the manifest and the service worker with the
+             files it keeps (the same files); the icons apart, which only an
+             installing browser fetches
+  paint      navigation start to the largest contentful paint (the title, or
+             the one word), median of --runs loads of each, alternating; in
+             WebKitGTK, which has no largest-contentful-paint entries, to the
+             frame after the first in which the screen's first row (the word)
+             is laid out. The loads after the first, as a player's are: the
+             page from its service worker
   game       navigation start to the frame after the game's own first drawing
              (its WebAssembly started)
   key echo   a key event (its timeStamp) to the frame that shows the typed
              character, for --keys letters typed at "Wat nu ?"
-  idle       (Chromium) while the game waits for a key for --idle seconds: the
-             growth of Chrome's TaskDuration and ScriptDuration
-             (Performance.getMetrics) and the timer, animation-frame and
-             interval callbacks that ran; again with the cursor's CSS blink
-             stopped, and for the empty page
+  idle       (Chromium) the growth of Chrome's TaskDuration and ScriptDuration
+             (Performance.getMetrics) in --idle seconds while the game waits at
+             "Wat nu ?", the same with the cursor's CSS blink stopped, and on
+             the one-word page, with the timer, animation-frame and interval
+             callbacks that ran: each page loaded afresh and left for the same
+             time before its sample, the three in turn, --samples times;
+             medians (a single sample varies tenfold with what the browser
+             does in the background); --samples 0 leaves it out
 
-Usage: bench/web/web_bench.py [--build build-web] [--runs 15] [--keys 40] [--idle 10]
-           [--engines chromium,chromium-x4,firefox,webkit] [--earlier SITE]
+Usage: bench/web/web_bench.py [--build build-web] [--runs 7] [--keys 40] [--idle 3]
+           [--samples 5] [--engines chromium,chromium-x4,firefox,webkit] [--earlier SITE]
 
 --earlier SITE also loads an earlier build's site/ (an older commit built in a
 worktree of its own) in the same runs and reports its title painted, the peer
-of the page as it was.
+of the page as it was (its largest contentful paint).
 Needs chromium, chromium-driver, python3-selenium, firefox-esr with the npm
 packages of tests/web (npm ci there), webkit2gtk-driver and xvfb (WebKitGTK
 needs a display: without one the bench runs itself under xvfb-run).
@@ -54,9 +61,9 @@ ENGINES = ('chromium', 'chromium-x4', 'firefox', 'webkit')
 
 # Put by the server into every page it serves, before the page's own scripts
 # (the same way in every engine): counts the callbacks of timers and animation
-# frames, and marks the frame after the title is in place, after the game's first
-# drawing, after the empty
-# page's load event, and after a change of the screen's rows.
+# frames, keeps the largest contentful paint, and marks the frame after the
+# title is in place, after the game's first drawing, after the one-word page's
+# load event, and after a change of the screen's rows.
 PROBE = r"""
 (() => {
   const probe = window.__probe = { timers: 0, frames: 0, intervals: 0, painted: [], keys: [] };
@@ -89,6 +96,24 @@ PROBE = r"""
     }
   }).observe({ entryTypes: ['mark'] });
   window.addEventListener('load', () => afterFrame((t) => { probe.loadPainted = t; }));
+  // The largest contentful paint, the last candidate before any input; where
+  // the engine has none, the frame after the first in which the largest text
+  // (the screen's first row, the one word) is laid out.
+  probe.paint = null;
+  if ((PerformanceObserver.supportedEntryTypes || []).includes('largest-contentful-paint')) {
+    probe.paintKind = 'largest contentful paint';
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) probe.paint = entry.startTime;
+    }).observe({ type: 'largest-contentful-paint', buffered: true });
+  } else {
+    probe.paintKind = 'the frame after the text is laid out';
+    const look = () => {
+      const text = document.querySelector('#rows > div, #word');
+      if (text && text.getBoundingClientRect().height > 0) afterFrame((t) => { probe.paint = t; });
+      else originalFrame(look);
+    };
+    originalFrame(look);
+  }
   document.addEventListener('keydown', (event) => { probe.keys.push(event.timeStamp); }, true);
   document.addEventListener('DOMContentLoaded', () => {
     const rows = document.getElementById('rows');
@@ -192,42 +217,60 @@ class WebKit(Browser):
         ActionChains(self.driver).send_keys(Keys.ESCAPE if name == 'Escape' else name).perform()
 
 
+# After the page has settled (the game drawn, the word's page loaded), the
+# last paint candidate: it may come a frame or two after.
+SETTLED = 0.3
+
+
+def game_paint(browser, url):
+    """The largest contentful paint and the game started, of the game's page at url."""
+    browser.get(url)
+    game = wait_for(browser.js, 'return window.__probe && __probe.gamePainted;')
+    time.sleep(SETTLED)
+    return wait_for(browser.js, 'return __probe.paint;'), game
+
+
 def loads(browser, base, runs, earlier=False):
-    """Title painted and the empty page painted (and its load event), alternating
-    (with an earlier build's title where there is one); the first of each warms up."""
+    """The largest contentful paint of the page and of the one-word page (and its
+    load event), alternating (with an earlier build's where there is one); the
+    first of each warms up (and installs the service worker)."""
     title, started, empty, empty_load, before = [], [], [], [], []
     for run in range(runs + 1):
         if earlier:
-            browser.get(base + 'earlier/?seed=1')
-            painted = wait_for(browser.js, 'return window.__probe && __probe.titlePainted;')
+            painted, _ = game_paint(browser, base + 'earlier/?seed=1')
             if run > 0:
                 before.append(painted)
         browser.get(base + 'empty.html')
         load = wait_for(browser.js, 'const n = performance.getEntriesByType("navigation")[0];'
                         'return n && n.loadEventEnd > 0 && n.loadEventEnd;')
-        empty_painted = wait_for(browser.js, 'return window.__probe && __probe.loadPainted;')
-        browser.get(base + '?seed=1')
-        painted = wait_for(browser.js, 'return window.__probe && __probe.titlePainted;')
-        game = wait_for(browser.js, 'return window.__probe && __probe.gamePainted;')
+        wait_for(browser.js, 'return window.__probe && __probe.loadPainted;')
+        time.sleep(SETTLED)
+        empty_painted = wait_for(browser.js, 'return __probe.paint;')
+        painted, game = game_paint(browser, base + 'game/?seed=1')
         if run > 0:
             empty_load.append(load)
             title.append(painted)
             started.append(game)
             empty.append(empty_painted)
     return {'title': title, 'game': started, 'empty': empty, 'emptyLoad': empty_load,
-            'earlier': before}
+            'earlier': before, 'paintKind': browser.js('return __probe.paintKind;')}
 
 
-def echoes(browser, base, keys):
-    """Letters typed at the prompt: each key event to the frame that shows it."""
-    browser.get(base + '?seed=1')
-    wait_for(browser.js, 'return window.__probe && __probe.titlePainted;')
+def at_prompt(browser, base):
+    """The game loaded afresh and past its title, waiting at "Wat nu ?"."""
+    browser.get(base + 'game/?seed=1')
+    wait_for(browser.js, 'return window.__probe && __probe.gamePainted;')
     browser.key('x')
     try:
         wait_for(browser.js, 'return zomper.rows().some(r => r.startsWith("Wat nu ?"));')
     except RuntimeError:
         raise RuntimeError('no prompt after a key; key events seen: %s; the screen:\n%s' % (
             browser.js('return __probe.keys'), '\n'.join(browser.js('return zomper.rows()'))))
+
+
+def echoes(browser, base, keys):
+    """Letters typed at the prompt: each key event to the frame that shows it."""
+    at_prompt(browser, base)
     times = []
     for i in range(keys):
         if i % 20 == 0:
@@ -241,35 +284,46 @@ def echoes(browser, base, keys):
     return times
 
 
-def idle(browser, base, seconds):
-    """Chromium's own counters while the game waits, then the empty page's."""
-    time.sleep(1.0)
-    browser.js('__probe.timers = 0; __probe.frames = 0; __probe.intervals = 0;')
-    before = browser.metrics()
-    time.sleep(seconds)
-    after = browser.metrics()
-    callbacks = browser.js('return [__probe.timers, __probe.frames, __probe.intervals];')
-    # The same with the cursor's CSS blink stopped: what the blink itself costs.
-    browser.js('const s = document.createElement("style");'
-               's.textContent = "#cursor { animation: none; }";'
-               'document.head.appendChild(s);')
-    time.sleep(1.0)
-    still_before = browser.metrics()
-    time.sleep(seconds)
-    still_after = browser.metrics()
-    browser.get(base + 'empty.html')
-    time.sleep(1.0)
-    empty_before = browser.metrics()
-    time.sleep(seconds)
-    empty_after = browser.metrics()
+# Between a page's load (the game at its prompt) and its idle sample: the
+# same for every page, long enough for what a load leaves running (garbage
+# collection, the service worker's start) to be done.
+SETTLE = 2.0
 
-    def grew(a, b, name):
-        return (b.get(name, 0) - a.get(name, 0)) * 1000
 
-    return {'callbacks': callbacks,
-            'busy': [grew(before, after, n) for n in ('TaskDuration', 'ScriptDuration')],
-            'still': [grew(still_before, still_after, n) for n in ('TaskDuration', 'ScriptDuration')],
-            'empty': [grew(empty_before, empty_after, n) for n in ('TaskDuration', 'ScriptDuration')]}
+def idle(browser, base, seconds, samples):
+    """Chromium's own counters while the game waits at its prompt (its cursor
+    blinking, and with the blink stopped) and while the one-word page is shown:
+    each loaded afresh and left SETTLE seconds before its sample, in turn,
+    `samples` times; the medians of each."""
+    kinds = ('busy', 'still', 'empty')
+    grown = {kind: [] for kind in kinds}
+    callbacks = {kind: [] for kind in kinds}
+    for _ in range(samples):
+        for kind in kinds:
+            if kind == 'empty':
+                browser.get(base + 'empty.html')
+                wait_for(browser.js, 'return window.__probe && __probe.loadPainted;')
+            else:
+                at_prompt(browser, base)
+            if kind == 'still':  # what the blink itself costs
+                browser.js('const s = document.createElement("style");'
+                           's.textContent = "#cursor { animation: none; }";'
+                           'document.head.appendChild(s);')
+            time.sleep(SETTLE)
+            browser.js('__probe.timers = 0; __probe.frames = 0; __probe.intervals = 0;')
+            before = browser.metrics()
+            time.sleep(seconds)
+            after = browser.metrics()
+            callbacks[kind].append(
+                browser.js('return [__probe.timers, __probe.frames, __probe.intervals];'))
+            grown[kind].append([(after.get(n, 0) - before.get(n, 0)) * 1000
+                                for n in ('TaskDuration', 'ScriptDuration')])
+    result = {kind: [statistics.median(s[i] for s in grown[kind]) for i in range(2)]
+              for kind in kinds}
+    result['ranges'] = {kind: [min(s[0] for s in grown[kind]), max(s[0] for s in grown[kind])]
+                        for kind in kinds}
+    result['callbacks'] = [statistics.median(c[i] for c in callbacks['busy']) for i in range(3)]
+    return result
 
 
 def firefox(base, runs, keys, earlier=False):
@@ -289,9 +343,10 @@ def median_range(values):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--build', default='build-web')
-    parser.add_argument('--runs', type=int, default=15)
+    parser.add_argument('--runs', type=int, default=7)
     parser.add_argument('--keys', type=int, default=40)
-    parser.add_argument('--idle', type=float, default=10.0)
+    parser.add_argument('--idle', type=float, default=3.0)
+    parser.add_argument('--samples', type=int, default=5)
     parser.add_argument('--engines', default=','.join(ENGINES))
     parser.add_argument('--earlier', metavar='SITE',
                         help="an earlier build's site/ (a worktree of an older commit, built): "
@@ -304,17 +359,23 @@ def main():
         os.execvp('xvfb-run', ['xvfb-run', '-a', sys.executable] + sys.argv)
 
     site = os.path.join(args.build, 'site')
-    files = sorted(os.listdir(site))
+    files = sorted(f for f in os.listdir(site) if not f.startswith('icon'))
     raw = sum(os.path.getsize(os.path.join(site, f)) for f in files)
     packed = {f: gzip_size(os.path.join(site, f)) for f in files}
+    icons = sum(os.path.getsize(os.path.join(site, f)) for f in os.listdir(site)
+                if f.startswith('icon'))
 
     scratch = tempfile.mkdtemp(prefix='zomper-web-bench-')
+    # The game in a folder of its own, so that its service worker (whose scope
+    # is that folder) serves it alone: the one-word page and an earlier build
+    # come from the server, as a first visit's would.
     served = os.path.join(scratch, 'served')
-    shutil.copytree(site, served)
+    shutil.copytree(site, os.path.join(served, 'game'))
     if args.earlier:
         shutil.copytree(args.earlier, os.path.join(served, 'earlier'))
     with open(os.path.join(served, 'empty.html'), 'w') as f:
-        f.write('<!DOCTYPE html>\n<html><head><title>empty</title></head></html>\n')
+        f.write('<!DOCTYPE html>\n<html lang="nl"><head><meta charset="utf-8">'
+                '<title>empty</title></head><body><p id="word">zomper</p></body></html>\n')
     handler = functools.partial(ProbingHandler, directory=served)
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -332,8 +393,8 @@ def main():
             try:
                 result = loads(browser, base, args.runs, bool(args.earlier))
                 result['echoes'] = echoes(browser, base, args.keys)
-                if engine == 'chromium':
-                    result['idle'] = idle(browser, base, args.idle)
+                if engine == 'chromium' and args.samples > 0:
+                    result['idle'] = idle(browser, base, args.idle, args.samples)
                 result['version'] = browser.version + (
                     ', CPU slowed down x%d' % browser.throttle if engine == 'chromium-x4' else '')
                 results[engine] = result
@@ -346,30 +407,38 @@ def main():
 
     print('# %d loads, %d keys; %s' % (args.runs, args.keys,
                                        '; '.join(r['version'] for r in results.values())))
-    print('transfer size of build-web/site/, gzip -9: %.1f KB (%s; %.1f KB raw); goal <= 100 KB'
+    print('transfer of a first visit (build-web/site/ without the icons), gzip -9: %.1f KB '
+          '(%s; %.1f KB raw); goal <= 100 KB; the icons %.1f KB'
           % (sum(packed.values()) / 1000,
-             ' + '.join('%s %.1f' % (f, s / 1000) for f, s in packed.items()), raw / 1000))
+             ' + '.join('%s %.1f' % (f, s / 1000) for f, s in packed.items()), raw / 1000,
+             icons / 1000))
     print()
-    print('| engine | title painted (median; min-max) | the game started | empty page painted '
-          '| ratio | a key to its echo painted (median; max) |%s'
-          % (" the earlier build's title |" if args.earlier else ''))
-    print('|---|---|---|---|---|---|%s' % ('---|' if args.earlier else ''))
+    print('| engine | largest contentful paint (median; min-max) | one-word page | ratio '
+          '| the game started | a key to its echo painted (median; max) |%s'
+          % (" the earlier build's paint | its ratio |" if args.earlier else ''))
+    print('|---|---|---|---|---|---|%s' % ('---|---|' if args.earlier else ''))
     for engine, r in results.items():
-        print('| %s | %s | %s | %s; its load event %.1f ms | %.2f | %.1f ms (%.1f) |%s'
-              % (r['version'], median_range(r['title']), median_range(r['game']),
-                 median_range(r['empty']),
-                 statistics.median(r['emptyLoad']),
-                 statistics.median(r['title']) / statistics.median(r['empty']),
-                 statistics.median(r['echoes']), max(r['echoes']),
-                 ' %s |' % median_range(r['earlier']) if args.earlier else ''))
-    if 'chromium' in results:
+        word = statistics.median(r['empty'])
+        kind = r.get('paintKind') or ''
+        print('| %s%s | %s | %s; its load event %.1f ms | %.2f | %s | %.1f ms (%.1f) |%s'
+              % (r['version'], ' (%s)' % kind if kind.startswith('the frame') else '',
+                 median_range(r['title']), median_range(r['empty']),
+                 statistics.median(r['emptyLoad']), statistics.median(r['title']) / word,
+                 median_range(r['game']), statistics.median(r['echoes']), max(r['echoes']),
+                 ' %s | %.2f |' % (median_range(r['earlier']),
+                                    statistics.median(r['earlier']) / word)
+                 if args.earlier else ''))
+    if 'idle' in results.get('chromium', {}):
         i = results['chromium']['idle']
         print()
-        print('Chromium, waiting %.0f s for a key: TaskDuration, ScriptDuration growth %.2f ms, '
-              '%.2f ms (cursor blink stopped: %.2f ms, %.2f ms; empty page: %.2f ms, %.2f ms); '
-              'timer / animation-frame / interval callbacks %d / %d / %d'
-              % ((args.idle,) + tuple(i['busy']) + tuple(i['still']) + tuple(i['empty']) +
-                 tuple(i['callbacks'])))
+        print('Chromium idle, %d samples of %.0f s, medians: TaskDuration, ScriptDuration '
+              'growth %.2f ms, %.2f ms while the game waits at "Wat nu ?" (%.2f-%.2f); '
+              'cursor blink stopped %.2f ms, %.2f ms (%.2f-%.2f); one-word page %.2f ms, '
+              '%.2f ms (%.2f-%.2f); the game\'s timer / animation-frame / interval '
+              'callbacks %d / %d / %d'
+              % ((args.samples, args.idle) + tuple(i['busy']) + tuple(i['ranges']['busy']) +
+                 tuple(i['still']) + tuple(i['ranges']['still']) + tuple(i['empty']) +
+                 tuple(i['ranges']['empty']) + tuple(i['callbacks'])))
 
 
 if __name__ == '__main__':

@@ -2,7 +2,9 @@
 #
 #   build-web/site/       index.html (the page with its style and the title)
 #                         and the zomper.js and zomper.wasm it loads, for any
-#                         static web host
+#                         static web host; with the manifest, the icons and
+#                         the service worker (sw.js) that make it an app to
+#                         install and to play without a network
 #   build-web/zomper.html the same page in one file, playable from file://
 #
 # The game waits for keys inside the platform layer; Asyncify suspends it
@@ -94,9 +96,25 @@ list(APPEND ZOMPER_WEB_LINK "SHELL:--shell-file ${ZOMPER_SHELL}" -sMINIFY_HTML=0
 set(ZOMPER_WEB_LINK_DEPENDS ${ZOMPER_PAGE} ${ZOMPER_PAGE_SCRIPT}
     ${ZOMPER_WEB_DIR}/asyncify-remove.txt)
 
+# The page as an app to install (for the pages on a web server, not the one
+# from file://): its manifest, and icons made from the title the page comes
+# with (icons.py, rsvg-convert from librsvg2-bin).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(ZOMPER_RSVG_CONVERT rsvg-convert REQUIRED)
+set(ZOMPER_ICONS icon-192.png icon-512.png icon-maskable-512.png)
+set(ZOMPER_ICON_DIR ${CMAKE_CURRENT_BINARY_DIR}/icons)
+list(TRANSFORM ZOMPER_ICONS PREPEND ${ZOMPER_ICON_DIR}/ OUTPUT_VARIABLE zomper_icon_paths)
+add_custom_command(
+  OUTPUT ${zomper_icon_paths}
+  COMMAND ${Python3_EXECUTABLE} ${ZOMPER_WEB_DIR}/icons.py
+    ${ZOMPER_WEB_DIR}/page/first-screen.html ${ZOMPER_ICON_DIR} ${ZOMPER_RSVG_CONVERT}
+  DEPENDS ${ZOMPER_WEB_DIR}/icons.py ${ZOMPER_WEB_DIR}/page/first-screen.html
+  COMMENT "The page's icons, from its title")
+
 # A page for a web server: the link makes NAME/zomper.html, zomper.js and
 # zomper.wasm in the build directory; they are put into DIR/ as index.html and
-# the two files it loads.
+# the two files it loads, with the manifest and its icons, and the service
+# worker (page/sw.js) that keeps them all for play without a network.
 function(zomper_web_site name dir)
   add_executable(${name} ${ZOMPER_WEB_FRONTEND})
   zomper_options(${name})
@@ -109,15 +127,23 @@ function(zomper_web_site name dir)
   set_target_properties(${name} PROPERTIES OUTPUT_NAME zomper SUFFIX .html
     RUNTIME_OUTPUT_DIRECTORY ${out}
     LINK_DEPENDS "${ZOMPER_WEB_LINK_DEPENDS};${ZOMPER_WEB_DIR}/page/start.js")
+  # The icons are not among them: an installed app has its own copy.
+  set(kept ./ zomper.js zomper.wasm manifest.webmanifest)
+  string(REPLACE ";" "," kept "${kept}")
   add_custom_command(
-    OUTPUT ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm
+    OUTPUT ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm ${site}/sw.js
+      ${site}/manifest.webmanifest
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
     COMMAND ${CMAKE_COMMAND} -E copy ${out}/zomper.html ${site}/index.html
-    COMMAND ${CMAKE_COMMAND} -E copy ${out}/zomper.js ${out}/zomper.wasm ${site}
-    DEPENDS ${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${out}/zomper.js ${out}/zomper.wasm
+      ${ZOMPER_WEB_DIR}/page/manifest.webmanifest ${zomper_icon_paths} ${site}
+    COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${ZOMPER_WEB_DIR}/page/sw.js
+      "-DFILES=${kept}" -P ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
+    DEPENDS ${name} ${zomper_icon_paths} ${ZOMPER_WEB_DIR}/page/manifest.webmanifest
+      ${ZOMPER_WEB_DIR}/page/sw.js ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
     COMMENT "The page in ${dir}/")
   add_custom_target(${name}_page ALL
-    DEPENDS ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm)
+    DEPENDS ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm ${site}/sw.js)
 endfunction()
 
 # site/: the page players get.

@@ -68,7 +68,10 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
     def send_head(self):
-        QuietHandler.requests[self.path.split('?')[0]] += 1
+        # The page's own requests; those of its service worker (sw.js the
+        # referrer) fetch the same files for play without a network.
+        if not (self.headers.get('Referer') or '').endswith('/sw.js'):
+            QuietHandler.requests[self.path.split('?')[0]] += 1
         return super().send_head()
 
     def guess_type(self, path):
@@ -220,6 +223,22 @@ class Page:
                 return bytes(got)
             time.sleep(0.05)
         return None
+
+    def worker_ready(self):
+        """Waits until the page's service worker controls the page, its files kept."""
+        self.wait(lambda: self.driver.execute_script(
+            'return !!(navigator.serviceWorker && navigator.serviceWorker.controller)'),
+            'the service worker')
+
+    def forget_workers(self):
+        """The origin's service workers and their caches gone: the next load is a first visit."""
+        self.driver.execute_async_script(
+            'const done = arguments[arguments.length - 1];'
+            'navigator.serviceWorker.getRegistrations()'
+            '  .then((all) => Promise.all(all.map((r) => r.unregister())))'
+            '  .then(() => caches.keys())'
+            '  .then((keys) => Promise.all(keys.map((k) => caches.delete(k))))'
+            '  .then(() => done(), () => done());')
 
     def close(self):
         self.driver.quit()
@@ -1310,6 +1329,55 @@ class PageTest(unittest.TestCase):
 
     # -- a start that fails, motion, focus and labels ---------------------------
 
+    def test_the_first_paint_shows_the_title_near_the_size_it_is_fitted_to(self):
+        # Before the page's script has run (here: never, the script missing),
+        # CSS alone lays out the title the page comes with, as large as the
+        # script then makes it, give or take the rounding to whole pixels
+        # and the controls' real size.
+        site = os.path.join(self.scratch, 'site')
+        shutil.copytree(os.path.join(BUILD_WEB, SITE), site)
+        os.unlink(os.path.join(site, 'zomper.js'))
+        server = serve(site)
+        box = ('const rows = document.getElementById("rows");'
+               'const box = rows.getBoundingClientRect();'
+               'return [box.width, box.height, rows.children.length];')
+        try:
+            for width, height in [(1024, 768), (1600, 900), (800, 1000)]:
+                with self.subTest(window='%dx%d' % (width, height)):
+                    self.page.driver.set_window_size(width, height)
+                    self.page.driver.get('http://127.0.0.1:%d/?seed=%d' % (server.server_port, SEED))
+                    self.page.wait(lambda: self.js('return document.readyState') == 'complete',
+                                   'the page without its script')
+                    first = self.js(box)
+                    self.page.open(self.url())
+                    fitted = self.js(box)
+                    self.assertEqual(first[2], 25)
+                    self.assertGreater(first[1], 0, 'the title hidden until the script runs')
+                    self.assertAlmostEqual(first[0] / fitted[0], 1, delta=0.08)
+                    self.assertAlmostEqual(first[1] / fitted[1], 1, delta=0.08)
+        finally:
+            server.shutdown()
+            server.server_close()
+
+    def test_the_first_frame_has_the_title_before_the_script_runs(self):
+        # At the first animation frame (before the first paint) the title
+        # stands at its size and the page's script has not run: its parsing
+        # and set-up come after, also when the script is at hand at once (the
+        # second load, from the service worker).
+        self.cdp('Page.addScriptToEvaluateOnNewDocument', {'source': (
+            'requestAnimationFrame(() => {'
+            '  const rows = document.getElementById("rows");'
+            '  window.__firstFrame = { height: rows ? rows.getBoundingClientRect().height : 0,'
+            '                          scriptRan: !!window.zomper };'
+            '});')})
+        for visit in ['first', 'second']:
+            with self.subTest(visit=visit):
+                self.page.open(self.url())
+                self.page.worker_ready()
+                first = self.js('return window.__firstFrame')
+                self.assertGreater(first['height'], 0, 'the title not laid out')
+                self.assertFalse(first['scriptRan'], 'the script ran before the first frame')
+
     def test_a_start_that_fails_says_why(self):
         site = os.path.join(self.scratch, 'site')
         shutil.copytree(os.path.join(BUILD_WEB, 'site'), site)
@@ -1399,6 +1467,8 @@ class PageTest(unittest.TestCase):
         for wasm_type in ['application/wasm', 'application/octet-stream']:
             with self.subTest(wasm_type=wasm_type):
                 QuietHandler.wasm_type = wasm_type
+                if wasm_type != 'application/wasm':
+                    self.page.forget_workers()  # not the first case's files, kept
                 QuietHandler.requests.clear()
                 try:
                     self.page.open(self.url())
@@ -1408,6 +1478,79 @@ class PageTest(unittest.TestCase):
                     QuietHandler.wasm_type = 'application/wasm'
                 self.assertEqual(QuietHandler.requests['/zomper.wasm'], 1)
 
+    # -- installed, and offline ---------------------------------------------
+
+    def serve_copy(self):
+        """The site copied and served on a server of its own, which a case may stop."""
+        site = os.path.join(self.scratch, 'site')
+        shutil.copytree(os.path.join(BUILD_WEB, SITE), site)
+        server = serve(site)
+        return site, server, 'http://127.0.0.1:%d/' % server.server_port
+
+    def test_chromium_finds_the_page_installable(self):
+        self.page.open(self.url())
+        self.page.worker_ready()
+        got = self.cdp('Page.getInstallabilityErrors', {})
+        self.assertEqual(got['installabilityErrors'], [])
+        # The icons are those the manifest says, the title in the screen's colours.
+        for name, side in [('icon-192.png', 192), ('icon-512.png', 512),
+                           ('icon-maskable-512.png', 512)]:
+            with self.subTest(name):
+                with open(os.path.join(BUILD_WEB, SITE, name), 'rb') as f:
+                    width, height, pixel = png_pixels(f.read())
+                self.assertEqual((width, height), (side, side))
+                self.assertEqual(pixel(0, 0)[:3], (0, 0, 0xaa))
+                self.assertTrue(any(min(pixel(x, side // 2)[:3]) >= 0xf0 for x in range(side)),
+                                'no white across the middle')
+
+    def test_after_one_visit_the_page_plays_without_the_server(self):
+        _, server, base = self.serve_copy()
+        self.page.open(base + '?seed=%d' % SEED)
+        self.page.worker_ready()
+        server.shutdown()
+        server.server_close()
+        self.page.open(base + '?seed=%d' % SEED)
+        self.page.keys(' z\n')
+        self.assertScreen(' z\n')
+        self.page.keys('bewaar\nschijf\n')
+        self.page.wait_for_text('OK, uw huidige positie is bewaard.')
+
+    def test_a_new_version_is_announced_and_the_game_plays_on(self):
+        site, server, base = self.serve_copy()
+        try:
+            self.page.open(base + '?seed=%d' % SEED)
+            self.page.worker_ready()
+            notice = self.page.driver.find_element(By.ID, 'update')
+            self.page.keys(' z\n')
+            self.assertScreen(' z\n')
+            self.assertFalse(notice.is_displayed(), 'a first visit is no new version')
+            self.js('window.__stillHere = true;')
+            # A new build deployed: its page and so its worker differ.
+            for name, old, new in [('index.html', '<main>', '<main data-build="2">'),
+                                   ('sw.js', "const VERSION = '", "const VERSION = '2")]:
+                with open(os.path.join(site, name), encoding='utf-8') as f:
+                    text = f.read()
+                with open(os.path.join(site, name), 'w', encoding='utf-8') as f:
+                    f.write(text.replace(old, new, 1))
+            self.js('navigator.serviceWorker.getRegistration().then((r) => r.update());')
+            self.page.wait(notice.is_displayed, 'the notice of a new version')
+            self.assertIn('Nieuwe versie: herlaad om bij te werken', notice.text)
+            self.assertTrue(self.js('return window.__stillHere === true'), 'the page reloaded')
+            self.page.keys('kijk\n')
+            self.assertScreen(' z\nkijk\n')
+            # The next load is the new build, from the new worker's files.
+            server.shutdown()
+            server.server_close()
+            server = None
+            self.page.driver.switch_to.new_window('tab')
+            self.page.open(base + '?seed=%d' % SEED)
+            self.assertEqual(self.js('return document.querySelector("main").dataset.build'), '2')
+            self.assertFalse(self.page.driver.find_element(By.ID, 'update').is_displayed())
+        finally:
+            if server:
+                server.shutdown()
+                server.server_close()
+
     # -- the page in one file ------------------------------------------------
 
     def test_the_single_file_page_plays_from_disk(self):
@@ -1415,6 +1558,9 @@ class PageTest(unittest.TestCase):
         page_file = os.path.join(self.scratch, 'zomper.html')
         shutil.copy(os.path.join(BUILD_WEB, 'zomper.html'), page_file)
         self.page.open(dutch('file://' + page_file + '?seed=%d' % SEED))
+        # Nothing of the app to install: no manifest, no worker, no notice of versions.
+        self.assertEqual(self.js('return document.querySelectorAll('
+                                 '"link[rel=manifest], #update").length'), 0)
         self.page.keys(' z\n')
         self.assertScreen(' z\n')
         self.page.keys('bewaar\nschijf\n')
