@@ -1449,6 +1449,8 @@ class PageTest(unittest.TestCase):
                  '  document.getElementById("language").textContent]')
         self.page.open(self.base + '?seed=%d&lang=en' % SEED)
         self.assertEqual(self.js(state), ['en', ['--language', 'en'], 'Map', 'Nederlands'])
+        self.assertEqual(self.js('return document.getElementById("update").textContent'),
+                         'New version: reload to update. Reload')
         # The switch starts the page again in the other language, and is kept.
         driver.find_element(By.ID, 'language').click()
         self.page.wait(lambda: 'lang=nl' in driver.current_url, 'the page again')

@@ -104,7 +104,10 @@ const ENGLISH_PAGE = [
   ['#view', 'Reading view', {}],
   ['#hint', 'Type a command after "Wat nu ?" and press Enter. F1 or Ctrl-K shows the map.', {}],
   ['#log', null, { 'aria-label': 'Course of the game' }],
+  ['#reload', 'Reload', {}],
 ];
+// The notice of a new version: its text before its button.
+const ENGLISH_UPDATE = 'New version: reload to update. ';
 
 let language = 'nl';
 
@@ -130,6 +133,9 @@ export function setUpLanguage(doc, win) {
       if (label[1] !== null) element.textContent = label[1];
       for (const name of Object.keys(label[2])) element.setAttribute(name, label[2][name]);
     }
+    const update = doc.getElementById('update');
+    if (update && update.firstChild && update.firstChild.nodeType === 3)
+      update.firstChild.textContent = ENGLISH_UPDATE;
   }
   const toggle = doc.getElementById('language');
   if (toggle) {
