@@ -19,16 +19,18 @@ enum Option : int {
     seedOption,
     transcriptOption,
     plainOption,
-    asciiOption
+    asciiOption,
+    languageOption
 };
 
-constexpr std::array<struct option, 7> kOptions = {{
+constexpr std::array<struct option, 8> kOptions = {{
     {"help", no_argument, nullptr, helpOption},
     {"version", no_argument, nullptr, versionOption},
     {"seed", required_argument, nullptr, seedOption},
     {"transcript", required_argument, nullptr, transcriptOption},
     {"plain", no_argument, nullptr, plainOption},
     {"ascii", no_argument, nullptr, asciiOption},
+    {"language", required_argument, nullptr, languageOption},
     {nullptr, 0, nullptr, 0},
 }};
 
@@ -85,14 +87,15 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
                 line.seed = number(optarg);
                 if (!line.seed)
                     return failed(
-                        "--seed verwacht een geheel getal van 0 tot 18446744073709551615, "
-                        "niet '" +
-                        std::string(optarg) + "'");
+                        std::string(translated(
+                            "--seed verwacht een geheel getal van 0 tot 18446744073709551615, niet '")) +
+                        optarg + "'");
                 break;
             }
             case transcriptOption:
                 if (*optarg == '\0')
-                    return failed("--transcript verwacht de naam van een file");
+                    return failed(
+                        std::string(translated("--transcript verwacht de naam van een file")));
                 line.transcript = optarg;
                 break;
             case plainOption:
@@ -101,20 +104,31 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
             case asciiOption:
                 line.ascii = true;
                 break;
+            case languageOption:
+                line.language = languageNamed(optarg);
+                if (!line.language)
+                    return failed(std::string(translated("--language verwacht en of nl, niet '")) +
+                                  optarg + "'");
+                // The rest of the line is read, and answered, in its language.
+                setLanguage(*line.language);
+                break;
             case ':':
-                return failed("optie '" + given() + "' verwacht een argument");
+                return failed(std::string(translated("optie '")) + given() +
+                              std::string(translated("' verwacht een argument")));
             default:
                 if (optopt >= helpOption)  // a known long option with "=value"
-                    return failed("optie '" + given() + "' verwacht geen argument");
-                return failed("onbekende optie '" + given() + "'");
+                    return failed(std::string(translated("optie '")) + given() +
+                                  std::string(translated("' verwacht geen argument")));
+                return failed(std::string(translated("onbekende optie '")) + given() + "'");
         }
     }
     if (argc - optind > 1)
-        return failed("er kan maar één bewaarde stand tegelijk worden geladen");
+        return failed(
+            std::string(translated("er kan maar één bewaarde stand tegelijk worden geladen")));
     if (optind < argc) {
         std::string name = argv[optind];
         if (name.empty())
-            return failed("de naam van de bewaarde stand is leeg");
+            return failed(std::string(translated("de naam van de bewaarde stand is leeg")));
         if (!endsInSav(name))
             name += ".sav";
         line.savedGame = name;
@@ -123,7 +137,7 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
 }
 
 std::string usageText() {
-    std::string text =
+    std::string text(translated(
         "Gebruik: zomper [OPTIE]... [NAAM[.sav]]\n"
         "Een tekstavontuur op Texel: u bent Doda Duzorize, zomper.\n"
         "\n"
@@ -139,6 +153,9 @@ std::string usageText() {
         "                     cursor en kleuren (schermlezers, brailleleesregels,\n"
         "                     scripts); vanzelf zonder terminal of met TERM=dumb\n"
         "  --ascii            kaders en pijlen in ASCII, ook in een UTF-8-terminal\n"
+        "  --language TAAL    de taal van het spel: nl (Nederlands) of en (Engels);\n"
+        "                     zonder deze optie kiest de locale (LC_ALL, LC_MESSAGES,\n"
+        "                     LANG, LANGUAGE): en geeft Engels, al het andere Nederlands\n"
         "  -h, --help         toont deze hulp en stopt\n"
         "  -V, --version      toont de versie en stopt\n"
         "\n"
@@ -146,19 +163,23 @@ std::string usageText() {
         "spel op een toets wacht, telt de eerste letter (alleen Enter is Enter); de\n"
         "eerste regel is de toets waarop de titel wacht. Het einde van de invoer stopt\n"
         "het spel. Een woord alleen op een regel staat voor een toets die een regel\n"
-        "niet kan bevatten:\n";
+        "niet kan bevatten:\n"));
     for (const auto& word : PlainFrontend::words()) {
         std::string entry = "  ";
         entry += word.word;
         entry.resize(21, ' ');
-        text += entry + word.meaning + "\n";
+        text += entry + std::string(translated(word.meaning)) + "\n";
     }
-    text +=
+    text += translated(
         "Het laadvenster wordt een genummerde lijst: typ het nummer van de stand.\n"
         "\n"
         "ESCDELAY (milliseconden, standaard 25) zegt hoe lang een Escape op de rest\n"
-        "van een toets mag wachten.\n";
+        "van een toets mag wachten.\n");
     return text;
+}
+
+std::string_view usageHint() {
+    return translated("Probeer 'zomper --help' voor meer informatie.");
 }
 
 std::string versionText(std::string_view version) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Language.h"
+
 // The program's command line, read with getopt_long in the GNU manner.
 struct CommandLine {
     enum class Action { play, help, version, error };
@@ -18,11 +20,14 @@ struct CommandLine {
     std::optional<std::string> savedGame;
     bool plain = false;
     bool ascii = false;
+    // --language en|nl; without it the locale decides.
+    std::optional<Language> language;
 };
 
 CommandLine parseCommandLine(int argc, char* const argv[]);
 
-// The text of --help and --version, and the hint after an error.
+// The text of --help and --version, and the hint after an error, in the
+// language of the run.
 std::string usageText();
 std::string versionText(std::string_view version);
-inline constexpr std::string_view kUsageHint = "Probeer 'zomper --help' voor meer informatie.";
+std::string_view usageHint();

@@ -5,13 +5,20 @@
 #include "core/Program.h"
 #include "frontends/web/WebFiles.h"
 #include "frontends/web/WebFrontend.h"
+#include "platform/Language.h"
 
 namespace {
 
-// The page passes `--seed N` when its address ends in ?seed=N.
+// The page passes `--seed N` when its address ends in ?seed=N, and
+// `--language en|nl` for the language it chose.
 ProgramOptions parseOptions(int argc, char** argv) {
     ProgramOptions options;
     for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) == "--language") {
+            if (const auto chosen = languageNamed(argv[i + 1]))
+                setLanguage(*chosen);
+            continue;
+        }
         if (std::string_view(argv[i]) != "--seed")
             continue;
         const std::string_view text = argv[i + 1];

@@ -19,6 +19,7 @@
 #include "frontends/terminal/Signals.h"
 #include "frontends/terminal/TerminalCheck.h"
 #include "platform/Files.h"
+#include "platform/Language.h"
 #include "platform/ProgramEnd.h"
 #include "platform/SystemErrors.h"
 #include "saves/Saves.h"
@@ -33,13 +34,13 @@ namespace {
 // other. Under a memory limit (ulimit -v) even an exception may find no memory
 // to be thrown in, and the program ends here without one. No heap is used.
 [[noreturn]] void endInternalError() {
-    std::string_view message = "zomper: interne fout: te weinig geheugen\n";
+    std::string_view message = translated("zomper: interne fout: te weinig geheugen\n");
     if (const auto current = std::current_exception()) {
         try {
             std::rethrow_exception(current);
         } catch (const std::bad_alloc&) {
         } catch (...) {
-            message = "zomper: interne fout: een onverwachte uitzondering\n";
+            message = translated("zomper: interne fout: een onverwachte uitzondering\n");
         }
     }
     signals::restoreTerminalAfterCrash();
@@ -47,7 +48,12 @@ namespace {
     ::_exit(70);
 }
 
-constexpr const char* kNoSuchSave = "Deze file bestaat niet; er is niets geladen.";
+constexpr std::string_view kNoSuchSave = catalogued("Deze file bestaat niet; er is niets geladen.");
+
+std::string_view environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
 
 // A standard descriptor that was closed when the program started would be
 // taken by the first file opened (the transcript's, a save's): /dev/null
@@ -65,8 +71,10 @@ void fillClosedStandardDescriptors() {
 int print(const std::string& text) {
     errno = 0;
     if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "zomper: de standaarduitvoer kan niet worden geschreven: %s\n",
-                     systemErrorText(errno != 0 ? errno : EIO).c_str());
+        std::fprintf(
+            stderr, "zomper: %s: %s\n",
+            std::string(translated("de standaarduitvoer kan niet worden geschreven")).c_str(),
+            systemErrorText(errno != 0 ? errno : EIO).c_str());
         return 1;
     }
     return 0;
@@ -112,6 +120,9 @@ int main(int argc, char* argv[]) {
     std::set_terminate(endInternalError);
     fillClosedStandardDescriptors();
     signals::ignoreWriteSignals();
+    // The locale's language, until --language says otherwise.
+    setLanguage(languageOfLocale({environment("LC_ALL"), environment("LC_MESSAGES"),
+                                  environment("LANG"), environment("LANGUAGE")}));
     const CommandLine line = parseCommandLine(argc, argv);
     switch (line.action) {
         case CommandLine::Action::help:
@@ -119,7 +130,8 @@ int main(int argc, char* argv[]) {
         case CommandLine::Action::version:
             return print(versionText(ZOMPER_VERSION));
         case CommandLine::Action::error:
-            std::fprintf(stderr, "zomper: %s\n%s\n", line.error.c_str(), kUsageHint.data());
+            std::fprintf(stderr, "zomper: %s\n%s\n", line.error.c_str(),
+                         std::string(usageHint()).c_str());
             return 2;
         case CommandLine::Action::play:
             break;
@@ -131,13 +143,14 @@ int main(int argc, char* argv[]) {
         if (line.savedGame) {
             if (struct stat info{};
                 ::stat(line.savedGame->c_str(), &info) != 0 && errno == ENOENT) {
-                std::fprintf(stderr, "zomper: %s: %s\n", line.savedGame->c_str(), kNoSuchSave);
+                std::fprintf(stderr, "zomper: %s: %s\n", line.savedGame->c_str(),
+                             std::string(translated(kNoSuchSave)).c_str());
                 return 1;
             }
             options.savedGame = readSavedGame(*line.savedGame);
             if (!options.savedGame) {
                 std::fprintf(stderr, "zomper: %s: %s\n", line.savedGame->c_str(),
-                             kNoGoodSave.data());
+                             std::string(translated(kNoGoodSave)).c_str());
                 return 1;
             }
         }
@@ -149,7 +162,8 @@ int main(int argc, char* argv[]) {
     } catch (const ProgramEnd& end) {  // no usable terminal
         return end.exitStatus;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "zomper: interne fout: %s\n", error.what());
+        std::fprintf(stderr, "zomper: %s: %s\n", std::string(translated("interne fout")).c_str(),
+                     error.what());
         return 70;
     }
 }

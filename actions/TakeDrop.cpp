@@ -20,9 +20,8 @@ void takeItem(Game& game, int objectWord) {
         return;
     }
     entry.place = place::carried;
-    s.print("U pakt het op. U hebt nu een ");
-    s.print(itemWord(item));
-    s.printLine(" in uw bezit.");
+    s.printTemplate("U pakt het op. U hebt nu een {1} in uw bezit.", itemWord(item));
+    s.newLine();
 }
 
 // "leg": a carried item is put down in the player's room.
@@ -39,7 +38,6 @@ void dropItem(Game& game, int objectWord) {
         return;
     }
     entry.place = game.state.playerRoom;
-    s.print("U heeft het neergelegd. U bent nu een ");
-    s.print(itemWord(item));
-    s.printLine(" armer.");
+    s.printTemplate("U heeft het neergelegd. U bent nu een {1} armer.", itemWord(item));
+    s.newLine();
 }

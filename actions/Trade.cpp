@@ -13,30 +13,29 @@ namespace {
 struct Shop {
     std::string_view notSold;
     std::string_view soldOut;
-    std::string_view payFrame;
-    std::string_view payClose;
+    std::string_view paid;  // a template: {1} is the price
 };
 
 // clang-format off
 constexpr Shop kIjzerhandel = {
     "De man zegt: 'Dat verkopen we niet.'",
     "De man zegt: 'Sorry, uitverkocht.'",
-    "U geeft de man", "gulden, en de man geeft het gereedschap.",
+    "U geeft de man {1} gulden, en de man geeft het gereedschap.",
 };
 constexpr Shop kKaasmakerij = {
     "De kaasmaker zegt: 'Dat verkopen we niet, alleen maar kaas.'",
     "De man zegt: 'Sorry, uitverkocht. De koe is een beetje moe.'",
-    "U geeft de man", "gulden, en de man geeft een klomp kaas.",
+    "U geeft de man {1} gulden, en de man geeft een klomp kaas.",
 };
 constexpr Shop kBootHutje = {
     "De kapitein zegt: 'Dat verkopen we niet.'",
     "De kapitein haalt zijn schouders op en zegt;'Sorry, volgeboekt.'",
-    "U geeft de kapitein", "gulden, en de man geeft een klein kaartje.",
+    "U geeft de kapitein {1} gulden, en de man geeft een klein kaartje.",
 };
 constexpr Shop kSupermarkt = {
     "De cassier zegt: 'Dat verkopen we niet.'",
     "De cassier zegt: 'Sorry, uitverkocht.'",
-    "U geeft de cassier", "gulden, en de hengel is van u.",
+    "U geeft de cassier {1} gulden, en de hengel is van u.",
 };
 
 // The ironmonger's tools, each with his word for it.
@@ -76,9 +75,8 @@ void completeSale(Game& game, int bought, const Shop& shop) {
     const std::int16_t price = st.items[bought].price;
     st.items[bought].place = place::carried;
     st.money = static_cast<std::int16_t>(st.money - price);
-    game.screen.print(shop.payFrame);
-    game.screen.printNumber(price);
-    game.screen.printLine(shop.payClose);
+    game.screen.printTemplate(shop.paid, price);
+    game.screen.newLine();
 }
 
 // A price for a find: base + spread * r, rounded to nearest with halves to even.
@@ -91,10 +89,10 @@ void earn(Game& game, int price) {
     game.state.money = static_cast<std::int16_t>(std::min(32767, game.state.money + price));
 }
 
-void sayPrice(Game& game, std::string_view before, int price, std::string_view after) {
-    game.screen.print(before);
-    game.screen.printNumber(price);
-    game.screen.printLine(after);
+// `said` is a template: {1} is the price.
+void sayPrice(Game& game, std::string_view said, int price) {
+    game.screen.printTemplate(said, price);
+    game.screen.newLine();
 }
 
 }  // namespace
@@ -183,13 +181,12 @@ void sellItem(Game& game, int objectWord) {
             }
             st.items[sold].place = place::outOfPlay;
             const int price = drawPrice(game, 3, 3);
-            s.print("De man zegt: 'Ah, niet erg veel vraag naar een ");
-            s.print(itemWord(sold));
-            s.printLine(".");
+            s.printTemplate("De man zegt: 'Ah, niet erg veel vraag naar een {1}.", itemWord(sold));
+            s.newLine();
             if (game.randomReal() > 0.5) {
-                sayPrice(game, "Weet U wat, ik zal u er", price, "gulden voor geven.'");
+                sayPrice(game, "Weet U wat, ik zal u er {1} gulden voor geven.'", price);
             } else {
-                sayPrice(game, "Nou, vooruit dan.", price, "gulden. Ik ben net gek.'");
+                sayPrice(game, "Nou, vooruit dan. {1} gulden. Ik ben net gek.'", price);
             }
             earn(game, price);
             return;
@@ -207,12 +204,13 @@ void sellItem(Game& game, int objectWord) {
                              : "De tapper zegt 'Zo-zo, dat flesje ziet er goed uit.");
             if (game.randomReal() > 0.5) {
                 sayPrice(game,
-                         beer ? "Wel een beetje muf. Meer dan"
-                              : "Maar ik zal er wel niks van verkopen. Meer dan",
-                         price, "gulden geef ik er niet voor.'");
+                         beer ? "Wel een beetje muf. Meer dan {1} gulden geef ik er niet voor.'"
+                              : "Maar ik zal er wel niks van verkopen. Meer dan {1} gulden geef ik "
+                                "er niet voor.'",
+                         price);
             } else {
-                sayPrice(game, "En een van goed jaar ook. Hier,", price,
-                         "gulden krijg je van me.'");
+                sayPrice(game, "En een van goed jaar ook. Hier, {1} gulden krijg je van me.'",
+                         price);
             }
             earn(game, price);
             return;

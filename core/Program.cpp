@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "actions/Actions.h"
 #include "input/Parser.h"
 #include "island/TurnHandlers.h"
 #include "platform/Key.h"
+#include "platform/Language.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Transcript.h"
 #include "saves/SaveFile.h"
@@ -38,8 +40,10 @@ int runShown(Frontend& shown, Files& files, const ProgramOptions& options, const
         // A transcript that failed after the last prompt: the game has gone
         // from the screen, so stderr says so, and the status.
         if (transcript && !platform.takeNotices().empty()) {
-            std::fprintf(stderr, "zomper: het transcript kan niet naar %s worden geschreven.\n",
-                         options.transcript->c_str());
+            const std::string message = std::string(translated("het transcript kan niet naar ")) +
+                                        *options.transcript +
+                                        std::string(translated(" worden geschreven."));
+            std::fprintf(stderr, "zomper: %s\n", message.c_str());
             return end.exitStatus == 0 ? 1 : end.exitStatus;
         }
         return end.exitStatus;

@@ -6,7 +6,7 @@
 // "stop": J ends the program at once, leaving the screen as it is; any other
 // key lets the turn go on.
 void askStop(Game& game) {
-    if (answerKey(game, "Wilt U werkelijk stoppen (J/N)") == 'J')
+    if (isYes(answerKey(game, "Wilt U werkelijk stoppen (J/N)")))
         throw ProgramEnd{0};
 }
 
@@ -31,6 +31,6 @@ void showHelp(Game& game) {
 // "herstart": J starts a fresh game; either way the island's turn follows,
 // on the fresh game after a J.
 void askRestart(Game& game) {
-    if (answerKey(game, "Wilt  U werkelijk opnieuw beginnen (J/N)? ") == 'J')
+    if (isYes(answerKey(game, "Wilt  U werkelijk opnieuw beginnen (J/N)? ")))
         throw GameEnd{GameEnd::How::restart};
 }

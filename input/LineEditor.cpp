@@ -90,10 +90,10 @@ void LineEditor::applyKey(Screen& screen, Key key) {
 void LineEditor::typeCharacter(Screen& screen, char ch) {
     const auto at = static_cast<std::size_t>(index());
     if (!overwriteMode_) {
-        screen.print(std::string(1, ch) + line_.substr(at));
+        screen.printTyped(std::string(1, ch) + line_.substr(at));
         line_.insert(at, 1, ch);
     } else {
-        screen.print(std::string(1, ch));
+        screen.printTyped(std::string(1, ch));
         if (at < line_.size()) {
             line_[at] = ch;
         } else {
@@ -106,14 +106,14 @@ void LineEditor::typeCharacter(Screen& screen, char ch) {
 void LineEditor::backspace(Screen& screen) {
     const auto at = static_cast<std::size_t>(index());
     screen.moveToColumn(cursorColumn_ - 1);
-    screen.print(line_.substr(at) + " ");
+    screen.printTyped(line_.substr(at) + " ");
     line_.erase(at - 1, 1);
     screen.moveToColumn(--cursorColumn_);
 }
 
 void LineEditor::deleteAtCursor(Screen& screen) {
     const auto at = static_cast<std::size_t>(index());
-    screen.print(line_.substr(at + 1) + " ");
+    screen.printTyped(line_.substr(at + 1) + " ");
     line_.erase(at, 1);
     screen.moveToColumn(cursorColumn_);
 }
@@ -121,7 +121,7 @@ void LineEditor::deleteAtCursor(Screen& screen) {
 void LineEditor::clearLine(Screen& screen) {
     screen.showCursor(false);
     screen.moveTo(startRow_, startColumn_);
-    screen.print(std::string(line_.size(), ' '));
+    screen.printTyped(std::string(line_.size(), ' '));
     line_.clear();
     cursorColumn_ = startColumn_;
     screen.moveTo(startRow_, startColumn_);
@@ -133,7 +133,7 @@ void LineEditor::clearLine(Screen& screen) {
 void LineEditor::browse(Screen& screen, int step) {
     screen.showCursor(false);
     screen.moveTo(startRow_, startColumn_);
-    screen.print(std::string(line_.size(), ' '));
+    screen.printTyped(std::string(line_.size(), ' '));
     browseSlot_ += step;
     if (browseSlot_ < 0)
         browseSlot_ = topSlot;
@@ -144,7 +144,7 @@ void LineEditor::browse(Screen& screen, int step) {
         0, static_cast<std::size_t>(maxLength()));
     screen.moveTo(startRow_, startColumn_);
     screen.showCursor(true);
-    screen.print(line_);
+    screen.printTyped(line_);
     cursorColumn_ = startColumn_ + length();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Ascii.h"
+#include "platform/Language.h"
 #include "state/Vocabulary.h"
 
 namespace {
@@ -19,15 +20,30 @@ bool isPrefixOf(std::string_view text, std::string_view word) {
     return true;
 }
 
+const std::array<std::string_view, kWords + 1>& words() {
+    return language() == Language::en ? englishVocabulary : vocabulary;
+}
+
+bool isLetter(std::string_view text, char letter) {
+    return text.size() == 1 && ascii::lower(text[0]) == letter;
+}
+
 }  // namespace
 
 // Command words are tried in their own order, so "n" is "noord" and "k" is
-// "kijk"; "no" alone would be "noord" too, hence its own rule.
+// "kijk"; "no" alone would be "noord" too, hence its own rule. In English "x"
+// is examine and "z" wait, as English players type them.
 int resolveCommandWord(std::string_view text) {
-    if (text.size() == 2 && ascii::lower(text[0]) == 'n' && ascii::lower(text[1]) == 'o')
+    if (language() == Language::en) {
+        if (isLetter(text, 'x'))
+            return 19;
+        if (isLetter(text, 'z'))
+            return 14;
+    } else if (text.size() == 2 && ascii::lower(text[0]) == 'n' && ascii::lower(text[1]) == 'o') {
         return 5;
+    }
     for (int word = 1; word <= kCommandWords; ++word) {
-        if (isPrefixOf(text, vocabulary[word]))
+        if (isPrefixOf(text, words()[word]))
             return word;
     }
     return 0;
@@ -36,7 +52,7 @@ int resolveCommandWord(std::string_view text) {
 // Object words are tried from the last one down: scenery before persons before items.
 int resolveObjectWord(std::string_view text) {
     for (int word = kLastSceneryWord; word >= kFirstItemWord; --word) {
-        if (isPrefixOf(text, vocabulary[word]))
+        if (isPrefixOf(text, words()[word]))
             return word;
     }
     return 0;
@@ -50,11 +66,16 @@ namespace {
 void echoCommand(Screen& screen, int inputRow, int inputColumn, const Command& command,
                  std::string_view objectText) {
     screen.moveTo(inputRow, inputColumn);
-    screen.print(std::string(static_cast<std::size_t>(Screen::kColumns - inputColumn), ' '));
+    screen.printTyped(std::string(static_cast<std::size_t>(Screen::kColumns - inputColumn), ' '));
     screen.moveTo(inputRow, inputColumn);
     screen.print(vocabulary[command.verbWord]);
     screen.print(" ");
-    screen.printLine(command.objectWord != 0 ? vocabulary[command.objectWord] : objectText);
+    if (command.objectWord != 0) {
+        screen.printLine(vocabulary[command.objectWord]);
+    } else {
+        screen.printTyped(objectText);
+        screen.newLine();
+    }
     screen.newLine();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/Ascii.h"
 #include "platform/Key.h"
+#include "platform/Language.h"
 
 // The answer to a J/N question: the key is shown upper-cased and the line
 // ended. Keys without a character of their own (Enter, Escape, the other
@@ -15,4 +16,8 @@ char answerKey(Game& game, std::string_view question) {
         game.screen.printCp437(std::string(1, shown));
     game.screen.newLine();
     return key.code >= 32 && key.code != 127 ? shown : 0;
+}
+
+bool isYes(char answer) {
+    return answer == (language() == Language::en ? 'Y' : 'J');
 }

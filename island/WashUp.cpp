@@ -14,7 +14,6 @@ void washUp(Game& game) {
     s.items[find].place = room;
     if (room != s.playerRoom)
         return;
-    game.screen.print("Er spoelt een ");
-    game.screen.print(itemWord(find));
-    game.screen.printLine(" aan.");
+    game.screen.printTemplate("Er spoelt een {1} aan.", itemWord(find));
+    game.screen.newLine();
 }

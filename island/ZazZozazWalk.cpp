@@ -44,9 +44,7 @@ void zazZozazWalk(Game& game) {
         if (s.items[find].place != dez.room)
             continue;
         if (seen) {
-            game.screen.print("pakt het ");
-            game.screen.print(itemWord(find));
-            game.screen.print(" op, ");
+            game.screen.printTemplate("pakt het {1} op, ", itemWord(find));
         }
         s.items[find].place = place::outOfPlay;
     }

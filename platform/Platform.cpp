@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Language.h"
+
 Platform::Platform(Frontend& frontend, Files& files) : frontend_(frontend), files_(files) {}
 
 bool Platform::isMapKey(Key key) {
@@ -67,7 +69,7 @@ Key Platform::waitKey(Wait wait) {
 Key Platform::ask(std::string_view question, KeyWait::Keys keys) {
     screen_.print(question);
     text_.inputFrom(TextKind::answer, screen_.cursorColumn());
-    return waitKey(KeyWait::of(keys, std::string(question)));
+    return waitKey(KeyWait::of(keys, std::string(translated(question))));
 }
 
 Platform::Choice Platform::waitChoice(ChoiceWait wait) {
@@ -113,7 +115,7 @@ std::string Platform::readLine(std::string_view prompt, int maxLength) {
     text_.inputFrom(TextKind::answer, screen_.cursorColumn());
     for (;;) {
         NameLineWait wait;
-        wait.prompt = prompt;
+        wait.prompt = translated(prompt);
         wait.line = line;
         wait.maxLength = limit;
         const Key key = waitKey(wait);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Cp437.h"
+#include "platform/Language.h"
 
 Screen::Screen() {
     setTextMode();
@@ -37,6 +38,42 @@ void Screen::clear() {
 }
 
 void Screen::print(std::string_view item) {
+    printCp437(cp437::fromUtf8(translated(item)));
+}
+
+namespace {
+constexpr std::string_view kPlace = "{1}";
+}
+
+void Screen::printTemplate(std::string_view text, std::string_view word) {
+    const std::string_view sentence = translated(text);
+    const auto at = sentence.find(kPlace);
+    printCp437(cp437::fromUtf8(sentence.substr(0, at)));
+    if (at == std::string_view::npos)
+        return;
+    print(word);
+    printCp437(cp437::fromUtf8(sentence.substr(at + kPlace.size())));
+}
+
+void Screen::printTemplate(std::string_view text, int number) {
+    const std::string_view sentence = translated(text);
+    const auto at = sentence.find(kPlace);
+    if (at == std::string_view::npos) {
+        printCp437(cp437::fromUtf8(sentence));
+        return;
+    }
+    std::string_view before = sentence.substr(0, at);
+    std::string_view after = sentence.substr(at + kPlace.size());
+    if (before.ends_with(' '))
+        before.remove_suffix(1);
+    if (after.starts_with(' '))
+        after.remove_prefix(1);
+    printCp437(cp437::fromUtf8(before));
+    printNumber(number);
+    printCp437(cp437::fromUtf8(after));
+}
+
+void Screen::printTyped(std::string_view item) {
     printCp437(cp437::fromUtf8(item));
 }
 
@@ -65,6 +102,26 @@ void Screen::printWords(std::string_view sentence) {
 }
 
 void Screen::printLines(std::span<const std::string_view> lines) {
+    // A text of several lines is translated whole: its lines need not match one by one.
+    if (language() != Language::nl && lines.size() > 1) {
+        std::string dutch;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                dutch += '\n';
+            dutch += lines[i];
+        }
+        const std::string_view text = translated(dutch);
+        if (text.data() != dutch.data()) {
+            for (std::string_view rest = text;;) {
+                const auto end = rest.find('\n');
+                printCp437(cp437::fromUtf8(rest.substr(0, end)));
+                newLine();
+                if (end == std::string_view::npos)
+                    return;
+                rest.remove_prefix(end + 1);
+            }
+        }
+    }
     for (std::string_view line : lines) printLine(line);
 }
 
@@ -76,7 +133,7 @@ std::string Screen::numberText(int value) {
 }
 
 void Screen::printNumber(int value) {
-    print(numberText(value));
+    printCp437(numberText(value));  // digits and blanks: nothing to translate
 }
 
 void Screen::putCell(std::uint8_t ch) {

@@ -1,6 +1,7 @@
 #include "platform/Transcript.h"
 
 #include "platform/ChoiceText.h"
+#include "platform/Language.h"
 
 Transcript::Transcript(Frontend& inner, std::string path, const std::string& header)
     : inner_(inner), path_(std::move(path)) {
@@ -39,8 +40,8 @@ void Transcript::fail() {
     file_.close();
     if (!reported_ && report_) {
         reported_ = true;
-        report_("(Het transcript kan niet naar " + path_ +
-                " worden geschreven; het spel gaat door zonder.)");
+        report_(std::string(translated("(Het transcript kan niet naar ")) + path_ +
+                std::string(translated(" worden geschreven; het spel gaat door zonder.)")));
     }
 }
 

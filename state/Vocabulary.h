@@ -39,6 +39,33 @@ inline constexpr std::array<std::string_view, kWords + 1> vocabulary = {
     "zompersmuseum", "kaasmaker", "bos",
 };
 
+// The English edition's words, by the same indices, chosen so that every
+// full word reaches its own meaning under the same prefix rules ("card" is the
+// keycard so that "key" is the key; "dairyman" the cheese-maker so that
+// "cheese" is the cheese). Stored as printed.
+inline constexpr std::array<std::string_view, kWords + 1> englishVocabulary = {
+    "",
+    // directions 1..10
+    "north", "east", "south", "west", "ne", "se", "sw", "nw", "in", "out",
+    // verbs 11..29
+    "take", "look", "quit", "wait", "drop", "inventory", "sell", "help", "examine", "read",
+    "save", "load", "buy", "use", "restart", "kill", "verbose", "brief", "give",
+    // items 30..57
+    "plank", "raft", "ladder", "keg", "bottle of wine", "brochure", "manifest", "crowbar",
+    "screwdriver", "shovel", "rope", "cheese", "map", "ticket", "key", "certificate", "book",
+    "card", "jack", "feather", "crucifix", "letter", "rod", "eel", "pike", "herring",
+    "postcard", "marker",
+    // persons 58..76
+    "Dez Erova", "warden", "innkeeper", "farmer", "Voru Rezuz", "captain", "Writer",
+    "Rovure Duva", "rats", "shopkeeper", "marine", "vicar", "Zadi Radi", "Ghost of Geurt",
+    "gannet", "Painter", "smith", "spy", "cashier",
+    // scenery nouns 77..106
+    "lighthouse", "beach", "sand", "sky", "ground", "bunker", "tents", "restaurant", "dunes",
+    "hut", "bollard", "car", "cage", "desk", "stone", "church", "geese", "boat", "crack",
+    "mill", "mural", "cabinet", "bench", "floor", "spoonbill", "supermarket", "slufter",
+    "museum", "dairyman", "woods",
+};
+
 // The action code of each command word 1..29: the ten directions go (1), the
 // verbs 11..29 run in order from 2 to 20.
 inline constexpr std::array<std::int16_t, kCommandWords + 1> actionOfWord = {

@@ -34,7 +34,7 @@ void showInventory(Game& game) {
         s.printLine(carried == 0 ? "U heeft ook geen geld." : "U heeft geen geld.");
         return;
     }
-    s.print(carried == 0 ? "Oh ja, U heeft wel" : "Verder heeft U");
-    s.printNumber(state.money);
-    s.printLine("gulden.");
+    s.printTemplate(carried == 0 ? "Oh ja, U heeft wel {1} gulden." : "Verder heeft U {1} gulden.",
+                    state.money);
+    s.newLine();
 }

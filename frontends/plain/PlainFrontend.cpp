@@ -9,6 +9,7 @@
 #include "platform/ChoiceText.h"
 #include "platform/Clock.h"
 #include "platform/Cp437.h"
+#include "platform/Language.h"
 #include "platform/ProgramEnd.h"
 
 namespace {
@@ -19,7 +20,16 @@ constexpr std::size_t kMaxLine = 4096;
 // The words that stand for the keys a line cannot hold (string literals, so
 // that their data() ends with a zero for words()).
 constexpr std::string_view kMapWord = ":kaart";
+constexpr std::string_view kEnglishMapWord = ":map";
 constexpr std::string_view kEscapeWord = ":esc";
+
+// The map's word in the language of the run; ":kaart" is taken in both.
+std::string_view mapWord() {
+    return language() == Language::en ? kEnglishMapWord : kMapWord;
+}
+bool isMapWord(std::string_view word) {
+    return word == kMapWord || word == mapWord();
+}
 
 // A whole number 1..limit, or 0.
 std::size_t numberIn(std::string_view text, std::size_t limit) {
@@ -58,10 +68,14 @@ std::string shownLine(std::string_view line) {
 
 const std::vector<PlainFrontend::Word>& PlainFrontend::words() {
     static const std::vector<Word> kWords = {
-        {kMapWord.data(), "de kaart van Texel (F1); elke regel daarna haalt haar weg"},
-        {kEscapeWord.data(), "de Escape-toets"},
+        {kMapWord.data(), catalogued("de kaart van Texel (F1); elke regel daarna haalt haar weg")},
+        {kEscapeWord.data(), catalogued("de Escape-toets")},
     };
-    return kWords;
+    static const std::vector<Word> kEnglishWords = {
+        {kEnglishMapWord.data(), kWords[0].meaning},
+        kWords[1],
+    };
+    return language() == Language::en ? kEnglishWords : kWords;
 }
 
 double PlainFrontend::secondsSinceMidnight() {
@@ -87,7 +101,9 @@ void PlainFrontend::flush() {
     }
     if (outputError_ != 0 && !outputReported_) {
         outputReported_ = true;
-        plainio::failed("de standaarduitvoer kan niet worden geschreven", outputError_, interrupt_);
+        plainio::failed(
+            std::string(translated("de standaarduitvoer kan niet worden geschreven")).c_str(),
+            outputError_, interrupt_);
     }
 }
 
@@ -158,8 +174,9 @@ std::string PlainFrontend::readInputLine() {
         const int c = std::getc(in_);
         if (c == EOF) {
             if (std::ferror(in_))
-                plainio::failed("de standaardinvoer kan niet worden gelezen",
-                                errno != 0 ? errno : EIO, interrupt_);
+                plainio::failed(
+                    std::string(translated("de standaardinvoer kan niet worden gelezen")).c_str(),
+                    errno != 0 ? errno : EIO, interrupt_);
             ended_ = true;
             if (line.empty())
                 throw ProgramEnd{0};
@@ -197,7 +214,7 @@ bool PlainFrontend::waitForKeys(const Screen&, const Wait& wait, Input& input,
         written_ = 0;
     }
     const std::string_view word = ascii::trimBlanks(line);
-    if (word == kMapWord) {
+    if (isMapWord(word)) {
         input.keys.push_back(keys::f1);
         return true;
     }
@@ -226,13 +243,13 @@ void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
     typedAfter_.reset();
     for (std::size_t i = 0; i < wait.names.size(); ++i)
         std::fprintf(out_, "%2zu  %s\n", i + 1, wait.names[i].c_str());
-    const std::string range = wait.names.size() == 1
-                                  ? std::string("kies 1")
-                                  : "kies 1 tot " + std::to_string(wait.names.size());
+    const std::string range = wait.names.size() == 1 ? std::string(translated("kies 1"))
+                                                     : std::string(translated("kies 1 tot ")) +
+                                                           std::to_string(wait.names.size());
     for (;;) {
-        write("Welk nummer? (alleen Enter of ");
+        write(translated("Welk nummer? (alleen Enter of "));
         write(kEscapeWord);
-        write(": niets laden) ");
+        write(translated(": niets laden) "));
         const std::string line = readInputLine();
         const std::string_view answer = ascii::trimBlanks(line);
         const std::string shown = shownLine(answer);
@@ -240,7 +257,7 @@ void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
             write(shown);
             write("\n");
         }
-        if (answer == kMapWord) {
+        if (isMapWord(answer)) {
             input.keys.push_back(keys::f1);
             return;
         }
@@ -256,8 +273,10 @@ void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
             return;
         }
         const bool isNumber = answer.find_first_not_of("0123456789") == std::string_view::npos;
-        write(isNumber ? "Nummer " + shown + " staat niet in de lijst; " + range + "."
-                       : "Dat is geen nummer uit de lijst; " + range + ".");
+        write(isNumber
+                  ? std::string(translated("Nummer ")) + shown +
+                        std::string(translated(" staat niet in de lijst; ")) + range + "."
+                  : std::string(translated("Dat is geen nummer uit de lijst; ")) + range + ".");
         write("\n");
     }
 }

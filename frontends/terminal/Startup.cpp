@@ -17,6 +17,7 @@
 #include "frontends/terminal/Signals.h"
 #include "frontends/terminal/TerminalText.h"
 #include "frontends/terminal/Terminfo.h"
+#include "platform/Language.h"
 #include "platform/ProgramEnd.h"
 
 // Last: curses's macros would rename what the headers above declare.
@@ -29,7 +30,7 @@ constexpr std::string_view kDecscusr = "\x1b[%p1%d q";
 
 // The message goes to standard error, broken between words where that is a
 // terminal narrower than the message.
-[[noreturn]] void refuse(const char* message) {
+[[noreturn]] void refuse(std::string_view message) {
     struct winsize size {};
     const int width = ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
     for (const auto& line : terminal::messageLines(message, width))
@@ -42,7 +43,7 @@ constexpr std::string_view kDecscusr = "\x1b[%p1%d q";
 CursesFrontend::CursesFrontend(bool asciiDrawing)
     : escapeDelays_(escapeDelays(std::getenv("ESCDELAY"))) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        refuse("zomper moet in een terminal draaien.");
+        refuse(translated("zomper moet in een terminal draaien."));
     }
     std::setlocale(LC_ALL, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -50,7 +51,7 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
     decoder_ = KeyDecoder(utf8_);
     signals::saveTerminalModes();
     if (!signals::openWakePipe())
-        refuse("zomper kan de terminal niet gebruiken.");
+        refuse(translated("zomper kan de terminal niet gebruiken."));
     signals::installHandlers();
 
     use_env(FALSE);  // the size comes from the terminal itself, not from LINES/COLUMNS
@@ -60,7 +61,8 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
         signals::restoreHandlers();
         signals::closeWakePipe();
         refuse(
-            "zomper kent dit soort terminal niet; kies een ander terminaltype (TERM) of speel met --plain.");
+            translated("zomper kent dit soort terminal niet; kies een ander terminaltype (TERM) of "
+                       "speel met --plain."));
     }
     set_term(terminal_);
     // A terminal that cannot place the cursor (TERM=dumb, a hard-copy one)
@@ -71,8 +73,8 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
         terminal_ = nullptr;
         signals::restoreHandlers();
         signals::closeWakePipe();
-        refuse(
-            "zomper kan in deze terminal de cursor niet verplaatsen; kies een ander terminaltype (TERM).");
+        refuse(translated(
+            "zomper kan in deze terminal de cursor niet verplaatsen; kies een ander terminaltype (TERM)."));
     }
     inCursesMode_ = true;
     cbreak();

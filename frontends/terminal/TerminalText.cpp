@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/Language.h"
+
 namespace terminal {
 namespace {
 
@@ -149,9 +151,11 @@ std::vector<std::string> wrapText(std::string_view text, int columns) {
 std::vector<std::string> sizeMessage(int columns, int rows, bool utf8) {
     const std::string nbsp(kNoBreakSpace);
     const std::string times = nbsp + (utf8 ? "×" : "x") + nbsp;
-    return wrapText("Dit venster is te klein: nodig is " + std::to_string(kMinColumns) + times +
-                        std::to_string(kMinRows) + ", nu " + std::to_string(columns) + times +
-                        std::to_string(rows) + ". Maak het venster groter.",
+    return wrapText(std::string(translated("Dit venster is te klein: nodig is ")) +
+                        std::to_string(kMinColumns) + times + std::to_string(kMinRows) +
+                        std::string(translated(", nu ")) + std::to_string(columns) + times +
+                        std::to_string(rows) +
+                        std::string(translated(". Maak het venster groter.")),
                     columns);
 }
 

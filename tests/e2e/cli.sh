@@ -45,6 +45,32 @@ grep -qE '^zomper [0-9]+\.[0-9]+' out || fail version "no version: $(cat out)"
 [ "$(cat err)" = "zomper: onbekende optie '--bogus'
 Probeer 'zomper --help' voor meer informatie." ] || fail bogus "stderr: $(cat err)"
 
+# --- The language: the option, else the locale; its messages whole ------------
+# environment                          options             expected stderr (its first line)
+while IFS='|' read -r env options expected; do
+    [ -n "$options" ] || continue
+    expected=$(printf '%s' "$expected" | sed 's/^ *//; s/ *$//')
+    # shellcheck disable=SC2086
+    env -u LC_ALL -u LC_MESSAGES -u LANG -u LANGUAGE $env "$bin" $options </dev/null >out 2>err
+    [ $? = 2 ] || fail "language $env $options" "exit status not 2"
+    [ "$(head -n 1 err)" = "$expected" ] || fail "language $env $options" "stderr: $(cat err)"
+    [ "$(wc -l <err)" = 2 ] || fail "language $env $options" "not two lines on stderr: $(cat err)"
+done <<'CASES'
+LANG=C                                | --bogus               | zomper: onbekende optie '--bogus'
+LANG=en_GB.UTF-8                      | --bogus               | zomper: unknown option '--bogus'
+LANGUAGE=en LANG=de_DE.UTF-8          | --transcript          | zomper: option '--transcript' expects an argument
+LANGUAGE=en LANG=C.UTF-8              | --bogus               | zomper: onbekende optie '--bogus'
+LC_ALL=nl_NL.UTF-8 LANG=en_US.UTF-8   | --bogus               | zomper: onbekende optie '--bogus'
+LANG=C                                | --language en --bogus | zomper: unknown option '--bogus'
+LANG=en_GB.UTF-8                      | --language de         | zomper: --language expects en or nl, not 'de'
+CASES
+printf '\nkijk\nstop\nj\n' | env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_GB.UTF-8 "$bin" --plain --seed 1 --language nl >out 2>err ||
+    fail "language nl" "exit status $?"
+grep -q '^Wat nu ? kijk$' out || fail "language nl" "--language nl does not play in Dutch"
+printf '\nlook\nquit\ny\n' | env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_GB.UTF-8 "$bin" --plain --seed 1 >out 2>err ||
+    fail "language en" "exit status $?"
+grep -q '^And now? look$' out || fail "language en" "an English locale does not play in English"
+
 # Option errors name the option as typed, also inside a cluster of short ones.
 while IFS='|' read -r words message; do
     # shellcheck disable=SC2086 # the words are split on purpose

@@ -10,7 +10,8 @@
 # are not typed. Its first line is "#args: OPTIONS", the program's options.
 # Each run plays in a fresh empty directory (the saves go there) with the
 # typed lines on standard input. It must end with status 0 and nothing on
-# standard error, and its standard output must equal NAME.out. When OPTIONS
+# standard error, and its standard output must equal NAME.out. The saves in
+# saves/NAME/ are in the run's directory from the start. When OPTIONS
 # hold "--transcript FILE", FILE without its dated header line must equal
 # NAME.transcript.
 set -u
@@ -98,6 +99,12 @@ for name in "${names[@]}"; do
 
     run="$work/$name"
     mkdir -p "$run/dir"
+    # The saved games a run starts from or loads: saves/NAME/ (for NAME.en,
+    # those of NAME), copied into its directory.
+    saves="$here/saves/${name%.en}"
+    if [ -d "$saves" ]; then
+        cp "$saves"/*.sav "$run/dir/"
+    fi
     grep -v '^#' "$cmd" >"$run/input"
     (cd "$run/dir" && timeout 120 "$bin" "${args[@]}" <"$run/input" >"$run/stdout" 2>"$run/stderr")
     status=$?

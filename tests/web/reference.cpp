@@ -11,9 +11,11 @@
 //   zomper_web_reference game SEED       the keys that win the whole game, up to the end of
 //                                        the program after the diploma
 //   zomper_web_reference describe FILE   the rows of `look` and the inventory of a save
-//   zomper_web_reference firstscreen     the screen at the program's first wait (the
+//   zomper_web_reference firstscreen [en|nl]
+//                                        the screen at the program's first wait (the
 //                                        title) as the page's rows: one <div> a row, one
-//                                        <span> a run of colour, as screen.mjs draws them
+//                                        <span> a run of colour, as screen.mjs draws them;
+//                                        in English with "en"
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -31,6 +33,7 @@
 #include "input/Game.h"
 #include "platform/Cp437.h"
 #include "platform/Files.h"
+#include "platform/Language.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "saves/SaveFile.h"
@@ -270,9 +273,13 @@ int main(int argc, char** argv) {
         return describe(std::string(args[1]));
     if (args.size() == 1 && args[0] == "firstscreen")
         return firstScreen();
+    if (args.size() == 2 && args[0] == "firstscreen" && languageNamed(args[1])) {
+        setLanguage(*languageNamed(args[1]));
+        return firstScreen();
+    }
     std::fprintf(
         stderr,
         "usage: zomper_web_reference play SEED DIR | firstday SEED | game SEED | describe FILE"
-        " | firstscreen\n");
+        " | firstscreen [en|nl]\n");
     return 2;
 }

@@ -1,0 +1,690 @@
+#!/usr/bin/python3
+"""The catalogue of the game's texts: every text a player can meet, under a key,
+with its Dutch as the code holds it.
+
+    catalogue.py pot  SOURCE_DIR OUT.pot     write the template from the code
+    catalogue.py check SOURCE_DIR [--update] compare po/zomper.pot with the code
+
+The Dutch stays in the C++ sources, where the code and its tests read it; this
+reads the sources as the compiler does (string literals, adjacent ones joined,
+comments skipped) and gathers them into messages:
+  - a table of lines (std::array of string_view, the KeyedText and RoomBlock
+    tables) gives one message per text, its lines joined by "\\n";
+  - a table whose rows are alternatives (one remark of several) gives one
+    message per row;
+  - any other literal with a letter in it is a message of its own.
+The key (msgctxt) names the file's area and the thing: room.14.long,
+examine.crucifix, use.kCrowbarArrest; a literal of its own is named by its
+first words (give.de-boer-schijnt-er-geen). A sentence built around one print
+item is a template, "{1}" in the item's place (Screen::printTemplate), so that
+a translation orders its own sentence; lists (the exits, the inventory) stay
+items with their joining words.
+
+    catalogue.py checkpo SOURCE_DIR PO        a translation against the template
+    catalogue.py merge SOURCE_DIR [COMPENDIUM] po/en.po for every key of the template
+    catalogue.py cpp PO OUT.cpp               the table the program is built with
+    catalogue.py coverage SOURCE_DIR [--list] the keys no golden run shows"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+# The folders and files whose literals are texts a player can meet.
+SOURCES = ["state", "core", "input", "world", "actions", "island", "saves"]
+# Tables whose rows are alternatives or parts, each row a message of its own.
+ROW_TABLES = {"vocabulary", "kDirectionPhrases", "kRemarks", "kBirds"}
+# The programs and front ends: only the literals they translate (translated(...))
+# or keep to translate (catalogued(...)) are texts; the rest are names of
+# options, files, terminal capabilities.
+MARKED_SOURCES = ["CommandLine.cpp", "main.cpp", "WebMain.cpp", "frontends", "platform"]
+# Tables that are not Dutch texts: the English words, which the catalogue's
+# translations of the Dutch words must equal (tests/CatalogueTest.cpp).
+SKIP_TABLES = {"englishVocabulary"}
+# Literals that are no text: file patterns and the like.
+NOT_TEXTS = {"*.sav", ".sav", "D0DA", "zomper: %s\n"}
+
+
+def lex(text):
+    """The string literals of C++ source, adjacent ones joined: (value, line, offset)."""
+    out = []
+    i, n, line = 0, len(text), 1
+    last_end = None
+    while i < n:
+        c = text[i]
+        if c == "\n":
+            line += 1
+            i += 1
+        elif text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            line += text.count("\n", i, j)
+            i = j + 2
+        elif c == "#" and (i == 0 or text[text.rfind("\n", 0, i) + 1:i].strip() == ""):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif c == "'":
+            j = i + 1
+            while text[j] != "'":
+                j += 2 if text[j] == "\\" else 1
+            i = j + 1
+        elif c == '"' or text.startswith('R"', i) and not text[i - 1].isalnum():
+            start = i
+            if c == "R":
+                d = text.index("(", i + 2)
+                delim = ")" + text[i + 2:d] + '"'
+                e = text.index(delim, d)
+                value = text[d + 1:e]
+                i = e + len(delim)
+            else:
+                j, buf = i + 1, []
+                while text[j] != '"':
+                    if text[j] == "\\":
+                        esc = text[j + 1]
+                        if esc == "x":
+                            h = re.match(r"[0-9A-Fa-f]+", text[j + 2:]).group(0)
+                            buf.append(chr(int(h, 16)))
+                            j += 2 + len(h)
+                        else:
+                            buf.append({"n": "\n", "t": "\t", "\\": "\\", '"': '"', "'": "'", "0": "\0", "r": "\r", "e": "\x1b", "a": "\a"}[esc])
+                            j += 2
+                    else:
+                        buf.append(text[j])
+                        j += 1
+                value = "".join(buf)
+                i = j + 1
+            line += text.count("\n", start, i)
+            if last_end is not None and text[last_end:start].strip() == "" and out:
+                v, l, o = out[-1]
+                out[-1] = (v + value, l, o)
+            else:
+                out.append((value, line, start))
+            last_end = i
+            continue
+        else:
+            i += 1
+        if c not in " \t\n":
+            last_end = None
+    return out
+
+
+def matching(text, i):
+    """The offset just past the brace that closes the one at i."""
+    depth = 0
+    for lit in re.finditer(r'[{}]|"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\]|\\.)\'|//[^\n]*|R"\((?:.|\n)*?\)"', text[i:]):
+        tok = lit.group(0)
+        if tok == "{":
+            depth += 1
+        elif tok == "}":
+            depth -= 1
+            if depth == 0:
+                return i + lit.end()
+    raise ValueError("unbalanced braces")
+
+
+def area_of(path):
+    stem = os.path.splitext(os.path.basename(path))[0]
+    stem = re.sub(r"(Texts|Turn)$", "", stem)
+    return stem[0].lower() + stem[1:]
+
+
+def slug(text):
+    words = re.findall(r"[a-z0-9]+", text.lower().replace("ë", "e").replace("é", "e"))
+    return "-".join(words[:5]) or "x"
+
+
+def marked_messages_of(path, text):
+    """(key, dutch, line) of a file whose texts are marked."""
+    lits = lex(text)
+    area = area_of(path)
+    found = []
+    for m in re.finditer(r"\b(translated|catalogued)\(", text):
+        depth, i = 0, m.end() - 1
+        for j in range(i, len(text)):
+            if text[j] == "(":
+                depth += 1
+            elif text[j] == ")":
+                depth -= 1
+                if depth == 0:
+                    break
+        for value, line, offset in lits:
+            if i < offset < j and re.search(r"[A-Za-zë]", value):
+                found.append((f"{area}.{slug(value)}", value, line))
+    return found
+
+
+def messages_of(path, text):
+    """(key, dutch, line) of one source file."""
+    if any(path == m or path.startswith(m + "/") for m in MARKED_SOURCES):
+        return marked_messages_of(path, text)
+    lits = lex(text)
+    taken = set()
+    found = []
+    area = area_of(path)
+
+    def inside(a, b):
+        return [k for k, (_, _, o) in enumerate(lits) if a <= o < b and k not in taken]
+
+    # Tables of lines: std::array<std::string_view, N> NAME = { ... }
+    for m in re.finditer(r"std::array<(std::string_view|KeyedText<\d+>|RoomBlock),[^>]*>\s+(\w+)\s*=\s*\{", text):
+        kind, name = m.group(1), m.group(2)
+        start = m.end() - 1
+        end = matching(text, start)
+        body = text[start + 1:end - 1]
+        if kind == "std::string_view":
+            ks = inside(start, end)
+            if name in SKIP_TABLES:
+                pass
+            elif name in ROW_TABLES:
+                # Tables by number (an unused entry 0) keep their numbers.
+                first = 0 if ks and lits[ks[0]][0] == "" else 1
+                prefix = "word" if name == "vocabulary" else f"{area}.{name}"
+                for r, k in enumerate(ks):
+                    if lits[k][0]:
+                        found.append((f"{prefix}.{r + first}", lits[k][0], lits[k][1]))
+            elif ks:
+                found.append((f"{area}.{name}", "\n".join(lits[k][0] for k in ks), lits[ks[0]][1]))
+            taken.update(ks)
+        else:
+            # Rows: {thing::name, {lines}} or /* N */ {"heading", {lines}}
+            for row in re.finditer(r"(?:/\*\s*(\d+)\s*\*/\s*)?\{(\w+::\w+)?", body):
+                if row.group(0) == "{" or row.start() != 0 and False:
+                    pass
+                rs = start + 1 + row.start() + (row.group(0).index("{"))
+                if rs in taken or not (row.group(1) or row.group(2)):
+                    continue
+                re_end = matching(text, rs)
+                ks = inside(rs, re_end)
+                if kind == "RoomBlock":
+                    room = row.group(1)
+                    inner = text.find("{", rs + 1)
+                    heading = [k for k in ks if lits[k][2] < inner]
+                    lines = [k for k in ks if lits[k][2] > inner]
+                    for k in heading:
+                        found.append((f"room.{room}.heading", lits[k][0], lits[k][1]))
+                    if lines:
+                        found.append((f"room.{room}.long", "\n".join(lits[k][0] for k in lines), lits[lines[0]][1]))
+                    # lines named by a constant of the file
+                    refs = re.findall(r"\bk[A-Z]\w*", text[rs:re_end])
+                    if refs and not lines:
+                        consts = dict(re.findall(r"constexpr std::string_view (k\w+) =\s*(\"(?:[^\"\\]|\\.)*\")", text))
+                        vals = [lex(consts[r])[0][0] for r in refs if r in consts]
+                        if vals:
+                            found.append((f"room.{room}.long", "\n".join(vals), 0))
+                else:
+                    thing = row.group(2).split("::")[1].rstrip("_")
+                    if ks:
+                        found.append((f"{area}.{thing}", "\n".join(lits[k][0] for k in ks), lits[ks[0]][1]))
+                taken.update(ks)
+                taken.add(rs)
+    # A remark of a few lines (island/Ambient.h): one text.
+    for m in re.finditer(r"\bRemark\{", text):
+        start = m.end() - 1
+        ks = inside(start, matching(text, start))
+        if ks:
+            dutch = "\n".join(lits[k][0] for k in ks)
+            found.append((f"{area}.{slug(dutch)}", dutch, lits[ks[0]][1]))
+            taken.update(ks)
+    # Named single texts: [constexpr] std::string_view NAME = "...";
+    for m in re.finditer(r"std::string_view\s+(\w+)\s*=\s*(?=[\"R])", text):
+        for k in inside(m.end() - 1, m.end() + 1):
+            if not re.search(r"[A-Za-zë]", lits[k][0]) or lits[k][0] in NOT_TEXTS:
+                continue
+            found.append((f"{area}.{m.group(1)}", lits[k][0], lits[k][1]))
+            taken.add(k)
+    for k, (value, line, _) in enumerate(lits):
+        if k in taken or not re.search(r"[A-Za-zë]", value) or value in NOT_TEXTS:
+            continue
+        found.append((f"{area}.{slug(value)}", value, line))
+    return found
+
+
+def gather(root):
+    msgs = []
+    files = []
+    for top in SOURCES + MARKED_SOURCES:
+        if os.path.isfile(os.path.join(root, top)):
+            files.append(os.path.join(root, top))
+        for dirpath, _, names in os.walk(os.path.join(root, top)):
+            files += [os.path.join(dirpath, f) for f in names if f.endswith((".cpp", ".h"))]
+    for path in sorted(files):
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        rel = os.path.relpath(path, root)
+        for key, dutch, line in messages_of(rel, text):
+            msgs.append((key, dutch, f"{rel}:{line}"))
+    # One key, one message: a key met twice (the same reply in two places of
+    # a file) keeps its first place; two texts under one key are told apart.
+    seen = {}
+    out = []
+    for key, dutch, where in msgs:
+        if key in seen:
+            if seen[key] == dutch:
+                continue
+            n = 2
+            while f"{key}.{n}" in seen and seen[f"{key}.{n}"] != dutch:
+                n += 1
+            key = f"{key}.{n}"
+            if key in seen:
+                continue
+        seen[key] = dutch
+        out.append((key, dutch, where))
+    return out
+
+
+def po_string(s):
+    s = s.replace("\\", "\\\\").replace('"', '\\"').replace("\t", "\\t")
+    parts = s.split("\n")
+    if len(parts) == 1:
+        return f'"{s}"'
+    return '""\n' + "\n".join(f'"{p}\\n"' for p in parts[:-1]) + f'\n"{parts[-1]}"'
+
+
+def write_pot(msgs, out):
+    with open(out, "w", encoding="utf-8") as f:
+        f.write('msgid ""\nmsgstr ""\n'
+                '"Project-Id-Version: zomper\\n"\n'
+                '"Language: nl\\n"\n'
+                '"MIME-Version: 1.0\\n"\n'
+                '"Content-Type: text/plain; charset=UTF-8\\n"\n'
+                '"Content-Transfer-Encoding: 8bit\\n"\n')
+        for key, dutch, where in msgs:
+            f.write(f"\n#: {where}\nmsgctxt {po_string(key)}\nmsgid {po_string(dutch)}\nmsgstr \"\"\n")
+
+
+def unquote(s):
+    out, i = [], 1
+    while i < len(s) - 1:
+        c = s[i]
+        if c == "\\":
+            out.append({"n": "\n", "t": "\t", '"': '"', "\\": "\\"}[s[i + 1]])
+            i += 2
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def read_po(path):
+    """The entries of a PO file: dicts of msgctxt, msgid, msgstr, flags, comments."""
+    entries, cur, field = [], None, None
+
+    def flush():
+        if cur is not None and "msgid" in cur:
+            entries.append(cur)
+
+    for line in open(path, encoding="utf-8"):
+        line = line.rstrip("\n")
+        if not line.strip():
+            continue
+        if line.startswith("#"):
+            if cur is None or "msgid" in cur:
+                flush()
+                cur = {"flags": set(), "comments": []}
+            if line.startswith("#,"):
+                cur["flags"].update(f.strip() for f in line[2:].split(","))
+            elif line.startswith("#~"):
+                cur["obsolete"] = True
+            else:
+                cur["comments"].append(line)
+            continue
+        m = re.match(r"(msgctxt|msgid|msgstr)\s+(\".*\")$", line)
+        if m:
+            if m.group(1) in ("msgctxt", "msgid") and cur is not None and "msgid" in cur:
+                flush()
+                cur = None
+            if cur is None:
+                cur = {"flags": set(), "comments": []}
+            field = m.group(1)
+            cur[field] = unquote(m.group(2))
+        elif line.startswith('"'):
+            cur[field] += unquote(line)
+    flush()
+    return [e for e in entries if e.get("msgid") and not e.get("obsolete")]
+
+
+def cpp_string(s):
+    out = []
+    for ch in s:
+        if ch in '"\\':
+            out.append("\\" + ch)
+        elif ch == "\n":
+            out.append("\\n")
+        else:
+            out.append(ch)
+    return '"' + "".join(out) + '"'
+
+
+def text_hash(text):
+    """FNV-1a, 32 bits, of the text's UTF-8 bytes (platform/Language.h has the same)."""
+    h = 0x811c9dc5
+    for byte in text.encode("utf-8"):
+        h = ((h ^ byte) * 0x01000193) & 0xFFFFFFFF
+    return h
+
+
+# The texts of several lines that the game prints line by line (a picture
+# row by row, a visit with pauses between its lines): their lines are found
+# one by one as well. Any other text is found whole; English that a run
+# shows in Dutch fails catalogue.coverage.
+LINE_BY_LINE = {"startupScreens.kTitleRows", "startupScreens.kIntroductionRows",
+                "islandMap.kMapRows", "diploma.kDiploma", "dominee.kVisit", "warden.kRescue"}
+
+
+def write_cpp(po, out):
+    """The English table the program is built with: every translated text by
+    the hash of its Dutch, and each line of the texts printed line by line by
+    the hash of its Dutch line. The Dutch is in the program already; the
+    English is one block of text, each entry a place in it."""
+    blob = bytearray()
+    entries = {}   # hash -> (offset, length); the first for a Dutch text wins
+    dutch_of = {}
+    def add(dutch, offset, length):
+        h = text_hash(dutch)
+        if h in dutch_of and dutch_of[h] != dutch:
+            raise SystemExit(f"catalogue.py: two Dutch texts with one hash: {dutch!r}, {dutch_of[h]!r}")
+        if h not in entries:
+            dutch_of[h] = dutch
+            entries[h] = (offset, length)
+    for e in read_po(po):
+        if not e.get("msgstr") or "fuzzy" in e["flags"] or text_hash(e["msgid"]) in entries:
+            continue
+        dutch, english = e["msgid"], e["msgstr"]
+        start = len(blob)
+        blob += english.encode("utf-8")
+        add(dutch, start, len(blob) - start)
+        if e["msgctxt"] in LINE_BY_LINE:
+            d, g = dutch.split("\n"), english.split("\n")
+            if len(d) != len(g):
+                raise SystemExit(f"catalogue.py: {e['msgctxt']} is printed line by line; "
+                                 f"its English needs its {len(d)} lines")
+            offset = start
+            for a, b in zip(d, g):
+                n = len(b.encode("utf-8"))
+                if a.strip() and a != b and text_hash(a) not in entries:
+                    add(a, offset, n)
+                offset += n + 1
+    if len(blob) >= 1 << 24:
+        raise SystemExit("catalogue.py: the English does not fit the table's offsets")
+    keys = sorted(entries)
+    with open(out + ".tmp", "w", encoding="utf-8") as f:
+        f.write("// Generated from po/en.po by po/catalogue.py: do not edit.\n")
+        f.write('#include "platform/Language.h"\n\n#include <array>\n\nnamespace {\n\n')
+        f.write("constexpr char kEnglishText[] =\n")
+        text = blob.decode("utf-8")
+        for i in range(0, len(text), 60):
+            f.write(f"    {cpp_string(text[i:i + 60])}\n")
+        f.write("    \"\";\n\n")
+        n = max(len(keys), 1)
+        f.write(f"constexpr std::array<std::uint32_t, {n}> kHashes = {{{{\n")
+        f.write("".join(f"    0x{h:08x}u,\n" for h in keys) or "    0,\n")
+        f.write("}};\n")
+        f.write(f"// Each the English's place: its offset times 4096 plus its length.\n")
+        f.write(f"constexpr std::array<std::uint32_t, {n}> kPlaces = {{{{\n")
+        for h in keys:
+            offset, length = entries[h]
+            if length >= 4096:
+                raise SystemExit("catalogue.py: an English text of 4096 bytes or more")
+            f.write(f"    {offset * 4096 + length}u,\n")
+        if not keys:
+            f.write("    0,\n")
+        f.write("}};\n\n}  // namespace\n\n")
+        f.write(f"const catalogue::Table catalogue::english{{std::span(kHashes).first({len(keys)}), "
+                f"std::span(kPlaces).first({len(keys)}), kEnglishText}};\n")
+    if not os.path.exists(out) or open(out).read() != open(out + ".tmp").read():
+        os.replace(out + ".tmp", out)
+    else:
+        os.remove(out + ".tmp")
+
+
+def write_po(entries, out, language):
+    with open(out, "w", encoding="utf-8") as f:
+        f.write('msgid ""\nmsgstr ""\n'
+                '"Project-Id-Version: zomper\\n"\n'
+                '"PO-Revision-Date: 2027-01-02 16:00+0000\\n"\n'
+                '"Last-Translator: zomper developers\\n"\n'
+                '"Language-Team: English\\n"\n'
+                f'"Language: {language}\\n"\n'
+                '"MIME-Version: 1.0\\n"\n'
+                '"Content-Type: text/plain; charset=UTF-8\\n"\n'
+                '"Content-Transfer-Encoding: 8bit\\n"\n')
+        for e in entries:
+            for c in e.get("comments", []):
+                if c.startswith("#.") or c.startswith("#:"):
+                    f.write(c + "\n")
+            if e.get("flags"):
+                f.write("#, " + ", ".join(sorted(e["flags"])) + "\n")
+            f.write(f"msgctxt {po_string(e['msgctxt'])}\nmsgid {po_string(e['msgid'])}\n"
+                    f"msgstr {po_string(e.get('msgstr', ''))}\n\n")
+
+
+def merge(pot, po, compendium):
+    """po filled for every key of pot: its own translation where it has one for
+    the same Dutch, else the compendium's for the Dutch, else the line of a
+    compendium text of as many lines that holds the Dutch line."""
+    own, own_text = {}, {}
+    if os.path.exists(po):
+        for e in read_po(po):
+            if e.get("msgstr"):
+                own[(e["msgctxt"], e["msgid"])] = e
+                own_text.setdefault(e["msgid"], e["msgstr"])
+    comp, lines = {}, {}
+    for e in read_po(compendium) if compendium else []:
+        if not e.get("msgstr") or "fuzzy" in e["flags"]:
+            continue
+        comp.setdefault(e["msgid"], e["msgstr"])
+        d, g = e["msgid"].split("\n"), e["msgstr"].split("\n")
+        if len(d) > 1 and len(d) == len(g):
+            for a, b in zip(d, g):
+                lines.setdefault(a, b)
+    out = []
+    for e in read_po(pot):
+        key = (e["msgctxt"], e["msgid"])
+        entry = {"msgctxt": e["msgctxt"], "msgid": e["msgid"], "comments": e["comments"], "flags": set()}
+        if key in own:
+            entry["msgstr"] = own[key]["msgstr"]
+            entry["comments"] = [c for c in own[key]["comments"] if c.startswith("#.")] + e["comments"]
+        elif e["msgid"] in own_text:  # the same Dutch under a key of a new name
+            entry["msgstr"] = own_text[e["msgid"]]
+        elif e["msgid"] in comp:
+            entry["msgstr"] = comp[e["msgid"]]
+        elif e["msgid"] in lines:
+            entry["msgstr"] = lines[e["msgid"]]
+        elif "\n" in e["msgid"] and all(not l or l in comp for l in e["msgid"].split("\n")):
+            # A text printed line by line, translated line by line.
+            entry["msgstr"] = "\n".join(comp[l] if l else "" for l in e["msgid"].split("\n"))
+        out.append(entry)
+    write_po(out, po, "en")
+
+
+# Texts drawn as pictures in fixed places (the title, the introduction's
+# screen, the map, the diploma): their English keeps the Dutch's rows, each no
+# wider than the Dutch row. Every other line is running text, under 80 cells.
+PICTURES = {"startupScreens.kTitleRows", "islandMap.kMapRows", "islandMap.kMapFooter",
+            "diploma.kDiploma"}
+# Beyond code page 437's printable characters the screen shows these three arrows.
+EXTRA_CELLS = set("↕↑↓")
+
+
+def cells(text):
+    return len(text)
+
+
+def in_cp437(text):
+    for ch in text:
+        if ch in EXTRA_CELLS:
+            continue
+        try:
+            ch.encode("cp437")
+        except UnicodeEncodeError:
+            return False
+    return True
+
+
+def placeholders(text):
+    return sorted(re.findall(r"\{\d+\}|%[sd]", text))
+
+
+def check_po(root, po_path):
+    """The faults of a translation against the template, one line each."""
+    pot = {e["msgctxt"]: e for e in read_po(os.path.join(root, "po", "zomper.pot"))}
+    faults = []
+    seen = set()
+    for e in read_po(po_path):
+        key = e.get("msgctxt", "")
+        seen.add(key)
+        if key not in pot:
+            faults.append(f"{key}: not a key of the template (taken out of the code?)")
+            continue
+        if e["msgid"] != pot[key]["msgid"]:
+            faults.append(f"{key}: its Dutch source changed; translate it again:\n  was: "
+                          f"{e['msgid']!r}\n  now: {pot[key]['msgid']!r}")
+            continue
+        english = e.get("msgstr", "")
+        if not english:
+            faults.append(f"{key}: not translated")
+            continue
+        if "fuzzy" in e["flags"]:
+            faults.append(f"{key}: fuzzy")
+        if placeholders(english) != placeholders(e["msgid"]):
+            faults.append(f"{key}: placeholders {placeholders(english)} where the Dutch has "
+                          f"{placeholders(e['msgid'])}")
+        if not in_cp437(english):
+            faults.append(f"{key}: a character outside code page 437: {english!r}")
+        d, g = e["msgid"].split("\n"), english.split("\n")
+        if key in PICTURES:
+            if len(g) != len(d):
+                faults.append(f"{key}: {len(g)} rows where the picture has {len(d)}")
+            for n, (a, b) in enumerate(zip(d, g), 1):
+                # A row inside a frame keeps the frame's width; any other row fits the screen.
+                framed = a[-1:] in "║│╗╝╣╢" and a[-1:] != ""
+                if framed and cells(b) != cells(a):
+                    faults.append(f"{key}: row {n} is {cells(b)} cells where its frame is {cells(a)}")
+                elif cells(b) > 80:
+                    faults.append(f"{key}: row {n} is {cells(b)} cells, wider than the screen")
+        else:
+            for n, b in enumerate(g, 1):
+                if cells(b) > 79 and cells(b) > cells(d[min(n, len(d)) - 1]):
+                    faults.append(f"{key}: line {n} is {cells(b)} cells; a line is at most 79")
+    for key in pot:
+        if key not in seen:
+            faults.append(f"{key}: missing from {os.path.basename(po_path)}")
+    return faults
+
+
+def shown_lines(text):
+    """The lines of a text that a run must show: those with a letter in them,
+    without the blanks at their ends (plain mode leaves the rows' ends out)."""
+    return [l.strip() for l in text.split("\n") if re.search(r"[A-Za-z]", l)]
+
+
+def shown_in(line, run):
+    """Whether a run shows the line; a template's {1} is any print item, and the
+    row may end between the items."""
+    if "{1}" not in line:
+        return line in run
+    parts = [re.escape(p.strip()) for p in line.split("{1}")]
+    return re.search(r"[\s\S]{1,60}?".join(parts), run) is not None
+
+
+def coverage(root):
+    """The keys that no golden run shows, by language; and Dutch left in the
+    English runs."""
+    golden = os.path.join(root, "tests", "golden")
+    runs = {"nl": "", "en": ""}
+    for name in sorted(os.listdir(golden)):
+        if name.endswith(".out"):
+            lang = "en" if name.endswith(".en.out") else "nl"
+            runs[lang] += open(os.path.join(golden, name), encoding="utf-8").read()
+    faults = []
+    entries = read_po(os.path.join(root, "po", "en.po"))
+    for lang in ("nl", "en"):
+        for e in entries:
+            text = e["msgid"] if lang == "nl" else e.get("msgstr", "")
+            missing = [l for l in shown_lines(text) if not shown_in(l, runs[lang])]
+            if missing:
+                faults.append(f"{lang}: {e['msgctxt']} is shown by no golden run ({missing[0]!r})")
+    english_lines = set(runs["en"].split("\n"))
+    for e in entries:
+        for d, g in zip(e["msgid"].split("\n"), e.get("msgstr", "").split("\n")):
+            if d.strip() != g.strip() and len(d.strip()) > 12 and " " in d.strip() and d.strip() in english_lines:
+                faults.append(f"en: {e['msgctxt']} shows its Dutch in an English run: {d.strip()!r}")
+    return faults
+
+
+def main(argv):
+    if len(argv) >= 2 and argv[0] == "coverage":
+        # The keys not shown yet, by language, that the test lets pass: any
+        # other key not shown fails, and so does a listed key a run now shows,
+        # so that the list only shrinks.
+        known = set()
+        listed = os.path.join(argv[1], "tests", "golden", "not-shown.txt")
+        if os.path.exists(listed):
+            known = {l.strip() for l in open(listed, encoding="utf-8")
+                     if l.strip() and not l.startswith("#")}
+        faults = coverage(argv[1])
+        failed = 0
+        unshown = set()
+        for f in faults:
+            m = re.match(r"(nl|en): (\S+) is shown by no golden run", f)
+            if m:
+                unshown.add(f"{m.group(1)} {m.group(2)}")
+                if f"{m.group(1)} {m.group(2)}" in known:
+                    continue
+            print("FAIL:", f)
+            failed += 1
+        keys = {e["msgctxt"] for e in read_po(os.path.join(argv[1], "po", "en.po"))}
+        for k in sorted(known - unshown):
+            why = "is shown now" if k.split(" ", 1)[-1] in keys else "is no key any more"
+            print(f"FAIL: {k} {why}: take it out of tests/golden/not-shown.txt")
+            failed += 1
+        if "--list" in argv:
+            for k in sorted(unshown):
+                print(k)
+        return 1 if failed else 0
+    if len(argv) >= 3 and argv[0] == "checkpo":
+        faults = check_po(argv[1], argv[2])
+        for f in faults:
+            print("FAIL:", f)
+        return 1 if faults else 0
+    if len(argv) >= 2 and argv[0] == "merge":
+        root = argv[1]
+        merge(os.path.join(root, "po", "zomper.pot"), os.path.join(root, "po", "en.po"),
+              argv[2] if len(argv) > 2 else None)
+        return 0
+    if len(argv) >= 3 and argv[0] == "cpp":
+        write_cpp(argv[1], argv[2])
+        return 0
+    if len(argv) >= 3 and argv[0] == "pot":
+        write_pot(gather(argv[1]), argv[2])
+        return 0
+    if len(argv) >= 2 and argv[0] == "check":
+        root = argv[1]
+        pot = os.path.join(root, "po", "zomper.pot")
+        with tempfile.TemporaryDirectory() as tmp:
+            fresh = os.path.join(tmp, "zomper.pot")
+            write_pot(gather(root), fresh)
+            # Compare the messages, not the places they were found at.
+            strip = lambda p: [l for l in open(p, encoding="utf-8") if not l.startswith("#:")]
+            if os.path.exists(pot) and strip(pot) == strip(fresh):
+                if "--update" in argv and open(pot).read() != open(fresh).read():
+                    os.replace(fresh, pot)
+                    print("po/zomper.pot: places updated")
+                return 0
+            if "--update" in argv:
+                os.replace(fresh, pot)
+                print("po/zomper.pot written")
+                return 0
+            subprocess.run(["diff", "-u", "-I", "^#:", pot, fresh])
+            print("FAIL: the code's texts differ from po/zomper.pot;"
+                  " if the change is meant, accept it with: po/catalogue.py check . --update")
+            return 1
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The template test catches what it is there for: on a copy of the sources it
+# passes, and one word changed in a long text, on any of its lines, or in a
+# table of lines, makes it fail.
+# Usage: catalogue-planted.sh SOURCE_DIR
+set -uo pipefail
+source_dir=$(cd "${1:?usage: catalogue-planted.sh SOURCE_DIR}" && pwd) || exit 1
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+(cd "$source_dir" && find po state core input world actions island saves frontends platform \
+    CommandLine.cpp main.cpp WebMain.cpp \
+    -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.py' -o -name '*.pot' -o -name '*.po' \) -print |
+    tar -cf - -T - | tar -xf - -C "$copy") || { echo "FAIL: cannot copy the sources" >&2; exit 1; }
+check() { /usr/bin/python3 "$copy/po/catalogue.py" check "$copy" >/dev/null 2>&1; }
+check || fail "the copy as it is fails the template test"
+
+# file                        word      planted
+cases="
+actions/ExamineTexts.cpp      juwelier  goudsmid
+actions/ExamineTexts.cpp      Vlaamse   Hollandse
+world/RoomTexts.cpp           gebarsten gescheurde
+island/SpyTurn.cpp            Spion     Spionne
+core/StartupScreens.cpp       Welkom    Welcome
+world/IslandMap.cpp           Vuurtoren Vuurtorens
+"
+while read -r file word planted; do
+    [ -n "$file" ] || continue
+    cp "$source_dir/$file" "$copy/$file"
+    grep -q "$word" "$copy/$file" || { fail "$file has no '$word' to change"; continue; }
+    sed -i "0,/$word/s//$planted/" "$copy/$file"
+    check && fail "'$word' changed to '$planted' in $file passes the template test"
+    cp "$source_dir/$file" "$copy/$file"
+done <<<"$cases"
+# The English against the template: an entry taken out, a Dutch source that
+# changed after it was translated, a line too long for the screen.
+po=$copy/po/en.po
+checkpo() { /usr/bin/python3 "$copy/po/catalogue.py" checkpo "$copy" "$po" >/dev/null 2>&1; }
+checkpo || fail "the copy's po/en.po as it is fails the translation test"
+plant() {  # description, python on the text of en.po
+    cp "$source_dir/po/en.po" "$po"
+    /usr/bin/python3 -c "import sys; p = sys.argv[1]; t = open(p).read(); $2; open(p, 'w').write(t)" "$po"
+    checkpo && fail "$1 passes the translation test"
+}
+plant "the crucifix's English taken out" \
+    't = t.replace(t[t.index("msgctxt \"examine.crucifix\""):], t[t.index("msgctxt \"examine.crucifix\""):].split("\n\n", 1)[1])'
+plant "the crucifix's Dutch changed under its English" 't = t.replace("juwelier", "goudsmid")'
+plant "an English template without its place" \
+    't = t.replace("msgstr \"You give the {1} to the innkeeper.\"", "msgstr \"You give it to the innkeeper.\"")'
+plant "an English line of 85 cells" \
+    'import re; t = re.sub(r"(msgctxt \"examine.kNotHere\"\nmsgid .*\nmsgstr )\".*\"", lambda m: m.group(1) + "\"" + "x" * 85 + "\"", t)'
+cp "$source_dir/po/en.po" "$po"
+exit $((failures > 0))
