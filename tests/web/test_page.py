@@ -1451,6 +1451,13 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.js(state), ['en', ['--language', 'en'], 'Map', 'Nederlands'])
         self.assertEqual(self.js('return document.getElementById("update").textContent'),
                          'New version: reload to update. Reload')
+        # The game's own yes is Y in English: the reading view's answers say so.
+        driver.find_element(By.ID, 'view').click()
+        self.page.keys(' quit\n')
+        self.page.wait(lambda: [b.text for b in self.answers()] == ['Y', 'N'], 'Y and N')
+        self.answers()[0].click()
+        self.page.wait(lambda: self.js('return zomper.ended()'), 'the end')
+        driver.find_element(By.ID, 'view').click()
         # The switch starts the page again in the other language, and is kept.
         driver.find_element(By.ID, 'language').click()
         self.page.wait(lambda: 'lang=nl' in driver.current_url, 'the page again')

@@ -36,6 +36,7 @@ const WORDS = {
     further: 'Verder',
     yes: 'Ja',
     no: 'Nee',
+    yesKey: 'J',  // the key of yes in the game's J/N questions
     storageBlocked: 'Helaas, deze browser bewaart hier geen standen. Wat u bewaart, kunt u meteen ' +
       'downloaden; een gedownloade stand kunt u uploaden en met \'laad\' weer spelen.',
     notKept: (name) => name + ' is NIET in de browser bewaard. Met Downloaden bewaart u het ' +
@@ -66,6 +67,7 @@ const WORDS = {
     further: 'Continue',
     yes: 'Yes',
     no: 'No',
+    yesKey: 'Y',
     storageBlocked: 'Sorry, this browser keeps no saves here. What you save you can download ' +
       'at once; a downloaded save can be uploaded and played again with \'laad\'.',
     notKept: (name) => name + ' was NOT kept in the browser. Download keeps it on your device.',

@@ -18,7 +18,10 @@ export function answersFor(w) {
     return (w.names || []).map((name, i) => [name.trim(), choiceCode(i, w.gen), i === w.highlighted])
       .concat([[words().cancel, ESCAPE, false]]);
   }
-  if (w.kind === 'key' && w.keys === 'yesNo') return [['J', 0x4a, false], ['N', 0x4e, false]];
+  if (w.kind === 'key' && w.keys === 'yesNo') {
+    const yes = words().yesKey;
+    return [[yes, yes.charCodeAt(0), false], ['N', 0x4e, false]];
+  }
   if (w.kind === 'key' && w.keys === 'escape') return [['Esc', ESCAPE, false]];
   if (w.kind === 'key' || w.kind === 'pause') return [[words().further, BLANK, false]];
   return [];
@@ -47,7 +50,8 @@ function button(label, code, current) {
   b.type = 'button';
   b.textContent = label;
   if (current) b.setAttribute('aria-current', 'true');
-  if (label === 'J' || label === 'N') b.setAttribute('aria-label', label === 'J' ? words().yes : words().no);
+  if (label === words().yesKey || label === 'N')
+    b.setAttribute('aria-label', label === 'N' ? words().no : words().yes);
   b.addEventListener('click', () => {
     const w = currentWait();
     // A load-window entry only while the load window is open.
