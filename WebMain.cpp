@@ -1,5 +1,9 @@
+#include <emscripten.h>
+
 #include <charconv>
 #include <exception>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/Program.h"
@@ -30,11 +34,59 @@ ProgramOptions parseOptions(int argc, char** argv) {
     return options;
 }
 
+#ifndef ZOMPER_ENGLISH_BUILT_IN
+// The site's English is a file of its own beside the page (zomper-en.cat),
+// fetched only when English is chosen, so that a Dutch game loads none of
+// it. Its length, or 0 where it could not be had; the bytes wait in the page
+// for takeEnglishFile.
+EM_ASYNC_JS(int, fetchEnglishFile, (), {
+    try {
+        const response = await fetch('zomper-en.cat');
+        if (!response.ok)
+            return 0;
+        Module['zomperEnglish'] = new Uint8Array(await response.arrayBuffer());
+        return Module['zomperEnglish'].length;
+    } catch (error) {
+        return 0;
+    }
+});
+EM_JS(void, takeEnglishFile, (char* into), {
+    HEAPU8.set(Module['zomperEnglish'], into);
+    delete Module['zomperEnglish'];
+});
+#endif
+
+// English, where it was chosen: built in (the page in one file), or fetched.
+// A game whose English cannot be had is played in Dutch, its own language,
+// rather than with English words over Dutch texts.
+void provideEnglish() {
+    if (language() != Language::en)
+        return;
+#ifdef ZOMPER_ENGLISH_BUILT_IN
+    catalogue::useEnglish(catalogue::english);
+#else
+    static std::optional<catalogue::TableFile> file;
+    const int size = fetchEnglishFile();
+    if (size > 0) {
+        std::string bytes(static_cast<std::size_t>(size), '\0');
+        takeEnglishFile(bytes.data());
+        file = catalogue::readTableFile(bytes);
+    }
+    if (!file) {
+        setLanguage(Language::nl);
+        return;
+    }
+    static const catalogue::Table table = file->table();
+    catalogue::useEnglish(table);
+#endif
+}
+
 }  // namespace
 
 // The browser edition: the page keeps the saves in IndexedDB.
 int main(int argc, char** argv) {
     const ProgramOptions options = parseOptions(argc, argv);
+    provideEnglish();
     WebFrontend page;
     WebFiles files;
     RunHooks hooks;

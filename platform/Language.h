@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // The language the game speaks: Dutch, its own, or English from the
 // catalogue (po/en.po, compiled in). It is chosen once, at the start of the
@@ -47,7 +49,23 @@ struct Table {
     std::span<const std::uint32_t> places;  // offset * 4096 + length, by hash
     const char* text = nullptr;
 };
+// Built into every program but the browser edition's site, which fetches its
+// English only when English is chosen and hands it over with useEnglish.
 extern const Table english;
+// From now on, the English is looked up in `table` (which must live on).
+void useEnglish(const Table& table);
+
+// The same table as a file of its own (po/catalogue.py writes it: "ZCAT",
+// the number of entries, their hashes and places, 32-bit little-endian, then
+// the English), read into storage of its own.
+struct TableFile {
+    std::vector<std::uint32_t> hashes;
+    std::vector<std::uint32_t> places;
+    std::string text;
+    Table table() const { return {hashes, places, text.data()}; }
+};
+// Nothing where `bytes` are no such table, or a place lies outside its text.
+std::optional<TableFile> readTableFile(std::string_view bytes);
 }  // namespace catalogue
 
 // FNV-1a, 32 bits, of the text's bytes.

@@ -374,6 +374,26 @@ LINE_BY_LINE = {"startupScreens.kTitleRows", "startupScreens.kIntroductionRows",
                 "islandMap.kMapRows", "diploma.kDiploma", "dominee.kVisit", "warden.kRescue"}
 
 
+def write_table_file(keys, entries, blob, out):
+    """The same table as a file of its own (OUT.cat), for the browser
+    edition's site, which fetches it only when English is chosen: "ZCAT", the
+    number of entries, the hashes, the places and then the English, the
+    numbers 32-bit little-endian (frontends/web/EnglishFile.cpp reads it)."""
+    import struct
+    data = b"ZCAT" + struct.pack("<I", len(keys))
+    data += b"".join(struct.pack("<I", h) for h in keys)
+    for h in keys:
+        offset, length = entries[h]
+        if length >= 4096:
+            raise SystemExit("catalogue.py: an English text of 4096 bytes or more")
+        data += struct.pack("<I", offset * 4096 + length)
+    data += bytes(blob)
+    if not os.path.exists(out) or open(out, "rb").read() != data:
+        with open(out + ".tmp", "wb") as f:
+            f.write(data)
+        os.replace(out + ".tmp", out)
+
+
 def write_cpp(po, out):
     """The English table the program is built with: every translated text by
     the hash of its Dutch, and each line of the texts printed line by line by
@@ -410,6 +430,9 @@ def write_cpp(po, out):
     if len(blob) >= 1 << 24:
         raise SystemExit("catalogue.py: the English does not fit the table's offsets")
     keys = sorted(entries)
+    if out.endswith(".cat"):
+        write_table_file(keys, entries, blob, out)
+        return
     with open(out + ".tmp", "w", encoding="utf-8") as f:
         f.write("// Generated from po/en.po by po/catalogue.py: do not edit.\n")
         f.write('#include "platform/Language.h"\n\n#include <array>\n\nnamespace {\n\n')

@@ -238,4 +238,38 @@ TEST(Language, TheSameRouteSavesTheSameBytesInBothLanguages) {
     EXPECT_FALSE(english->programEnded || dutch->programEnded);
 }
 
+// The browser site fetches its English as a file of its own: read back, it
+// finds every English text of the table built in, and a file that is cut
+// short, not such a file, or points outside its text is refused.
+TEST(Language, TheEnglishFileHoldsTheTableBuiltIn) {
+    std::ifstream in(ZOMPER_ENGLISH_FILE, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto file = catalogue::readTableFile(bytes);
+    ASSERT_TRUE(file);
+    const catalogue::Table built = catalogue::english;
+    const catalogue::Table read = file->table();
+    ASSERT_EQ(read.hashes.size(), built.hashes.size());
+    for (std::size_t i = 0; i < built.hashes.size(); ++i) {
+        ASSERT_EQ(read.hashes[i], built.hashes[i]);
+        const std::uint32_t a = built.places[i], b = read.places[i];
+        EXPECT_EQ(std::string_view(read.text + b / 4096, b % 4096),
+                  std::string_view(built.text + a / 4096, a % 4096));
+    }
+
+    const std::string outside = [&] {
+        std::string changed = bytes;
+        const std::size_t lastPlace = 8 + 8 * file->hashes.size() - 4;
+        for (std::size_t i = 0; i < 4; ++i) changed[lastPlace + i] = '\xff';
+        return changed;
+    }();
+    const std::string unsorted = [&] {
+        std::string changed = bytes;
+        std::swap_ranges(changed.begin() + 8, changed.begin() + 12, changed.begin() + 12);
+        return changed;
+    }();
+    for (const std::string& bad : {std::string(), bytes.substr(0, 7), "ZCAX" + bytes.substr(4),
+                                   bytes.substr(0, 20), outside, unsorted})
+        EXPECT_FALSE(catalogue::readTableFile(bad)) << bad.size();
+}
+
 }  // namespace

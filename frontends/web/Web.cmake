@@ -59,6 +59,18 @@ zomper_library(zomper_webfrontend
 )
 target_link_libraries(zomper_webfrontend PUBLIC zomper_platform zomper_pagekeys)
 
+# The site's English, a file of its own (zomper-en.cat) that the program
+# fetches when English is chosen: the game libraries leave the English table
+# out unless a program asks for it, as the page in one file does.
+target_compile_definitions(zomper_platform PRIVATE ZOMPER_ENGLISH_FETCHED)
+set(ZOMPER_ENGLISH_FILE ${CMAKE_CURRENT_BINARY_DIR}/generated/zomper-en.cat)
+add_custom_command(OUTPUT ${ZOMPER_ENGLISH_FILE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/generated
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/po/catalogue.py cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/po/en.po ${ZOMPER_ENGLISH_FILE}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/po/en.po ${CMAKE_CURRENT_SOURCE_DIR}/po/catalogue.py
+  COMMENT "Writing po/en.po as the site's English file")
+
 # The program, at the top of the tree beside the terminal's main.cpp.
 set(ZOMPER_WEB_FRONTEND ${CMAKE_CURRENT_SOURCE_DIR}/WebMain.cpp)
 
@@ -127,19 +139,22 @@ function(zomper_web_site name dir)
   set_target_properties(${name} PROPERTIES OUTPUT_NAME zomper SUFFIX .html
     RUNTIME_OUTPUT_DIRECTORY ${out}
     LINK_DEPENDS "${ZOMPER_WEB_LINK_DEPENDS};${ZOMPER_WEB_DIR}/page/start.js")
-  # The icons are not among them: an installed app has its own copy.
-  set(kept ./ zomper.js zomper.wasm manifest.webmanifest)
+  # The icons are not among them: an installed app has its own copy. The
+  # English is, so that an English game plays without a network too.
+  set(kept ./ zomper.js zomper.wasm manifest.webmanifest zomper-en.cat)
   string(REPLACE ";" "," kept "${kept}")
   add_custom_command(
     OUTPUT ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm ${site}/sw.js
-      ${site}/manifest.webmanifest
+      ${site}/manifest.webmanifest ${site}/zomper-en.cat
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
     COMMAND ${CMAKE_COMMAND} -E copy ${out}/zomper.html ${site}/index.html
     COMMAND ${CMAKE_COMMAND} -E copy ${out}/zomper.js ${out}/zomper.wasm
-      ${ZOMPER_WEB_DIR}/page/manifest.webmanifest ${zomper_icon_paths} ${site}
+      ${ZOMPER_WEB_DIR}/page/manifest.webmanifest ${zomper_icon_paths} ${ZOMPER_ENGLISH_FILE}
+      ${site}
     COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${ZOMPER_WEB_DIR}/page/sw.js
       "-DFILES=${kept}" -P ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
-    DEPENDS ${name} ${zomper_icon_paths} ${ZOMPER_WEB_DIR}/page/manifest.webmanifest
+    DEPENDS ${name} ${zomper_icon_paths} ${ZOMPER_ENGLISH_FILE}
+      ${ZOMPER_WEB_DIR}/page/manifest.webmanifest
       ${ZOMPER_WEB_DIR}/page/sw.js ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
     COMMENT "The page in ${dir}/")
   add_custom_target(${name}_page ALL
@@ -162,6 +177,8 @@ add_executable(zomper_web_single ${ZOMPER_WEB_FRONTEND})
 zomper_options(zomper_web_single)
 target_link_libraries(zomper_web_single PRIVATE zomper_game zomper_webfrontend)
 add_dependencies(zomper_web_single zomper_page_script)
+# One file has no file beside it to fetch: its English is built in.
+target_compile_definitions(zomper_web_single PRIVATE ZOMPER_ENGLISH_BUILT_IN)
 target_link_options(zomper_web_single PRIVATE ${ZOMPER_WEB_LINK} -sSINGLE_FILE=1)
 set_target_properties(zomper_web_single PROPERTIES OUTPUT_NAME zomper SUFFIX .html
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
