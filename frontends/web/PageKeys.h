@@ -6,7 +6,7 @@
 #include "platform/Key.h"
 #include "platform/Wait.h"
 
-// The key codes the page hands to the game (page/page.js): a typed
+// The key codes the page hands to the game (page/script/, codes.mjs): a typed
 // character's Unicode code point, or kExtendedFlag with the scan code of an
 // extended key. Kept apart from the web front end, so that it builds and is
 // tested natively as well.

@@ -16,6 +16,22 @@
 set(ZOMPER_WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/frontends/web)
 set(ZOMPER_SITE_DIR ${CMAKE_CURRENT_BINARY_DIR}/site)
 
+# The page's script: the ES modules of page/script/, bundled from main.mjs
+# into one script and minified by esbuild (Debian's), which the game's
+# module code follows (--pre-js). It targets the engines the page plays in.
+# (Emscripten's own pass over the script loses a destructuring loop head,
+# `for (const [a, b] of ...)`, as esbuild writes it: the modules have none.)
+find_program(ZOMPER_ESBUILD esbuild REQUIRED)
+file(GLOB ZOMPER_PAGE_MODULES CONFIGURE_DEPENDS ${ZOMPER_WEB_DIR}/page/script/*.mjs)
+set(ZOMPER_PAGE_SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/page.js)
+add_custom_command(
+  OUTPUT ${ZOMPER_PAGE_SCRIPT}
+  COMMAND ${ZOMPER_ESBUILD} ${ZOMPER_WEB_DIR}/page/script/main.mjs --bundle --format=iife
+    --minify --target=es2020 --log-level=warning --outfile=${ZOMPER_PAGE_SCRIPT}
+  DEPENDS ${ZOMPER_PAGE_MODULES}
+  COMMENT "The page's script, bundled")
+add_custom_target(zomper_page_script DEPENDS ${ZOMPER_PAGE_SCRIPT})
+
 # Asyncify instruments every function that may be on the stack at a wait.
 # With exceptions that is nearly all of them; asyncify-remove.txt names the
 # library and model code that never waits (strings, containers, the screen
@@ -33,7 +49,7 @@ set(ZOMPER_WEB_LINK
   -sMALLOC=emmalloc -sWASM_BIGINT -sTEXTDECODER=2
   -sFILESYSTEM=0
   "-sINCOMING_MODULE_JS_API=[arguments,print,printErr,instantiateWasm]"
-  "SHELL:--pre-js ${ZOMPER_WEB_DIR}/page/page.js")
+  "SHELL:--pre-js ${ZOMPER_PAGE_SCRIPT}")
 
 # The web front end, a library of its folder linked to zomper_platform alone,
 # as every front end is.
@@ -89,7 +105,7 @@ set(ZOMPER_SHELL ${CMAKE_CURRENT_BINARY_DIR}/shell.html)
 file(WRITE ${ZOMPER_SHELL}.new "${zomper_shell}")
 configure_file(${ZOMPER_SHELL}.new ${ZOMPER_SHELL} COPYONLY)  # touched only when it changed
 list(APPEND ZOMPER_WEB_LINK "SHELL:--shell-file ${ZOMPER_SHELL}" -sMINIFY_HTML=0)
-set(ZOMPER_WEB_LINK_DEPENDS ${ZOMPER_PAGE} ${ZOMPER_WEB_DIR}/page/page.js
+set(ZOMPER_WEB_LINK_DEPENDS ${ZOMPER_PAGE} ${ZOMPER_PAGE_SCRIPT}
     ${ZOMPER_WEB_DIR}/asyncify-remove.txt)
 
 # The page as an app to install (for the pages on a web server, not the one
@@ -115,6 +131,7 @@ function(zomper_web_site name dir)
   add_executable(${name} ${ZOMPER_WEB_FRONTEND})
   zomper_options(${name})
   target_link_libraries(${name} PRIVATE zomper_game zomper_webfrontend)
+  add_dependencies(${name} zomper_page_script)
   target_link_options(${name} PRIVATE "SHELL:--pre-js ${ZOMPER_WEB_DIR}/page/start.js"
     ${ZOMPER_WEB_LINK} ${ARGN})
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${name})
@@ -159,6 +176,7 @@ zomper_web_site(zomper_web_checked checked
 add_executable(zomper_web_single ${ZOMPER_WEB_FRONTEND})
 zomper_options(zomper_web_single)
 target_link_libraries(zomper_web_single PRIVATE zomper_game zomper_webfrontend)
+add_dependencies(zomper_web_single zomper_page_script)
 # One file has no file beside it to fetch: its English is built in.
 target_compile_definitions(zomper_web_single PRIVATE ZOMPER_ENGLISH_BUILT_IN)
 target_link_options(zomper_web_single PRIVATE ${ZOMPER_WEB_LINK} -sSINGLE_FILE=1)

@@ -4,7 +4,7 @@
 
 namespace {
 
-// The page's side lives in page/page.js (Module.zomperPage).
+// The page's side lives in page/script/ (Module.zomperPage, main.mjs).
 // clang-format off
 // The saves there are now, read afresh: how many.
 EM_ASYNC_JS(int, zomper_list_saves, (), {
@@ -24,10 +24,12 @@ EM_JS(int, zomper_has_save, (const char* name), {
 EM_ASYNC_JS(int, zomper_fetch_save, (const char* name, unsigned char* buffer, int size), {
     return await Module.zomperPage.fetchSave(UTF8ToString(name), buffer, size);
 });
-// The save `name` of `size` bytes stored: 0, or 1 when the browser does not
-// keep it.
-EM_ASYNC_JS(int, zomper_store_save, (const char* name, const unsigned char* bytes, int size), {
-    return await Module.zomperPage.storeSave(UTF8ToString(name), bytes, size);
+// The save `name` of `size` bytes stored, over one of that name where `over`,
+// else only while the name is still new: 0, 1 when the browser does not keep
+// it, 2 when the name was taken meanwhile (another tab) and nothing written.
+EM_ASYNC_JS(int, zomper_store_save, (const char* name, const unsigned char* bytes, int size,
+                                     int over), {
+    return await Module.zomperPage.storeSave(UTF8ToString(name), bytes, size, over !== 0);
 });
 // clang-format on
 
@@ -61,14 +63,20 @@ std::optional<std::vector<std::int16_t>> WebFiles::readWords(std::string_view na
 }
 
 // A new save whose name another tab took meanwhile is asked about, as in
-// the terminal program.
+// the terminal program: the listing just before finds most, and the page
+// writes a new save only while its name is still new for the rest.
 Files::Written WebFiles::writeWords(std::string_view name, const std::vector<std::int16_t>& words,
                                     Placing placing) {
     if (placing == Placing::asNew && !find(name).empty())
         return Written::taken;
     const std::vector<unsigned char> bytes = bytesOf(words);
-    return zomper_store_save(std::string(name).c_str(), bytes.data(),
-                             static_cast<int>(bytes.size())) == 0
-               ? Written::yes
-               : Written::no;
+    switch (zomper_store_save(std::string(name).c_str(), bytes.data(),
+                              static_cast<int>(bytes.size()), placing == Placing::over ? 1 : 0)) {
+        case 0:
+            return Written::yes;
+        case 2:
+            return Written::taken;
+        default:
+            return Written::no;
+    }
 }

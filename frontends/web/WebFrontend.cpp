@@ -30,6 +30,12 @@ EM_JS(void, zomper_text, (const char* kind, const char* text), {
 EM_JS(void, zomper_wait_is, (const char* json), {
     if (Module.zomperPage.waitIs) Module.zomperPage.waitIs(JSON.parse(UTF8ToString(json)));
 });
+// A question or prompt the game asks while its answer is typed already, and
+// the kind of its wait: the page learns it without a wait (the log says the
+// question when its answer comes, and of the answer a key's, J or N).
+EM_JS(void, zomper_asked, (const char* kind, const char* prompt), {
+    if (Module.zomperPage.asked) Module.zomperPage.asked(UTF8ToString(kind), UTF8ToString(prompt));
+});
 EM_JS(void, zomper_ended, (int status), {
     Module.zomperPage.ended(status);
 });
@@ -42,6 +48,10 @@ EM_JS(double, zomper_time_of_day, (), {
            now.getMilliseconds() / 1000;
 });
 // clang-format on
+
+// The names of the kinds of waits, in the order of Wait's alternatives.
+constexpr std::array<const char*, std::variant_size_v<Wait>> kWaitKinds = {
+    "key", "commandLine", "nameLine", "choice", "pause"};
 
 }  // namespace
 
@@ -200,6 +210,8 @@ bool WebFrontend::waitForKeys(const Screen& screen, const Wait& wait, Input& inp
         sendWait(wait);
         zomper_wait(timeoutSeconds);
         takeKeys(input);
+    } else if (!promptOf(wait).empty()) {
+        zomper_asked(kWaitKinds[wait.index()], promptOf(wait).c_str());
     }
     return input.keys.size() > before || input.chosen.has_value();
 }

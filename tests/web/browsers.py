@@ -13,10 +13,15 @@ from selenium.webdriver.webkitgtk.options import Options as WebKitGTKOptions
 WEBKIT_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
 
 
+# The page speaks the browser's language on a first visit; the browsers
+# here are a Dutch player's.
+LANGUAGE = 'nl'
+
+
 def chromium(profile, prefs=None):
     options = webdriver.ChromeOptions()
-    if prefs:
-        options.add_experimental_option('prefs', prefs)
+    options.add_experimental_option('prefs', dict({'intl.accept_languages': LANGUAGE},
+                                                  **(prefs or {})))
     options.binary_location = '/usr/bin/chromium'
     for argument in ['--headless', '--disable-gpu', '--no-first-run',
                      '--disable-background-networking', '--disable-component-update',

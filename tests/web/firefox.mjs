@@ -206,6 +206,8 @@ before(async () => {
     browser: 'firefox',
     executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
     headless: true,
+    // A Dutch player's browser: the page speaks its first language.
+    extraPrefsFirefox: { 'intl.accept_languages': 'nl' },
   });
 });
 
@@ -320,4 +322,91 @@ test('the last screen stays after the end, whatever is typed', async () => {
   await new Promise((resolve) => setTimeout(resolve, 500));
   assert.deepEqual(await rows(page), last);
   assert.ok(await page.evaluate(() => zomper.ended()), 'no new game began');
+});
+
+// The cases of the Chromium and WebKit table (tests/web/test_page.py) that
+// the BiDi driver can run as they are.
+const fresh = () => fs.mkdtempSync(path.join(scratch, 'saves-'));
+const answers = (page) => page.$$eval('#answers button', (bs) => bs.map((b) => b.textContent));
+
+test('each answer of the reading view gives its key', async () => {
+  const page = await context.newPage();
+  await open(page, base + '?seed=' + SEED);
+  await page.click('#view');
+  await until('the reading view', async () => (await page.evaluate(() => zomper.view())) === 'reading');
+  let keys = '';
+  const cases = [  // typed first, the buttons offered, the one tapped, the key it is
+    ['', ['Verder'], 'Verder', ' '],
+    ['bewaar\na\nstop\n', ['J', 'N'], 'N', 'N'],
+    ['laad\n', ['a.sav', 'Afbreken'], 'Afbreken', '{esc}'],
+    ['zuid\nlaad\n', ['a.sav', 'Afbreken'], 'a.sav', '\n'],
+    ['stop\n', ['J', 'N'], 'J', 'J'],
+  ];
+  for (const [typed, offered, tapped, key] of cases) {
+    await type(page, typed);
+    await assertScreen(page, keys + typed, fresh());
+    await until(JSON.stringify(offered), async () =>
+      JSON.stringify(await answers(page)) === JSON.stringify(offered));
+    await page.evaluate((label) => Array.from(document.querySelectorAll('#answers button'))
+      .find((b) => b.textContent === label).click(), tapped);
+    keys += typed + key;
+    await assertScreen(page, keys, fresh());
+  }
+  await until('the end', () => page.evaluate(() => zomper.ended()));
+});
+
+test('committed and pasted text keeps its blanks and its lines', async () => {
+  const page = await context.newPage();
+  await open(page, base + '?seed=' + SEED);
+  await type(page, ' ');
+  let keys = ' ';
+  const cases = [  // how, the text, the keys it is
+    ['commit', 'b vuurtoren', 'b vuurtoren'],
+    ['paste', '\nneem schep', '\nneem schep'],
+    ['paste', '\nzuid\nnoord\r\nkijk\n', '\nzuid\nnoord\nkijk\n'],
+  ];
+  for (const [how, text, typed] of cases) {
+    await page.evaluate((kind, value) => {
+      const f = document.getElementById('command');
+      f.focus();
+      if (kind === 'commit') {
+        f.value = f.value.slice(0, f.selectionStart) + value + f.value.slice(f.selectionEnd);
+        f.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: value, bubbles: true }));
+      } else {
+        // Firefox's ClipboardEvent takes no clipboardData of a script's: given here.
+        const data = new DataTransfer();
+        data.setData('text/plain', value);
+        const event = new ClipboardEvent('paste', { bubbles: true, cancelable: true });
+        Object.defineProperty(event, 'clipboardData', { value: data });
+        f.dispatchEvent(event);
+      }
+    }, how, text);
+    keys += typed;
+    await assertScreen(page, keys, saves);
+  }
+});
+
+test('the cursor lies in its row at any size', async () => {
+  const page = await context.newPage();
+  await open(page, base + '?seed=' + SEED);
+  await type(page, ' kijk');
+  let keys = ' kijk';
+  for (const [width, height] of [[1024, 768], [1280, 1000], [800, 600], [1500, 700]]) {
+    await page.setViewport({ width: width, height: height });
+    await new Promise((resolve) => setTimeout(resolve, 300));  // fitted
+    for (const shape of ['insert', 'overwrite']) {
+      const inRow = await page.evaluate(() => {
+        const c = document.getElementById('cursor').getBoundingClientRect();
+        const at = zomper.cursor();
+        const row = document.getElementById('rows').children[at.row - 1].getBoundingClientRect();
+        const w = row.width / 80, left = row.left + w * (at.column - 1);
+        return [c.top >= row.top - 0.5, c.bottom <= row.bottom + 0.5, c.height > 0,
+                Math.abs(c.left - left) <= 0.5 + w / 8, c.width <= w + 0.5];
+      });
+      assert.deepEqual(inRow, [true, true, true, true, true], JSON.stringify({ width, height, shape }));
+      keys += '{ins}';
+      await type(page, '{ins}');
+      await assertScreen(page, keys, saves);
+    }
+  }
 });

@@ -14,7 +14,7 @@
 //   zomper_web_reference firstscreen [en|nl]
 //                                        the screen at the program's first wait (the
 //                                        title) as the page's rows: one <div> a row, one
-//                                        <span> a run of colour, as page.js draws them;
+//                                        <span> a run of colour, as screen.mjs draws them;
 //                                        in English with "en"
 #include <array>
 #include <charconv>

@@ -158,6 +158,15 @@ def contrast(a, b):
     return (high + 0.05) / (low + 0.05)
 
 
+def dutch(url):
+    """The page at `url` in Dutch, as a Dutch player's browser gets it. Chromium
+    says Dutch (browsers.LANGUAGE); WebKitGTK takes its languages from the
+    machine's locale, which has no Dutch here, so the address says it."""
+    if ENGINE != 'webkit':
+        return url
+    return url + ('&' if '?' in url else '?') + 'lang=nl'
+
+
 def no_devtools_protocol(command, *args):
     raise unittest.SkipTest('%s needs Chromium\'s DevTools protocol, which %s has not'
                             % (command, ENGINE))
@@ -304,11 +313,18 @@ class PageTest(unittest.TestCase):
         shutil.rmtree(self.scratch, ignore_errors=True)
 
     def url(self, seed=SEED):
-        return self.base + '?seed=%d' % seed
+        return dutch(self.base + '?seed=%d' % seed)
 
     def assertScreen(self, keys_so_far):
         """The page shows what the terminal edition's engine shows after the same keys."""
         rows, cursor = reference(keys_so_far, self.saves)
+        shown_rows, shown_cursor = self.page.wait_for_screen(rows, cursor)
+        self.assertEqual(shown_rows, rows)
+        self.assertEqual(shown_cursor, cursor)
+
+    def assertScreenAfresh(self, keys_so_far):
+        """assertScreen, the terminal's engine starting without saves."""
+        rows, cursor = reference(keys_so_far, tempfile.mkdtemp(dir=self.scratch))
         shown_rows, shown_cursor = self.page.wait_for_screen(rows, cursor)
         self.assertEqual(shown_rows, rows)
         self.assertEqual(shown_cursor, cursor)
@@ -440,16 +456,51 @@ class PageTest(unittest.TestCase):
         self.page.keys('ki{f1}')
         self.page.wait_for_text('Plaatsbepalingen')
         self.page.wait(lambda: len(self.announcements()) > count, 'the map announced')
-        self.assertEqual(self.announcements()[count:],
-                         ['De kaart van het eiland. Een toets haalt haar weg.'])
+        self.assertEqual(len(self.announcements()), count + 1)
+        said = self.js('const e = document.getElementById("log").lastElementChild;'
+                       'return [e.querySelector("p").textContent,'
+                       '        Array.from(e.querySelectorAll("li")).map((li) => li.textContent)];')
+        self.assertEqual(said[0], 'De kaart van het eiland. Een toets haalt haar weg.')
+        # Its legend as a list.
+        self.assertEqual((len(said[1]), said[1][0], said[1][-1]), (21, 'T: Vuurtoren', 'G: De Geul'))
         self.page.keys('x')
         self.page.wait(lambda: not any('Plaatsbepalingen' in r for r in self.page.rows()),
                        'the map gone')
+        self.page.wait(lambda: len(self.announcements()) > count + 1, 'the map said gone')
+        self.assertEqual(self.announcements()[count + 1], 'De kaart is weg.')
         self.page.keys('jk\n')
         self.page.wait_for_text('Wat nu ? kijk')
-        self.page.wait(lambda: len(self.announcements()) > count + 1, 'the answer')
-        self.assertNotIn('Wat nu ?', self.announcements()[count + 1])
-        self.assertIn('U bent bij de vuurtoren.', self.announcements()[count + 1])
+        self.page.wait(lambda: len(self.announcements()) > count + 2, 'the answer')
+        self.assertNotIn('Wat nu ?', self.announcements()[count + 2])
+        self.assertIn('U bent bij de vuurtoren.', self.announcements()[count + 2])
+
+    def test_the_log_says_each_answer_to_a_question_and_the_end_once(self):
+        self.page.open(self.url())
+        self.page.keys(' ')
+        self.assertScreen(' ')
+        lines = lambda since: [line for entry in self.announcements()[since:]
+                               for line in entry.split('\n')]
+        for typed_ahead in [False, True]:
+            with self.subTest(typed_ahead=typed_ahead):
+                count = len(self.announcements())
+                if typed_ahead:
+                    self.page.keys('stop\nn')
+                else:
+                    self.page.keys('stop\n')
+                    self.page.wait(lambda: 'Wilt U werkelijk stoppen (J/N)' in lines(count),
+                                   'the question')
+                    self.page.keys('n')
+                self.page.wait(lambda: 'N' in lines(count), 'the answer said')
+                self.assertEqual(lines(count).count('Wilt U werkelijk stoppen (J/N)'), 1)
+                self.assertEqual(lines(count).count('N'), 1)
+        count = len(self.announcements())
+        self.page.keys('stop\nj')
+        self.page.wait(lambda: self.js('return zomper.ended()'), 'the end')
+        self.page.wait(lambda: any('Het spel is afgelopen.' in line for line in lines(count)),
+                       'the end said')
+        self.assertEqual(lines(count)[-1], 'Het spel is afgelopen. Opnieuw spelen')
+        self.assertEqual(sum('afgelopen' in line for line in lines(count)), 1)
+        self.assertEqual(lines(count).count('J'), 1)
 
     def test_a_line_with_pauses_inside_is_read_once_complete(self):
         # The geese are counted one number a second, on one line: each pause
@@ -477,6 +528,24 @@ class PageTest(unittest.TestCase):
         lines = [line for entry in self.announcements()[count:] for line in entry.split('\n')]
         self.assertEqual([line for line in lines if '1 .' in line],
                          ['1 . 2 . 3 . 4 . 5 . 6 . 7 . 8 . 9 . 10 .'], lines)
+
+    def test_the_tree_reads_the_running_text_once_and_has_a_heading(self):
+        # Seen through the accessibility tree: the screen's rows, which the log
+        # carries too, are one picture with its name; the page has a heading,
+        # the field its description.
+        self.page.open(self.url())
+        self.page.keys(' ')
+        self.assertScreen(' ')
+        self.page.wait(lambda: any('U bent bij de vuurtoren.' in e for e in self.announcements()),
+                       'the introduction in the log')
+        nodes = self.cdp('Accessibility.getFullAXTree', {})['nodes']
+        names = lambda role: [n.get('name', {}).get('value', '') for n in nodes
+                              if n.get('role', {}).get('value') == role and not n.get('ignored')]
+        self.assertEqual(sum('Hoog boven u torent' in t for t in names('StaticText')), 1)
+        self.assertIn('Spelscherm, 80 bij 25 tekens', names('image'))
+        self.assertEqual(names('heading'), ['zomper'])
+        field = next(n for n in nodes if n.get('name', {}).get('value') == 'Opdracht voor het spel')
+        self.assertIn('Typ een opdracht', field.get('description', {}).get('value', ''))
 
     def test_the_load_window_says_its_highlighted_name_and_each_move(self):
         self.page.open(self.url())
@@ -541,6 +610,87 @@ class PageTest(unittest.TestCase):
         self.page.wait(lambda: self.story().count('U staat bij de reddingboot.') == 2,
                        'the loaded game')
         self.assertEqual(self.outside_viewport(), [])
+
+    def test_each_answer_of_the_reading_view_gives_its_key(self):
+        # Tapped, each button the reading view offers is the key it stands
+        # for: the game then shows what the terminal's shows after that key.
+        self.page.open(self.url())
+        self.page.driver.find_element(By.ID, 'view').click()
+        self.page.wait(lambda: self.js('return zomper.view()') == 'reading', 'the reading view')
+        keys = ''
+        cases = [  # typed first, the buttons offered, the one tapped, the key it is
+            ('', ['Verder'], 'Verder', ' '),
+            ('bewaar\na\nstop\n', ['J', 'N'], 'N', 'N'),
+            ('laad\n', ['a.sav', 'Afbreken'], 'Afbreken', '{esc}'),
+            ('zuid\nlaad\n', ['a.sav', 'Afbreken'], 'a.sav', '\n'),
+            ('stop\n', ['J', 'N'], 'J', 'J'),
+        ]
+        for typed, offered, tapped, key in cases:
+            with self.subTest(tapped=tapped):
+                self.page.keys(typed)
+                self.assertScreenAfresh(keys + typed)
+                self.page.wait(lambda: [b.text for b in self.answers()] == offered, repr(offered))
+                next(b for b in self.answers() if b.text == tapped).click()
+                keys += typed + key
+                self.assertScreenAfresh(keys)
+        self.page.wait(lambda: self.js('return zomper.ended()'), 'the end')
+        # After the end nothing is offered to tap.
+        self.page.wait(lambda: self.answers() == [] or not self.answers()[0].is_displayed(),
+                       'no answers after the end')
+
+    def test_committed_and_pasted_text_keeps_its_blanks_and_its_lines(self):
+        # Text the field takes in one go (an input method's or a phone
+        # keyboard's commit, a paste), with its blanks; pasted lines are a
+        # command each.
+        self.page.open(self.url())
+        self.page.keys(' ')
+        commit = ('const f = document.getElementById("command"); f.focus();'
+                  'f.value = f.value.slice(0, f.selectionStart) + arguments[0] +'
+                  '  f.value.slice(f.selectionEnd);'
+                  'f.dispatchEvent(new InputEvent("input", {inputType: "insertText",'
+                  '  data: arguments[0], bubbles: true}));')
+        paste = ('const f = document.getElementById("command"); f.focus();'
+                 'const data = new DataTransfer(); data.setData("text/plain", arguments[0]);'
+                 'f.dispatchEvent(new ClipboardEvent("paste",'
+                 '  {clipboardData: data, bubbles: true, cancelable: true}));')
+        keys = ' '
+        for how, script, text, typed in [
+                ('committed', commit, 'b vuurtoren', 'b vuurtoren'),
+                ('pasted', paste, '\nneem schep', '\nneem schep'),
+                ('pasted lines', paste, '\nzuid\nnoord\r\nkijk\n', '\nzuid\nnoord\nkijk\n')]:
+            with self.subTest(how):
+                self.js(script, text)
+                keys += typed
+                self.assertScreen(keys)
+        if ENGINE == 'chromium':
+            with self.subTest('an input method'):
+                self.cdp('Input.imeSetComposition', {'text': 'b vuur', 'selectionStart': 6,
+                                                     'selectionEnd': 6})
+                self.cdp('Input.insertText', {'text': 'b vuurtoren'})
+                self.assertScreen(keys + 'b vuurtoren')
+
+    def test_the_cursor_lies_in_its_row_at_any_size(self):
+        self.page.open(self.url())
+        self.page.keys(' kijk')
+        cursor_in_row = (
+            'const c = document.getElementById("cursor").getBoundingClientRect();'
+            'const at = zomper.cursor();'
+            'const row = document.getElementById("rows").children[at.row - 1]'
+            '  .getBoundingClientRect();'
+            'const w = row.width / 80, left = row.left + w * (at.column - 1);'
+            'return [c.top >= row.top - 0.5, c.bottom <= row.bottom + 0.5, c.height > 0,'
+            '        Math.abs(c.left - left) <= 0.5 + w / 8, c.width <= w + 0.5];')
+        keys = ' kijk'
+        for width, height in [(1024, 768), (1280, 1000), (800, 600), (1500, 700)]:
+            self.page.driver.set_window_size(width, height)
+            self.page.wait(lambda: self.js('return innerWidth') <= width, 'the window')
+            time.sleep(0.2)  # fitted
+            for shape in ['insert', 'overwrite']:
+                with self.subTest(size=(width, height), shape=shape):
+                    self.assertEqual(self.js(cursor_in_row), [True] * 5)
+                keys += '{ins}'
+                self.page.keys('{ins}')
+                self.assertScreen(keys)
 
     def test_a_touch_screen_has_a_keyboard_and_the_missing_keys(self):
         driver = self.page.driver
@@ -681,6 +831,28 @@ class PageTest(unittest.TestCase):
                 self.page.keys('{bs}\n')
                 self.assertScreen(' kijk\n')
                 self.assertIn('Wat nu ? kijk', [row.rstrip() for row in self.page.rows()])
+
+    def test_the_field_holds_the_line_being_edited(self):
+        # A screen reader reads the field: its value is the line the game
+        # edits, its caret the game's cursor, also for a recalled command.
+        self.page.open(self.url())
+        field = ('const f = document.getElementById("command");'
+                 'return [f.value, f.selectionStart];')
+        cases = [  # keys, the line, the cursor in it
+            (' kijk', 'kijk', 4), ('{left}{left}', 'kijk', 2), ('\n', '', 0),
+            ('{up}', 'kijk', 4), ('{esc}', '', 0), ('bewaar\nsp', 'sp', 2),
+        ]
+        keys = ''
+        for typed, line, cursor in cases:
+            with self.subTest(typed=typed):
+                self.page.keys(typed)
+                keys += typed
+                self.assertScreen(keys)
+                self.page.wait(lambda: self.js(field) == [line, cursor], repr(line))
+        # A key question edits no line: the field holds its blank again.
+        self.page.keys('\nstop\n')
+        self.page.wait_for_text('Wilt U werkelijk stoppen')
+        self.page.wait(lambda: self.js(field) == [' ', 1], 'the blank')
 
     def test_the_text_field_is_labelled_and_left_alone_by_phones(self):
         self.page.open(self.url())
@@ -937,6 +1109,31 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.outside_viewport(), [])
         self.assertLessEqual(self.sideways_scroll(), 0)
 
+    def test_the_reading_view_stays_at_the_newest_text_through_every_relayout(self):
+        self.page.open(self.url())
+        self.page.driver.find_element(By.ID, 'view').click()
+        self.page.wait(lambda: self.js('return zomper.view()') == 'reading', 'the reading view')
+        self.page.keys(' kijk\nzuid\nnoord\nkijk\n')
+        self.page.wait(lambda: self.story().count('U bent bij de vuurtoren.') >= 4, 'the play')
+        at_newest = ('const s = document.getElementById("story");'
+                     'return [s.scrollHeight > s.clientHeight + 100,'
+                     '        s.scrollTop + s.clientHeight >= s.scrollHeight - 2];')
+        self.assertEqual(self.js(at_newest), [True, True])
+        # A keyboard coming up and going down, a rotation, the map and the end.
+        relayouts = [
+            ('smaller', lambda: self.page.driver.set_window_size(1024, 500)),
+            ('larger', lambda: self.page.driver.set_window_size(1024, 768)),
+            ('turned', lambda: self.page.driver.set_window_size(700, 1000)),
+            ('the map', lambda: self.page.keys('{f1}')),
+            ('the map gone', lambda: self.page.keys(' ')),
+            ('the end', lambda: self.page.keys('stop\nj')),
+        ]
+        for what, relayout in relayouts:
+            with self.subTest(what):
+                relayout()
+                time.sleep(0.3)  # laid out again
+                self.page.wait(lambda: self.js(at_newest) == [True, True], 'at the newest text')
+
     # -- saves ---------------------------------------------------------------
 
     def first_sale_keys(self):
@@ -983,13 +1180,64 @@ class PageTest(unittest.TestCase):
     def test_a_save_the_browser_cannot_store_is_reported_not_saved(self):
         self.page.open(self.url())
         self.page.driver.execute_script(
-            'IDBObjectStore.prototype.put = function () {'
+            'IDBObjectStore.prototype.put = IDBObjectStore.prototype.add = function () {'
             '  throw new DOMException("full", "QuotaExceededError"); };')
         self.page.keys(' bewaar\nvol\n')
         self.page.wait_for_text('Helaas, de stand is NIET bewaard')
         self.assertFalse(any('OK, uw huidige positie' in row for row in self.page.rows()))
+        # The stand the tab keeps loads in the tab.
+        self.page.keys('zuid\nlaad\n')
+        self.page.wait_for_text('vol.sav')
+        self.page.keys('\n')
+
+        def loaded():
+            rows = [row.rstrip() for row in self.page.rows()]
+            asked = max(i for i, row in enumerate(rows) if row.startswith('Wat nu ? laad'))
+            return 'U bent bij de vuurtoren.' in rows[asked:]
+        self.page.wait(loaded, 'the stand loaded')
+
+    def test_a_name_another_tab_made_meanwhile_is_not_written_over(self):
+        # The other tab's save lands between the game's last listing and its
+        # write, in a transaction of its own.
+        self.page.open(self.url())
+        self.js('const store = Module.zomperPage.storeSave;'
+                'Module.zomperPage.storeSave = async (...args) => {'
+                '  if (!window.otherSaved) {'
+                '    window.otherSaved = true;'
+                '    await new Promise((done) => { const r = indexedDB.open("/saves");'
+                '      r.onsuccess = () => { const tx = r.result.transaction(["FILE_DATA"], "readwrite");'
+                '        tx.objectStore("FILE_DATA").put({timestamp: new Date(), mode: 0o100644,'
+                '          contents: new Uint8Array([1, 2, 3])}, "/saves/nieuw.sav");'
+                '        tx.oncomplete = () => { r.result.close(); done(); }; }; });'
+                '  }'
+                '  return store(...args); };')
+        self.page.keys(' bewaar\nnieuw\n')
+        # Asked about as if it had been there; N keeps the other tab's save.
+        self.page.wait_for_text('Deze file bestaat al. Overschrijven ? (J/N)')
+        self.assertFalse(any('OK, uw huidige positie' in row for row in self.page.rows()))
+        self.page.keys('nander\n')
+        self.page.wait_for_text('OK, uw huidige positie is bewaard.')
+        kept = self.js(
+            'return new Promise((done) => { const r = indexedDB.open("/saves");'
+            '  r.onsuccess = () => { const g = r.result.transaction(["FILE_DATA"])'
+            '    .objectStore("FILE_DATA").get("/saves/nieuw.sav");'
+            '    g.onsuccess = () => done(Array.from(g.result.contents)); }; });')
+        self.assertEqual(kept, [1, 2, 3])
+
+    def test_a_connection_the_browser_closed_is_opened_again(self):
+        # Site data cleared with the tab open: the browser closes the page's
+        # connection to IndexedDB; the next save opens a new one.
+        self.page.open(self.url())
+        self.page.keys(' bewaar\neen\n')
+        self.page.wait_for_text('OK, uw huidige positie is bewaard.')
+        origin = self.base.rstrip('/')
+        self.cdp('Storage.clearDataForOrigin', {'origin': origin, 'storageTypes': 'indexeddb'})
+        time.sleep(0.5)
+        self.page.keys('bewaar\ntwee\n')
+        self.page.wait(lambda: sum('OK, uw huidige positie' in r for r in self.page.rows()) == 2,
+                       'the second save kept')
         self.page.keys('laad\n')
-        self.page.wait_for_text('Er zijn geen files te laden.')
+        self.page.wait_for_text('twee.sav')
 
     def test_two_tabs_never_lose_each_others_saves(self):
         driver = self.page.driver
@@ -1062,7 +1310,9 @@ class PageTest(unittest.TestCase):
         self.page.open(self.url())
         note = self.page.driver.find_element(By.ID, 'saves-note')
         self.page.wait(lambda: 'bewaart hier geen standen' in note.text, 'the note')
-        self.assertTrue(any('bewaart hier geen standen' in line for line in self.announcements()))
+        # Said once: by the note, a status region, and not by the log as well.
+        self.assertEqual(note.get_attribute('role'), 'status')
+        self.assertFalse(any('bewaart hier geen standen' in line for line in self.announcements()))
         # A save is refused, honestly, and can be downloaded at once.
         self.page.keys(' bewaar\nvol\n')
         self.page.wait_for_text('Helaas, de stand is NIET bewaard')
@@ -1134,7 +1384,7 @@ class PageTest(unittest.TestCase):
         os.unlink(os.path.join(site, 'zomper.wasm'))
         server = serve(site)
         try:
-            cases = [('the game missing', 'http://127.0.0.1:%d/' % server.server_port, None,
+            cases = [('the game missing', dutch('http://127.0.0.1:%d/' % server.server_port), None,
                       'zomper.wasm'),
                      ('no WebAssembly', self.url(), 'delete window.WebAssembly;', 'WebAssembly')]
             for what, url, script, said in cases:
@@ -1187,8 +1437,36 @@ class PageTest(unittest.TestCase):
         upload = driver.find_element(By.ID, 'upload').rect
         self.assertLessEqual(upload['width'] * upload['height'], 1, 'the browser\'s own picker')
         screen = driver.find_element(By.ID, 'screen')
-        self.assertEqual(screen.get_dom_attribute('role'), 'region')
+        self.assertEqual(screen.get_dom_attribute('role'), 'img')
         self.assertIn('Spelscherm', screen.get_dom_attribute('aria-label'))
+        self.assertEqual(self.js('return document.documentElement.lang'), 'nl')
+        self.assertEqual(self.js('return Module.arguments.slice(-2)'), ['--language', 'nl'])
+
+    def test_english_where_asked_and_the_switch_remembered(self):
+        driver = self.page.driver
+        state = ('return [document.documentElement.lang, Module.arguments.slice(-2),'
+                 '  document.querySelector("#keypad [data-key=f1]").textContent,'
+                 '  document.getElementById("language").textContent]')
+        self.page.open(self.base + '?seed=%d&lang=en' % SEED)
+        self.assertEqual(self.js(state), ['en', ['--language', 'en'], 'Map', 'Nederlands'])
+        self.assertEqual(self.js('return document.getElementById("update").textContent'),
+                         'New version: reload to update. Reload')
+        # The game's own yes is Y in English: the reading view's answers say so.
+        driver.find_element(By.ID, 'view').click()
+        self.page.keys(' quit\n')
+        self.page.wait(lambda: [b.text for b in self.answers()] == ['Y', 'N'], 'Y and N')
+        self.answers()[0].click()
+        self.page.wait(lambda: self.js('return zomper.ended()'), 'the end')
+        driver.find_element(By.ID, 'view').click()
+        # The switch starts the page again in the other language, and is kept.
+        driver.find_element(By.ID, 'language').click()
+        self.page.wait(lambda: 'lang=nl' in driver.current_url, 'the page again')
+        self.page.wait(lambda: self.js('return document.documentElement.lang') == 'nl', 'Dutch')
+        self.assertEqual(self.js(state), ['nl', ['--language', 'nl'], 'Kaart', 'English'])
+        driver.find_element(By.ID, 'language').click()
+        self.page.wait(lambda: 'lang=en' in driver.current_url, 'the page again')
+        self.page.open(self.base + '?seed=%d' % SEED)
+        self.assertEqual(self.js(state)[0], 'en')
 
     # -- the start -----------------------------------------------------------
 
@@ -1288,7 +1566,7 @@ class PageTest(unittest.TestCase):
         # Alone in a folder: nothing beside it to load.
         page_file = os.path.join(self.scratch, 'zomper.html')
         shutil.copy(os.path.join(BUILD_WEB, 'zomper.html'), page_file)
-        self.page.open('file://' + page_file + '?seed=%d' % SEED)
+        self.page.open(dutch('file://' + page_file + '?seed=%d' % SEED))
         # Nothing of the app to install: no manifest, no worker, no notice of versions.
         self.assertEqual(self.js('return document.querySelectorAll('
                                  '"link[rel=manifest], #update").length'), 0)

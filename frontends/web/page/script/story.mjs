@@ -1,0 +1,188 @@
+// The running text and the log.
+//
+// The game gives each line of its running text once, in order, and at every
+// wait what it waits for. The log (for screen readers, role="log") gets the
+// new lines at each wait, without the command the player typed, which the
+// player knows; the reading view shows them reflowed (paragraphs()).
+
+import { COLUMNS } from './screen.mjs';
+import { words } from './language.mjs';
+
+const STORY_LINES = 400;
+const LOG_ENTRIES = 50;
+
+// A line as a screen reader should hear it: frames and lines left out.
+export function spoken(row) {
+  return row.replace(/[\u2500-\u259f]/g, ' ').replace(/\s+/g, ' ').trim();
+}
+
+// The prompt the game asked before that a line begins with, followed by
+// what the player answered, or null: the player's own input.
+export function echoedPrompt(prompts, text) {
+  for (const prompt of prompts) {
+    if (text.startsWith(prompt) && text.length > prompt.length) return prompt;
+  }
+  return null;
+}
+
+// What the log says of a line that echoes the prompt `prompt` of a wait of
+// `kind`, where `unsaid` tells whether the prompt itself was not said yet
+// (its answer was typed ahead): the question, once; of the answer only a
+// key's (J or N), never a command or a name the player typed as text.
+export function echoSaid(line, prompt, kind, unsaid) {
+  if (kind === 'commandLine') return [];
+  const said = unsaid ? [spoken(prompt)] : [];
+  const answer = spoken(line.slice(prompt.length));
+  if (kind === 'key' && answer !== '') said.push(answer);
+  return said.filter((text) => text !== '');
+}
+
+// The lines of the running text ({kind, text, echo}) as paragraphs: lines
+// that the game broke because the next word did not fit are joined again,
+// so that the text flows at the width of the phone.
+export function paragraphsOf(lines) {
+  const out = [];
+  let previous = null;
+  for (const line of lines) {
+    if (line.kind === 'loadWindow') continue;
+    const words = line.text.split(' ');
+    const continues = previous !== null && line.kind === previous.kind &&
+      line.kind === 'text' && !line.echo && previous.text.trim() !== '' &&
+      line.text.trim() !== '' && previous.text.length + 1 + words[0].length > COLUMNS;
+    if (continues) {
+      out[out.length - 1].text += (previous.text.length >= COLUMNS ? '' : ' ') + line.text;
+    } else {
+      out.push({ kind: line.kind, echo: line.echo,
+                 text: line.kind === 'text' ? line.text : spoken(line.text) });
+    }
+    previous = line;
+  }
+  return out;
+}
+
+// The map's legend, from its rows: "T: Vuurtoren" for "T  = Vuurtoren".
+export function mapLegend(rows) {
+  const legend = [];
+  for (const row of rows) {
+    const entry = /(\S+) +=\s+(\S.*?)\s*$/.exec(row);
+    if (entry) legend.push(entry[1] + ': ' + entry[2]);
+  }
+  return legend;
+}
+
+// What the log says of the load window `w`, given the wait before it.
+export function choiceSaid(w, previous) {
+  const names = w.names || [];
+  const at = w.highlighted;
+  const name = at < 0 || at >= names.length ? words().noneChosen
+    : words().chosen(names[at].trim(), at + 1, names.length);
+  if (!previous || previous.kind !== 'choice') return words().choose(names.length) + ' ' + name;
+  return previous.highlighted !== w.highlighted ? name : null;
+}
+
+let logEl = null;
+const story = [];      // {kind, text, echo} of the reading view, oldest first
+let batch = [];        // lines since the last wait
+let lastWait = null;   // the wait the game last gave
+// The prompts the game asked and the kinds of their waits, learnt from the
+// waits and from the questions whose answers were typed ahead.
+const prompts = new Map();
+const unsaid = new Set();  // prompts asked with their answers typed ahead, not said yet
+let mapShown = false;
+
+export const storyLines = () => story;
+export const paragraphs = () => paragraphsOf(story);
+export const currentWait = () => lastWait;
+
+export function setUpLog(element) {
+  logEl = element;
+}
+
+// One entry in the log, with a list after its text if one is given.
+export function say(text, list = []) {
+  const paragraph = document.createElement('p');
+  paragraph.textContent = text;
+  let entry = paragraph;
+  if (list.length > 0) {
+    entry = document.createElement('div');
+    const items = document.createElement('ul');
+    for (const item of list) {
+      const li = document.createElement('li');
+      li.textContent = item;
+      items.appendChild(li);
+    }
+    entry.appendChild(paragraph);
+    entry.appendChild(items);
+  }
+  logEl.appendChild(entry);
+  while (logEl.childNodes.length > LOG_ENTRIES) logEl.removeChild(logEl.firstChild);
+}
+
+// A prompt the game asked at a wait of `kind`.
+function learnPrompt(kind, prompt) {
+  if (prompt && prompt.trim() !== '') prompts.set(prompt.trimEnd(), kind);
+}
+
+// A prompt the game asked whose answer was typed already: no wait said it.
+export function asked(kind, prompt) {
+  learnPrompt(kind, prompt);
+  if (prompt && prompt.trim() !== '') unsaid.add(prompt.trimEnd());
+}
+
+// A line of the game's running text, of the kind the game gives it: the
+// lines of what the player typed (a command, an answer) are the player's
+// own; a line still open at a wait comes again complete, and is taken then.
+export function text(kind, line) {
+  if (kind === 'open') return;
+  const echo = kind === 'command' || kind === 'answer';
+  const prompt = kind === 'answer' ? echoedPrompt(prompts.keys(), String(line)) : null;
+  batch.push({ kind: echo ? 'text' : kind, text: String(line), echo: echo, prompt: prompt });
+}
+
+// The lines since the last wait, to the log and the story; the prompt or the
+// load window of the wait `w`, if one is given (null at the end), to the log.
+// Whether the map is shown now.
+export function flush(w) {
+  const lines = batch;
+  batch = [];
+  const spokenLines = [];
+  let map = false;
+  const mapRows = [];
+  for (const line of lines) {
+    if (line.kind === 'map') {
+      map = true;
+      mapRows.push(line.text);
+      continue;
+    }
+    story.push({ kind: line.kind, text: line.text, echo: line.echo });
+    if (line.kind === 'loadWindow') continue;
+    if (line.echo) {
+      if (line.prompt !== null) {
+        spokenLines.push(...echoSaid(line.text, line.prompt, prompts.get(line.prompt),
+                                     unsaid.delete(line.prompt)));
+      }
+      continue;
+    }
+    const textOf = spoken(line.text);
+    if (textOf !== '') spokenLines.push(textOf);
+  }
+  if (map && !mapShown) spokenLines.push(words().map);
+  if (!map && mapShown) spokenLines.push(words().mapGone);
+  const previous = lastWait;
+  if (w) lastWait = w;
+  if (w && w.kind !== 'choice') learnPrompt(w.kind, w.prompt);
+  if (!w) {
+    // the program has ended
+  } else if (w.kind === 'choice') {
+    const said = choiceSaid(w, previous);
+    if (said !== null) spokenLines.push(said);
+  } else if (w.kind !== 'commandLine' && w.prompt && w.prompt.trim() !== '' &&
+             !(previous && previous.kind === w.kind && previous.prompt === w.prompt)) {
+    spokenLines.push(spoken(w.prompt));
+  }
+  const legend = map && !mapShown ? mapLegend(mapRows) : [];
+  if (spokenLines.length > 0) say(spokenLines.join('\n'), legend);
+  while (story.length > STORY_LINES) story.shift();
+  mapShown = map;
+  return map;
+}
