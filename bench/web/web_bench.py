@@ -359,9 +359,13 @@ def main():
         os.execvp('xvfb-run', ['xvfb-run', '-a', sys.executable] + sys.argv)
 
     site = os.path.join(args.build, 'site')
-    files = sorted(f for f in os.listdir(site) if not f.startswith('icon'))
+    # A first visit in Dutch: neither the icons (only an installing browser
+    # asks for them) nor the English file (only an English game fetches it).
+    english = 'zomper-en.cat'
+    files = sorted(f for f in os.listdir(site) if not f.startswith('icon') and f != english)
     raw = sum(os.path.getsize(os.path.join(site, f)) for f in files)
     packed = {f: gzip_size(os.path.join(site, f)) for f in files}
+    english_packed = gzip_size(os.path.join(site, english))
     icons = sum(os.path.getsize(os.path.join(site, f)) for f in os.listdir(site)
                 if f.startswith('icon'))
 
@@ -407,11 +411,12 @@ def main():
 
     print('# %d loads, %d keys; %s' % (args.runs, args.keys,
                                        '; '.join(r['version'] for r in results.values())))
-    print('transfer of a first visit (build-web/site/ without the icons), gzip -9: %.1f KB '
-          '(%s; %.1f KB raw); goal <= 100 KB; the icons %.1f KB'
+    print('transfer of a first visit (build-web/site/ without the icons and the English), '
+          'gzip -9: %.1f KB (%s; %.1f KB raw); goal <= 100 KB; an English game %.1f KB more; '
+          'the icons %.1f KB'
           % (sum(packed.values()) / 1000,
              ' + '.join('%s %.1f' % (f, s / 1000) for f, s in packed.items()), raw / 1000,
-             icons / 1000))
+             english_packed / 1000, icons / 1000))
     print()
     print('| engine | largest contentful paint (median; min-max) | one-word page | ratio '
           '| the game started | a key to its echo painted (median; max) |%s'

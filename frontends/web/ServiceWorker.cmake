@@ -3,7 +3,7 @@
 # version made from their contents, so that every build that changes one of
 # them is a new worker.
 #
-#   cmake -DSITE=dir -DTEMPLATE=page/sw.js -DFILES=./,zomper.js,... -P ServiceWorker.cmake
+#   cmake -DSITE=dir -DTEMPLATE=page/sw.js -DFILES=./,zomper.js,... -DESBUILD=esbuild -P ServiceWorker.cmake
 string(REPLACE "," ";" FILES "${FILES}")
 set(contents "")
 set(listed "")
@@ -22,4 +22,12 @@ endforeach()
 string(SHA256 version "${contents}")
 string(SUBSTRING ${version} 0 16 ZOMPER_VERSION)
 set(ZOMPER_FILES ${listed})
-configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)
+configure_file(${TEMPLATE} ${SITE}/sw.full.js @ONLY)
+# Minified like the page's script (ESBUILD: esbuild), so that its comments
+# are not sent to the players.
+execute_process(COMMAND ${ESBUILD} --minify ${SITE}/sw.full.js --outfile=${SITE}/sw.js --log-level=warning
+  RESULT_VARIABLE minified)
+file(REMOVE ${SITE}/sw.full.js)
+if(NOT minified EQUAL 0)
+  message(FATAL_ERROR "esbuild cannot minify sw.js")
+endif()

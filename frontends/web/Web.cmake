@@ -83,6 +83,8 @@ set(ZOMPER_PAGE ${ZOMPER_WEB_DIR}/page/index.html ${ZOMPER_WEB_DIR}/page/zomper.
     ${ZOMPER_WEB_DIR}/page/first-screen.html)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZOMPER_PAGE})
 file(READ ${ZOMPER_WEB_DIR}/page/index.html zomper_shell)
+# The shell's comments are for its readers, not for the players' transfer.
+string(REGEX REPLACE "<!--([^-]|-[^-])*-->\n?" "" zomper_shell "${zomper_shell}")
 # Puts `replacement` where the shell has `anchor`, which it must have.
 function(zomper_shell_put anchor replacement)
   string(FIND "${zomper_shell}" "${anchor}" at)
@@ -92,7 +94,14 @@ function(zomper_shell_put anchor replacement)
   string(REPLACE "${anchor}" "${replacement}" put "${zomper_shell}")
   set(zomper_shell "${put}" PARENT_SCOPE)
 endfunction()
-file(READ ${ZOMPER_WEB_DIR}/page/zomper.css zomper_style)
+# The style goes in minified by esbuild: its comments and blanks are for
+# its readers, not for the players' transfer.
+execute_process(COMMAND ${ZOMPER_ESBUILD} --minify --loader=css
+  INPUT_FILE ${ZOMPER_WEB_DIR}/page/zomper.css OUTPUT_VARIABLE zomper_style
+  RESULT_VARIABLE zomper_style_result ERROR_VARIABLE zomper_style_error)
+if(NOT zomper_style_result EQUAL 0)
+  message(FATAL_ERROR "esbuild cannot minify page/zomper.css: ${zomper_style_error}")
+endif()
 zomper_shell_put("<link rel=\"stylesheet\" href=\"zomper.css\">" "<style>\n${zomper_style}</style>")
 # The title as the game draws it first (page/first-screen.html, one row a
 # line there; a test keeps it equal to the game's), so that the page shows it
@@ -139,9 +148,9 @@ function(zomper_web_site name dir)
   set_target_properties(${name} PROPERTIES OUTPUT_NAME zomper SUFFIX .html
     RUNTIME_OUTPUT_DIRECTORY ${out}
     LINK_DEPENDS "${ZOMPER_WEB_LINK_DEPENDS};${ZOMPER_WEB_DIR}/page/start.js")
-  # The icons are not among them: an installed app has its own copy. The
-  # English is, so that an English game plays without a network too.
-  set(kept ./ zomper.js zomper.wasm manifest.webmanifest zomper-en.cat)
+  # The icons are not among them: an installed app has its own copy. Nor is
+  # the English: the worker keeps it once an English game has fetched it.
+  set(kept ./ zomper.js zomper.wasm manifest.webmanifest)
   string(REPLACE ";" "," kept "${kept}")
   add_custom_command(
     OUTPUT ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm ${site}/sw.js
@@ -152,7 +161,7 @@ function(zomper_web_site name dir)
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest ${zomper_icon_paths} ${ZOMPER_ENGLISH_FILE}
       ${site}
     COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${ZOMPER_WEB_DIR}/page/sw.js
-      "-DFILES=${kept}" -P ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
+      "-DFILES=${kept}" -DESBUILD=${ZOMPER_ESBUILD} -P ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
     DEPENDS ${name} ${zomper_icon_paths} ${ZOMPER_ENGLISH_FILE}
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest
       ${ZOMPER_WEB_DIR}/page/sw.js ${ZOMPER_WEB_DIR}/ServiceWorker.cmake

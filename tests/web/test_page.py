@@ -23,6 +23,7 @@ and say so; a download is read there from the link the page clicks.
 import base64
 import collections
 import functools
+import gzip
 import http.server
 import os
 import re
@@ -1447,8 +1448,12 @@ class PageTest(unittest.TestCase):
         state = ('return [document.documentElement.lang, Module.arguments.slice(-2),'
                  '  document.querySelector("#keypad [data-key=f1]").textContent,'
                  '  document.getElementById("language").textContent]')
+        QuietHandler.requests.clear()
         self.page.open(self.base + '?seed=%d&lang=en' % SEED)
         self.assertEqual(self.js(state), ['en', ['--language', 'en'], 'Map', 'Nederlands'])
+        # The game's own texts come from the English file the site fetches.
+        self.page.wait_for_text('Welcome to ....')
+        self.assertEqual(QuietHandler.requests['/zomper-en.cat'], 1)
         self.assertEqual(self.js('return document.getElementById("update").textContent'),
                          'New version: reload to update. Reload')
         # The game's own yes is Y in English: the reading view's answers say so.
@@ -1469,6 +1474,23 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.js(state)[0], 'en')
 
     # -- the start -----------------------------------------------------------
+
+    def test_a_dutch_first_visit_stays_within_100_kb_and_fetches_no_english(self):
+        QuietHandler.requests.clear()
+        self.page.open(self.url())
+        self.page.keys(' kijk\n')
+        self.page.wait_for_text('U bent bij de vuurtoren.')
+        self.assertEqual(QuietHandler.requests['/zomper-en.cat'], 0)
+        # What a first visit loads of the page players get (site/, whichever
+        # build this run plays), gzip -9 as a host would send it; the icons
+        # only an installing browser asks for.
+        site = os.path.join(BUILD_WEB, 'site')
+        loaded = ['index.html', 'manifest.webmanifest', 'sw.js', 'zomper.js', 'zomper.wasm']
+        sizes = {}
+        for name in loaded:
+            with open(os.path.join(site, name), 'rb') as f:
+                sizes[name] = len(gzip.compress(f.read(), compresslevel=9))
+        self.assertLessEqual(sum(sizes.values()), 100_000, sizes)
 
     def test_the_wasm_is_fetched_once_whatever_type_it_is_served_as(self):
         # A host that does not know the type serves it as bytes: the page
@@ -1535,12 +1557,15 @@ class PageTest(unittest.TestCase):
             self.assertFalse(notice.is_displayed(), 'a first visit is no new version')
             self.js('window.__stillHere = true;')
             # A new build deployed: its page and so its worker differ.
-            for name, old, new in [('index.html', '<main>', '<main data-build="2">'),
-                                   ('sw.js', "const VERSION = '", "const VERSION = '2")]:
+            # (The worker is minified: its version is VERSION="..." there.)
+            for name, old, new in [('index.html', r'<main>', '<main data-build="2">'),
+                                   ('sw.js', r'(VERSION\s*=\s*["\'])', r'\g<1>2')]:
                 with open(os.path.join(site, name), encoding='utf-8') as f:
                     text = f.read()
+                changed = re.sub(old, new, text, count=1)
+                self.assertNotEqual(changed, text, name)
                 with open(os.path.join(site, name), 'w', encoding='utf-8') as f:
-                    f.write(text.replace(old, new, 1))
+                    f.write(changed)
             self.js('navigator.serviceWorker.getRegistration().then((r) => r.update());')
             self.page.wait(notice.is_displayed, 'the notice of a new version')
             self.assertIn('Nieuwe versie: herlaad om bij te werken', notice.text)

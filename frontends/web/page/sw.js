@@ -31,14 +31,21 @@ self.addEventListener('activate', (event) => {
 
 // The page itself is the folder or its index.html, with any query (?seed=);
 // the rest by its own address. What the cache lacks comes from the network.
+// The English (zomper-en.cat) is kept once an English game has fetched it, so
+// that it plays without a network too, while a Dutch game never loads it.
 const scope = new URL(self.registration.scope);
+const KEPT_WHEN_FETCHED = [scope.pathname + 'zomper-en.cat'];
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   const url = new URL(request.url);
   if (request.method !== 'GET' || url.origin !== scope.origin) return;
   const page = request.mode === 'navigate' &&
     (url.pathname === scope.pathname || url.pathname === scope.pathname + 'index.html');
-  event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(page ? './' : request, { ignoreSearch: page }))
-    .then((kept) => kept || fetch(request)));
+  event.respondWith(caches.open(CACHE).then((cache) =>
+    cache.match(page ? './' : request, { ignoreSearch: page }).then((kept) => kept ||
+      fetch(request).then((response) => {
+        if (response.ok && KEPT_WHEN_FETCHED.includes(url.pathname))
+          cache.put(request, response.clone());
+        return response;
+      }))));
 });
