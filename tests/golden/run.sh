@@ -3,17 +3,20 @@
 # for byte with the output checked in beside its input (README, "Golden runs").
 #
 #   run.sh ZOMPER [NAME...]            compare; every NAME.cmd of this folder when none is named
-#   run.sh --update ZOMPER [NAME...]   write NAME.out (and NAME.transcript) from the program
+#   run.sh --update ZOMPER [NAME...]   write NAME.out, NAME.err and NAME.transcript from the program
 #
 # NAME.cmd is the input: one typed line per line, byte for byte, blanks
 # included (an empty line is Enter); lines that begin with '#' are comments and
-# are not typed. Its first line is "#args: OPTIONS", the program's options.
+# are not typed. Its first line is "#args: OPTIONS", the program's options;
+# each further "#args:" line starts the program again, with the lines after
+# it as input, and "#status: N", "#stdin: PATH", "#stdout: PATH" below an
+# "#args:" line give that start's exit status (else 0) and redirections.
 # Each run plays in a fresh empty directory (the saves go there) with the
-# typed lines on standard input. It must end with status 0 and nothing on
-# standard error, and its standard output must equal NAME.out. The saves in
-# saves/NAME/ are in the run's directory from the start. When OPTIONS
-# hold "--transcript FILE", FILE without its dated header line must equal
-# NAME.transcript.
+# typed lines on standard input. Its standard output must equal NAME.out and
+# its standard error NAME.err (empty where there is none). The saves in
+# saves/NAME/ are in the run's directory from the start. When a run of one
+# start has "--transcript FILE" among its options, FILE without its dated
+# header line must equal NAME.transcript.
 set -u
 
 update=0
@@ -87,15 +90,6 @@ for name in "${names[@]}"; do
         fail "$name" "the first line of $name.cmd is not \"#args: OPTIONS\""
         continue
     fi
-    read -r -a args <<<"${first#\#args: }"
-
-    transcript=
-    for ((i = 0; i < ${#args[@]}; ++i)); do
-        case ${args[i]} in
-        --transcript) transcript=${args[i + 1]:-} ;;
-        --transcript=*) transcript=${args[i]#--transcript=} ;;
-        esac
-    done
 
     run="$work/$name"
     mkdir -p "$run/dir"
@@ -105,16 +99,84 @@ for name in "${names[@]}"; do
     if [ -d "$saves" ]; then
         cp "$saves"/*.sav "$run/dir/"
     fi
-    grep -v '^#' "$cmd" >"$run/input"
-    (cd "$run/dir" && timeout 120 "$bin" "${args[@]}" <"$run/input" >"$run/stdout" 2>"$run/stderr")
-    status=$?
-    if [ $status != 0 ] || [ -s "$run/stderr" ]; then
-        fail "$name" "exit status $status (0 expected), on stderr:"
-        head -n 20 "$run/stderr"
-        [ $update = 1 ] && continue  # nothing is written from a run that failed
-    fi
-    check "$name" "$here/$name.out" "$run/stdout"
 
+    # Splits the .cmd into its program starts: each "#args:" line begins one,
+    # the lines up to the next are its input ($run/input.N) and its settings
+    # (#status, #stdin, #stdout; $run/settings.N).
+    starts=0
+    while IFS= read -r line || [ -n "$line" ]; do
+        case $line in
+        '#args: '*)
+            starts=$((starts + 1))
+            printf '%s\n' "$line" >"$run/settings.$starts"
+            : >"$run/input.$starts"
+            ;;
+        '#status: '* | '#stdin: '* | '#stdout: '*) printf '%s\n' "$line" >>"$run/settings.$starts" ;;
+        '#'*) ;;
+        *) printf '%s\n' "$line" >>"$run/input.$starts" ;;
+        esac
+    done <"$cmd"
+
+    : >"$run/stdout"
+    : >"$run/stderr"
+    typed=0
+    broken=0
+    for ((n = 1; n <= starts; ++n)); do
+        setting() { sed -n "s/^#$1: //p" "$run/settings.$n" | tail -n 1; }
+        options=$(setting args)
+        expected=$(setting status)
+        expected=${expected:-0}
+        stdin=$(setting stdin)
+        stdout=$(setting stdout)
+        # The options are split as the shell splits words, quotes included.
+        eval "args=($options)"
+        # With several starts, each one's output and messages follow a line
+        # that names its options.
+        if [ "$starts" -gt 1 ]; then
+            echo "#args: $options" >>"$run/stdout"
+            echo "#args: $options" >>"$run/stderr"
+        fi
+        (
+            cd "$run/dir" || exit 125
+            exec <"${stdin:-$run/input.$n}"
+            if [ -n "$stdout" ]; then
+                exec >"$stdout"
+            else
+                exec >>"$run/stdout"
+            fi
+            exec timeout 120 "$bin" "${args[@]}" 2>>"$run/stderr"
+        )
+        status=$?
+        if [ "$status" != "$expected" ]; then
+            fail "$name" "exit status $status ($expected expected) for \"$options\", on stderr:"
+            tail -n 20 "$run/stderr"
+            broken=1
+        fi
+        typed=$((typed + $(wc -l <"$run/input.$n")))
+    done
+    [ $update = 1 ] && [ $broken = 1 ] && continue  # nothing is written from a run that failed
+
+    check "$name" "$here/$name.out" "$run/stdout"
+    # Standard error must equal NAME.err, or be empty where there is none.
+    if [ -s "$run/stderr" ] || [ -f "$here/$name.err" ]; then
+        if [ $update = 1 ] && [ ! -s "$run/stderr" ]; then
+            rm -f "$here/$name.err"
+            echo "removed: $name.err"
+        else
+            check "$name" "$here/$name.err" "$run/stderr"
+        fi
+    fi
+
+    # The transcript of a run with one start.
+    transcript=
+    if [ "$starts" = 1 ]; then
+        for ((i = 0; i < ${#args[@]}; ++i)); do
+            case ${args[i]} in
+            --transcript) transcript=${args[i + 1]:-} ;;
+            --transcript=*) transcript=${args[i]#--transcript=} ;;
+            esac
+        done
+    fi
     if [ -n "$transcript" ]; then
         file="$run/dir/$transcript"
         header='^=== zomper, [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2} ===$'
@@ -127,7 +189,7 @@ for name in "${names[@]}"; do
             check "$name" "$here/$name.transcript" "$run/transcript"
         fi
     fi
-    [ $update = 1 ] || echo "ran: $name ($(wc -l <"$run/input") lines typed)"
+    [ $update = 1 ] || echo "ran: $name ($typed lines typed)"
 done
 
 if [ $failures -gt 0 ]; then
