@@ -129,6 +129,7 @@ for name in "${names[@]}"; do
         stdin=$(setting stdin)
         stdout=$(setting stdout)
         # The options are split as the shell splits words, quotes included.
+        args=()
         eval "args=($options)"
         # With several starts, each one's output and messages follow a line
         # that names its options.
