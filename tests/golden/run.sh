@@ -131,12 +131,9 @@ for name in "${names[@]}"; do
         # The options are split as the shell splits words, quotes included.
         args=()
         eval "args=($options)"
-        # With several starts, each one's output and messages follow a line
-        # that names its options.
-        if [ "$starts" -gt 1 ]; then
-            echo "#args: $options" >>"$run/stdout"
-            echo "#args: $options" >>"$run/stderr"
-        fi
+        # Each start after the first writes its output, and its messages if
+        # it has any, after a line that names its options.
+        [ "$n" -gt 1 ] && echo "#args: $options" >>"$run/stdout"
         (
             cd "$run/dir" || exit 125
             exec <"${stdin:-$run/input.$n}"
@@ -145,12 +142,16 @@ for name in "${names[@]}"; do
             else
                 exec >>"$run/stdout"
             fi
-            exec timeout 120 "$bin" "${args[@]}" 2>>"$run/stderr"
+            exec timeout 120 "$bin" "${args[@]}" 2>"$run/messages"
         )
         status=$?
+        if [ -s "$run/messages" ]; then
+            [ "$n" -gt 1 ] && echo "#args: $options" >>"$run/stderr"
+            cat "$run/messages" >>"$run/stderr"
+        fi
         if [ "$status" != "$expected" ]; then
             fail "$name" "exit status $status ($expected expected) for \"$options\", on stderr:"
-            tail -n 20 "$run/stderr"
+            tail -n 20 "$run/messages"
             broken=1
         fi
         typed=$((typed + $(wc -l <"$run/input.$n")))
