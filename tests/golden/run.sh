@@ -94,10 +94,11 @@ for name in "${names[@]}"; do
     run="$work/$name"
     mkdir -p "$run/dir"
     # The saved games a run starts from or loads: saves/NAME/ (for NAME.en,
-    # those of NAME), copied into its directory.
+    # those of NAME), copied into its directory, with any directories and
+    # symbolic links among them as they are.
     saves="$here/saves/${name%.en}"
     if [ -d "$saves" ]; then
-        cp "$saves"/*.sav "$run/dir/"
+        cp -R "$saves"/. "$run/dir/"
     fi
 
     # Splits the .cmd into its program starts: each "#args:" line begins one,
