@@ -40,3 +40,11 @@ kijk
 #args: --plain --seed 1
 #stdin: .
 #status: 1
+#args: --help
+#stdout: <.
+#status: 1
+#args: --plain --seed 1
+#stdout: |
+#status: 1
+
+kijk

@@ -40,3 +40,11 @@ look
 #args: --language en --plain --seed 1
 #stdin: .
 #status: 1
+#args: --language en --help
+#stdout: <.
+#status: 1
+#args: --language en --plain --seed 1
+#stdout: |
+#status: 1
+
+look

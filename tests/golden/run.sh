@@ -10,7 +10,9 @@
 # are not typed. Its first line is "#args: OPTIONS", the program's options;
 # each further "#args:" line starts the program again, with the lines after
 # it as input, and "#status: N", "#stdin: PATH", "#stdout: PATH" below an
-# "#args:" line give that start's exit status (else 0) and redirections.
+# "#args:" line give that start's exit status (else 0) and redirections
+# ("#stdout: <PATH" opens PATH for reading only, "#stdout: |" is a pipe
+# that nobody reads).
 # Each run plays in a fresh empty directory (the saves go there) with the
 # typed lines on standard input. Its standard output must equal NAME.out and
 # its standard error NAME.err (empty where there is none). The saves in
@@ -138,11 +140,16 @@ for name in "${names[@]}"; do
         (
             cd "$run/dir" || exit 125
             exec <"${stdin:-$run/input.$n}"
-            if [ -n "$stdout" ]; then
-                exec >"$stdout"
-            else
-                exec >>"$run/stdout"
-            fi
+            case $stdout in
+            '') exec >>"$run/stdout" ;;
+            '<'*) exec 1<"${stdout#<}" ;; # open for reading only
+            '|')
+                # A pipe whose reading end is closed: the reader has gone.
+                # shellcheck disable=SC2094 # the pipe is opened twice on purpose
+                mkfifo "$run/pipe" && exec 3<>"$run/pipe" 1>"$run/pipe" 3<&- && rm "$run/pipe"
+                ;;
+            *) exec >"$stdout" ;;
+            esac
             exec timeout 120 "$bin" "${args[@]}" 2>"$run/messages"
         )
         status=$?
