@@ -48,3 +48,9 @@ kijk
 #status: 1
 
 kijk
+#args: --plain --seed 1
+#stdout: groot
+#limit: 1
+#status: 1
+
+kijk

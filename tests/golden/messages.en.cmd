@@ -48,3 +48,9 @@ look
 #status: 1
 
 look
+#args: --language en --plain --seed 1
+#stdout: groot
+#limit: 1
+#status: 1
+
+look

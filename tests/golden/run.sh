@@ -9,10 +9,11 @@
 # included (an empty line is Enter); lines that begin with '#' are comments and
 # are not typed. Its first line is "#args: OPTIONS", the program's options;
 # each further "#args:" line starts the program again, with the lines after
-# it as input, and "#status: N", "#stdin: PATH", "#stdout: PATH" below an
-# "#args:" line give that start's exit status (else 0) and redirections
-# ("#stdout: <PATH" opens PATH for reading only, "#stdout: |" is a pipe
-# that nobody reads).
+# it as input. Below an "#args:" line, "#status: N" gives that start's exit
+# status (else 0), "#stdin: PATH" and "#stdout: PATH" its redirections
+# ("#stdout: <PATH" opens PATH for reading only, "#stdout: |" is a pipe that
+# nobody reads), "#limit: N" the largest file it may write, in blocks of 1024
+# bytes.
 # Each run plays in a fresh empty directory (the saves go there) with the
 # typed lines on standard input. Its standard output must equal NAME.out and
 # its standard error NAME.err (empty where there is none). The saves in
@@ -105,7 +106,7 @@ for name in "${names[@]}"; do
 
     # Splits the .cmd into its program starts: each "#args:" line begins one,
     # the lines up to the next are its input ($run/input.N) and its settings
-    # (#status, #stdin, #stdout; $run/settings.N).
+    # (#status, #stdin, #stdout, #limit; $run/settings.N).
     starts=0
     while IFS= read -r line || [ -n "$line" ]; do
         case $line in
@@ -114,7 +115,7 @@ for name in "${names[@]}"; do
             printf '%s\n' "$line" >"$run/settings.$starts"
             : >"$run/input.$starts"
             ;;
-        '#status: '* | '#stdin: '* | '#stdout: '*) printf '%s\n' "$line" >>"$run/settings.$starts" ;;
+        '#status: '* | '#stdin: '* | '#stdout: '* | '#limit: '*) printf '%s\n' "$line" >>"$run/settings.$starts" ;;
         '#'*) ;;
         *) printf '%s\n' "$line" >>"$run/input.$starts" ;;
         esac
@@ -131,6 +132,7 @@ for name in "${names[@]}"; do
         expected=${expected:-0}
         stdin=$(setting stdin)
         stdout=$(setting stdout)
+        limit=$(setting limit)
         # The options are split as the shell splits words, quotes included.
         args=()
         eval "args=($options)"
@@ -150,6 +152,9 @@ for name in "${names[@]}"; do
                 ;;
             *) exec >"$stdout" ;;
             esac
+            if [ -n "$limit" ]; then
+                ulimit -f "$limit" || exit 125
+            fi
             exec timeout 120 "$bin" "${args[@]}" 2>"$run/messages"
         )
         status=$?
