@@ -619,8 +619,9 @@ def coverage(root):
     golden = os.path.join(root, "tests", "golden")
     runs = {"nl": "", "en": ""}
     for name in sorted(os.listdir(golden)):
-        if name.endswith(".out"):
-            lang = "en" if name.endswith(".en.out") else "nl"
+        # What a run writes on standard output and on standard error.
+        if name.endswith((".out", ".err")):
+            lang = "en" if name.endswith((".en.out", ".en.err")) else "nl"
             runs[lang] += open(os.path.join(golden, name), encoding="utf-8").read()
     faults = []
     entries = read_po(os.path.join(root, "po", "en.po"))

@@ -3,17 +3,23 @@
 # for byte with the output checked in beside its input (README, "Golden runs").
 #
 #   run.sh ZOMPER [NAME...]            compare; every NAME.cmd of this folder when none is named
-#   run.sh --update ZOMPER [NAME...]   write NAME.out (and NAME.transcript) from the program
+#   run.sh --update ZOMPER [NAME...]   write NAME.out, NAME.err and NAME.transcript from the program
 #
 # NAME.cmd is the input: one typed line per line, byte for byte, blanks
 # included (an empty line is Enter); lines that begin with '#' are comments and
-# are not typed. Its first line is "#args: OPTIONS", the program's options.
+# are not typed. Its first line is "#args: OPTIONS", the program's options;
+# each further "#args:" line starts the program again, with the lines after
+# it as input. Below an "#args:" line, "#status: N" gives that start's exit
+# status (else 0), "#stdin: PATH" and "#stdout: PATH" its redirections
+# ("#stdout: <PATH" opens PATH for reading only, "#stdout: |" is a pipe that
+# nobody reads), "#limit: N" the largest file it may write, in blocks of 1024
+# bytes.
 # Each run plays in a fresh empty directory (the saves go there) with the
-# typed lines on standard input. It must end with status 0 and nothing on
-# standard error, and its standard output must equal NAME.out. The saves in
-# saves/NAME/ are in the run's directory from the start. When OPTIONS
-# hold "--transcript FILE", FILE without its dated header line must equal
-# NAME.transcript.
+# typed lines on standard input. Its standard output must equal NAME.out and
+# its standard error NAME.err (empty where there is none). The saves in
+# saves/NAME/ are in the run's directory from the start. When a run of one
+# start has "--transcript FILE" among its options, FILE without its dated
+# header line must equal NAME.transcript.
 set -u
 
 update=0
@@ -87,34 +93,105 @@ for name in "${names[@]}"; do
         fail "$name" "the first line of $name.cmd is not \"#args: OPTIONS\""
         continue
     fi
-    read -r -a args <<<"${first#\#args: }"
-
-    transcript=
-    for ((i = 0; i < ${#args[@]}; ++i)); do
-        case ${args[i]} in
-        --transcript) transcript=${args[i + 1]:-} ;;
-        --transcript=*) transcript=${args[i]#--transcript=} ;;
-        esac
-    done
 
     run="$work/$name"
     mkdir -p "$run/dir"
     # The saved games a run starts from or loads: saves/NAME/ (for NAME.en,
-    # those of NAME), copied into its directory.
+    # those of NAME), copied into its directory, with any directories and
+    # symbolic links among them as they are.
     saves="$here/saves/${name%.en}"
     if [ -d "$saves" ]; then
-        cp "$saves"/*.sav "$run/dir/"
+        cp -R "$saves"/. "$run/dir/"
     fi
-    grep -v '^#' "$cmd" >"$run/input"
-    (cd "$run/dir" && timeout 120 "$bin" "${args[@]}" <"$run/input" >"$run/stdout" 2>"$run/stderr")
-    status=$?
-    if [ $status != 0 ] || [ -s "$run/stderr" ]; then
-        fail "$name" "exit status $status (0 expected), on stderr:"
-        head -n 20 "$run/stderr"
-        [ $update = 1 ] && continue  # nothing is written from a run that failed
-    fi
-    check "$name" "$here/$name.out" "$run/stdout"
 
+    # Splits the .cmd into its program starts: each "#args:" line begins one,
+    # the lines up to the next are its input ($run/input.N) and its settings
+    # (#status, #stdin, #stdout, #limit; $run/settings.N).
+    starts=0
+    while IFS= read -r line || [ -n "$line" ]; do
+        case $line in
+        '#args: '*)
+            starts=$((starts + 1))
+            printf '%s\n' "$line" >"$run/settings.$starts"
+            : >"$run/input.$starts"
+            ;;
+        '#status: '* | '#stdin: '* | '#stdout: '* | '#limit: '*) printf '%s\n' "$line" >>"$run/settings.$starts" ;;
+        '#'*) ;;
+        *) printf '%s\n' "$line" >>"$run/input.$starts" ;;
+        esac
+    done <"$cmd"
+
+    : >"$run/stdout"
+    : >"$run/stderr"
+    typed=0
+    broken=0
+    for ((n = 1; n <= starts; ++n)); do
+        setting() { sed -n "s/^#$1: //p" "$run/settings.$n" | tail -n 1; }
+        options=$(setting args)
+        expected=$(setting status)
+        expected=${expected:-0}
+        stdin=$(setting stdin)
+        stdout=$(setting stdout)
+        limit=$(setting limit)
+        # The options are split as the shell splits words, quotes included.
+        args=()
+        eval "args=($options)"
+        # Each start after the first writes its output, and its messages if
+        # it has any, after a line that names its options.
+        [ "$n" -gt 1 ] && echo "#args: $options" >>"$run/stdout"
+        (
+            cd "$run/dir" || exit 125
+            exec <"${stdin:-$run/input.$n}"
+            case $stdout in
+            '') exec >>"$run/stdout" ;;
+            '<'*) exec 1<"${stdout#<}" ;; # open for reading only
+            '|')
+                # A pipe whose reading end is closed: the reader has gone.
+                # shellcheck disable=SC2094 # the pipe is opened twice on purpose
+                mkfifo "$run/pipe" && exec 3<>"$run/pipe" 1>"$run/pipe" 3<&- && rm "$run/pipe"
+                ;;
+            *) exec >"$stdout" ;;
+            esac
+            if [ -n "$limit" ]; then
+                ulimit -f "$limit" || exit 125
+            fi
+            exec timeout 120 "$bin" "${args[@]}" 2>"$run/messages"
+        )
+        status=$?
+        if [ -s "$run/messages" ]; then
+            [ "$n" -gt 1 ] && echo "#args: $options" >>"$run/stderr"
+            cat "$run/messages" >>"$run/stderr"
+        fi
+        if [ "$status" != "$expected" ]; then
+            fail "$name" "exit status $status ($expected expected) for \"$options\", on stderr:"
+            tail -n 20 "$run/messages"
+            broken=1
+        fi
+        typed=$((typed + $(wc -l <"$run/input.$n")))
+    done
+    [ $update = 1 ] && [ $broken = 1 ] && continue  # nothing is written from a run that failed
+
+    check "$name" "$here/$name.out" "$run/stdout"
+    # Standard error must equal NAME.err, or be empty where there is none.
+    if [ -s "$run/stderr" ] || [ -f "$here/$name.err" ]; then
+        if [ $update = 1 ] && [ ! -s "$run/stderr" ]; then
+            rm -f "$here/$name.err"
+            echo "removed: $name.err"
+        else
+            check "$name" "$here/$name.err" "$run/stderr"
+        fi
+    fi
+
+    # The transcript of a run with one start.
+    transcript=
+    if [ "$starts" = 1 ]; then
+        for ((i = 0; i < ${#args[@]}; ++i)); do
+            case ${args[i]} in
+            --transcript) transcript=${args[i + 1]:-} ;;
+            --transcript=*) transcript=${args[i]#--transcript=} ;;
+            esac
+        done
+    fi
     if [ -n "$transcript" ]; then
         file="$run/dir/$transcript"
         header='^=== zomper, [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2} ===$'
@@ -127,7 +204,7 @@ for name in "${names[@]}"; do
             check "$name" "$here/$name.transcript" "$run/transcript"
         fi
     fi
-    [ $update = 1 ] || echo "ran: $name ($(wc -l <"$run/input") lines typed)"
+    [ $update = 1 ] || echo "ran: $name ($typed lines typed)"
 done
 
 if [ $failures -gt 0 ]; then

@@ -766,3 +766,25 @@ wacht
 wacht
 stop
 j
+# Started from a saved game on the command line, where no turn passes first:
+# Dez Erova is still beside the player on the dijk, and given a spade
+#args: --plain --seed 1 k48.sav
+geef schep
+# and the manifest
+#args: --plain --seed 1 k48.sav
+geef manifest
+# The ghost longing for Sjuul sighs for him
+#args: --plain --seed 1 k37.sav
+wacht
+wacht
+# The warden's remarks at home
+#args: --plain --seed 3 k59.sav
+wacht
+wacht
+wacht
+# A number that is not in the load list
+#args: --plain --seed 1 k01.sav
+laad
+x
+99
+

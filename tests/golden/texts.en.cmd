@@ -767,3 +767,25 @@ wait
 wait
 quit
 y
+# Started from a saved game on the command line, where no turn passes first:
+# Dez Erova is still beside the player on the dijk, and given a spade
+#args: --plain --seed 1 --language en k48.sav
+give shovel
+# and the manifest
+#args: --plain --seed 1 --language en k48.sav
+give manifest
+# The ghost longing for Sjuul sighs for him
+#args: --plain --seed 1 --language en k37.sav
+wait
+wait
+# The warden's remarks at home
+#args: --plain --seed 3 --language en k59.sav
+wait
+wait
+wait
+# A number that is not in the load list
+#args: --plain --seed 1 --language en k01.sav
+load
+x
+99
+
