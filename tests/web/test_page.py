@@ -49,6 +49,7 @@ ENGINE = 'chromium'
 ENGINES = ('chromium', 'webkit')
 SITE = 'site'
 SITES = ('site', 'checked')
+PAGE_SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '../../frontends/web/page')
 SEED = 14  # a seed whose first day is short
 COLUMNS_SHOWN = 80
 
@@ -90,9 +91,9 @@ def serve(directory):
     return server
 
 
-def reference(keys, save_dir, seed=SEED):
+def reference(keys, save_dir, seed=SEED, language='nl'):
     """The rows and cursor of the headless game after `keys`, saves in save_dir."""
-    out = subprocess.run([REFERENCE, 'play', str(seed), save_dir], input=keys.encode(),
+    out = subprocess.run([REFERENCE, 'play', str(seed), save_dir, language], input=keys.encode(),
                          capture_output=True, check=True).stdout.decode()
     lines = out.split('\n')
     _, row, column, visible = lines[25].split()
@@ -377,6 +378,31 @@ class PageTest(unittest.TestCase):
         drawn = self.js('return document.getElementById("rows").innerHTML')
         self.assertEqual(shipped.group(1), drawn)
         title, _ = reference('', self.saves)
+        self.assertEqual(self.page.rows()[:23], title[:23])
+
+    def test_an_english_page_comes_with_the_english_title(self):
+        # The title the page comes with, seen where the game never starts (no
+        # zomper.wasm), and the same once the game has drawn it.
+        with open(os.path.join(PAGE_SOURCE, 'first-screen.en.html'), encoding='utf-8') as f:
+            english = f.read().replace('\n', '')
+        title, _ = reference('', self.saves, language='en')
+        site = os.path.join(self.scratch, 'site')
+        shutil.copytree(os.path.join(BUILD_WEB, SITE), site)
+        os.unlink(os.path.join(site, 'zomper.wasm'))
+        server = serve(site)
+        rows = 'return document.getElementById("rows").innerHTML'
+        try:
+            self.page.driver.get('http://127.0.0.1:%d/?lang=en' % server.server_port)
+            failure = self.page.driver.find_element(By.ID, 'failure')
+            self.page.wait(failure.is_displayed, 'the explanation')
+            self.assertEqual(self.js(rows), english)
+        finally:
+            server.shutdown()
+            server.server_close()
+        self.page.open(self.base + '?seed=%d&lang=en' % SEED)
+        self.page.wait(lambda: self.js(
+            'return performance.getEntriesByName("zomper-game-drawn").length > 0'), 'the game')
+        self.assertEqual(self.js(rows), english)
         self.assertEqual(self.page.rows()[:23], title[:23])
 
     def test_title_then_introduction_and_a_command_echoed_in_full(self):
@@ -1451,7 +1477,10 @@ class PageTest(unittest.TestCase):
         QuietHandler.requests.clear()
         self.page.open(self.base + '?seed=%d&lang=en' % SEED)
         self.assertEqual(self.js(state), ['en', ['--language', 'en'], 'Map', 'Nederlands'])
-        # The game's own texts come from the English file the site fetches.
+        # The game's own texts come from the English file the site fetches
+        # (the page comes with the English title before the game draws it).
+        self.page.wait(lambda: self.js(
+            'return performance.getEntriesByName("zomper-game-drawn").length > 0'), 'the game')
         self.page.wait_for_text('Welcome to ....')
         self.assertEqual(QuietHandler.requests['/zomper-en.cat'], 1)
         self.assertEqual(self.js('return document.getElementById("update").textContent'),
