@@ -1188,6 +1188,42 @@ class PageTest(unittest.TestCase):
         self.page.keys('\n')
         self.assertShowsLines(described(os.path.join(self.saves, 'spel.sav')))
 
+    def test_english_look_and_a_save_through_a_reload_and_load(self):
+        # In English throughout, as the terminal edition plays it with
+        # --language en: the title, a command, a save asked a name, and the
+        # save loaded again after a reload.
+        def same(keys, saves):
+            rows, cursor = reference(keys, saves, language='en')
+            shown_rows, shown_cursor = self.page.wait_for_screen(rows, cursor)
+            self.assertEqual(shown_rows, rows)
+            self.assertEqual(shown_cursor, cursor)
+        self.page.open(self.base + '?seed=%d&lang=en' % SEED)
+        self.page.wait(lambda: self.js(
+            'return performance.getEntriesByName("zomper-game-drawn").length > 0'), 'the game')
+        title, _ = reference('', self.saves, language='en')
+        self.assertEqual(self.page.rows()[:23], title[:23])
+        keys = ''
+        for step in [' ', 'look\n', 'south\n', 'save\n', 'game\n']:
+            keys += step
+            self.page.keys(step)
+            same(keys, tempfile.mkdtemp(dir=self.scratch))
+        self.assertTrue(self.rowsContain(['OK, your current position has been saved. Load it '
+                                          "with the command 'load'."]), self.page.rows())
+
+        # Loaded after a reload: south of the lighthouse again, not at its start.
+        self.page.driver.refresh()
+        self.page.wait(lambda: 'Welcome to ....' in self.page.rows()[1], 'the title')
+        self.page.wait(lambda: self.js(
+            'return performance.getEntriesByName("zomper-game-drawn").length > 0'), 'the game')
+        saved = tempfile.mkdtemp(dir=self.scratch)
+        reference(keys, saved, language='en')
+        keys = ''
+        for step in [' ', 'load\n', '\n']:
+            keys += step
+            self.page.keys(step)
+            same(keys, saved)
+        self.assertNotEqual(reference(' ', saved, language='en')[0][-8:], self.page.rows()[-8:])
+
     def test_a_save_from_the_terminal_uploads_and_loads(self):
         keys = self.first_sale_keys() + 'bewaar\nterm\n'
         reference(keys, self.saves)
