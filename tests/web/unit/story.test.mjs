@@ -11,11 +11,18 @@ const broken = (next) => 'x'.repeat(80 - next.length) + ' een';
 test('lines the game broke are joined into paragraphs, and nothing else is', () => {
   const word = 'vuurtoren';
   const first = broken(word);  // with a blank and `word` it would be 81 columns
+  const tight = 'x'.repeat(79 - word.length - 4) + ' een';  // room for `word`, not its blank
   const cases = [
     ['a broken line joins the next', [line(first), line(word + ' staat hier.')],
       [first + ' ' + word + ' staat hier.']],
     ['a full line joins without a blank', [line('y'.repeat(80)), line('verder')],
       ['y'.repeat(80) + 'verder']],
+    // A word with its blank one column too many for the rest of the row
+    // (after the row's own blank): the game broke the line; the same word
+    // alone, the last of its sentence, would have fit.
+    ['a word whose blank did not fit', [line(tight), line(word + ' staat.')],
+      [tight + ' ' + word + ' staat.']],
+    ['a last word that fitted', [line(tight), line(word)], [tight, word]],
     ['a short line stays a paragraph', [line('Kort.'), line(word)], ['Kort.', word]],
     ['a blank line ends a paragraph', [line(first), line(''), line(word)], [first, '', word]],
     ['a command echoed stays apart', [line(first), line(word, 'text', true)], [first, word]],

@@ -39,16 +39,20 @@ export function echoSaid(line, prompt, kind, unsaid) {
 
 // The lines of the running text ({kind, text, echo}) as paragraphs: lines
 // that the game broke because the next word did not fit are joined again,
-// so that the text flows at the width of the phone.
+// so that the text flows at the width of the phone. The game prints a
+// sentence word by word, each word with the blank after it but the last, and
+// a word that does not fit the rest of the row goes to the next; a line is
+// given without its trailing blank, which took a column all the same.
 export function paragraphsOf(lines) {
   const out = [];
   let previous = null;
   for (const line of lines) {
     if (line.kind === 'loadWindow') continue;
     const words = line.text.split(' ');
+    const wrapped = words[0].length + (words.length > 1 ? 1 : 0);
     const continues = previous !== null && line.kind === previous.kind &&
       line.kind === 'text' && !line.echo && previous.text.trim() !== '' &&
-      line.text.trim() !== '' && previous.text.length + 1 + words[0].length > COLUMNS;
+      line.text.trim() !== '' && previous.text.length + 1 + wrapped > COLUMNS;
     if (continues) {
       out[out.length - 1].text += (previous.text.length >= COLUMNS ? '' : ' ') + line.text;
     } else {
