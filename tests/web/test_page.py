@@ -638,6 +638,20 @@ class PageTest(unittest.TestCase):
                        'the loaded game')
         self.assertEqual(self.outside_viewport(), [])
 
+    def test_the_reading_view_joins_the_lines_the_print_rule_broke_and_no_others(self):
+        # The polder's text is written in lines of 77 columns, broken inside
+        # its sentences ("witte" | "halsvlek."); the room's exits stay a line
+        # of their own after the text's last full stop.
+        self.page.open(self.url())
+        self.page.driver.find_element(By.ID, 'view').click()
+        self.page.keys(' zuid\nzo\nzuid\nwest\nzuid\noost\noost\n')
+        self.page.wait(lambda: 'Polder de Eendracht' in self.story(), 'the polder')
+        paragraphs = self.story().split('\n')
+        self.assertTrue(any('donkere gans met een witte halsvlek. Behalve' in p
+                            for p in paragraphs), paragraphs)
+        self.assertTrue(any(p.startswith('U kunt ') and p.endswith('.') and len(p) < 77
+                            for p in paragraphs), paragraphs)
+
     def test_each_answer_of_the_reading_view_gives_its_key(self):
         # Tapped, each button the reading view offers is the key it stands
         # for: the game then shows what the terminal's shows after that key.
