@@ -82,7 +82,7 @@ void Screen::printCp437(std::string_view item) {
         return;
     const int left = page_.pendingWrap ? 0 : kColumns - page_.column + 1;
     if ((page_.column != 1 || page_.pendingWrap) && static_cast<int>(item.size()) > left)
-        newLine();
+        wrapLine();
     for (char c : item) putCell(static_cast<std::uint8_t>(c));
 }
 
@@ -138,7 +138,7 @@ void Screen::printNumber(int value) {
 
 void Screen::putCell(std::uint8_t ch) {
     if (page_.pendingWrap)
-        newLine();
+        wrapLine();
     page_.cells[index(page_.row, page_.column)] =
         Cell{ch, static_cast<std::uint8_t>(page_.fg), static_cast<std::uint8_t>(page_.bg)};
     if (page_.column == kColumns) {
@@ -160,6 +160,12 @@ void Screen::newLine() {
         page_.row = kTextRows;
     }
     touch();
+}
+
+void Screen::wrapLine() {
+    wrapping_ = true;
+    newLine();
+    wrapping_ = false;
 }
 
 void Screen::scrollTextUp() {

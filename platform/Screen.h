@@ -121,18 +121,25 @@ class Screen {
     class Observer {
       public:
         virtual ~Observer() = default;
-        // A line has ended on `row` (a line end, or the print rule wrapping),
-        // before the text scrolls for it.
+        // A line has ended on `row` (a line end, or the print rule wrapping:
+        // wrapping() tells which), before the text scrolls for it.
         virtual void lineEnded(const Screen& screen, int row) = 0;
         // Row 1 is about to scroll off the top; `row` holds its characters.
         virtual void scrollingOff(const Screen& screen, int row) = 0;
         // The page has been blanked (clear or text mode).
         virtual void cleared(const Screen& screen) = 0;
     };
+    // While observers are told of a line end: whether the print rule ended
+    // the line (an item that did not fit, a full row), not the game.
+    bool wrapping() const { return wrapping_; }
     void addObserver(Observer* observer);
     void removeObserver(Observer* observer);
 
   private:
+    // The print rule ends the line: newLine(), told as wrapping().
+    void wrapLine();
+    bool wrapping_ = false;
+
     // A page: its cells, the cursor and the current colours. The screen shows
     // page_; the second page is a copy, taken and given back whole.
     struct Page {

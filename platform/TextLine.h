@@ -25,6 +25,9 @@ struct TextLine {
     // on from there. 0 for a line that begins afresh, where an open line given
     // before and not ended is left as it is (the screen was cleared under it).
     std::size_t given = 0;
+    // The print rule ended the line, inside a sentence (a word that did not
+    // fit the rest of the row): the text goes on in the next line.
+    bool wrapped = false;
     friend bool operator==(const TextLine&, const TextLine&) = default;
 };
 

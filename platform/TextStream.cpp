@@ -98,7 +98,8 @@ void TextStream::lineEnded(const Screen& screen, int row) {
     if (!pictures_.empty() || row > Screen::kTextRows)
         return;
     TextLine line{.kind = input_.row == row ? input_.kind : TextKind::text,
-                  .text = screen.rowText(row)};
+                  .text = screen.rowText(row),
+                  .wrapped = screen.wrapping()};
     if (open_.row == row)
         line.given = givenPart(line.text);
     if (input_.row == row)

@@ -320,13 +320,17 @@ TEST(TextStream, EachLineOnceAsItEndsScrolledOffOrNot) {
     EXPECT_EQ(textsOf(lines), expected);
     EXPECT_TRUE(text.take().empty());  // nothing new, nothing given
 
-    // A row left by the print rule is a line of its own, and goes on from
-    // what it gave open.
+    // A row left by the print rule is a line of its own, marked as wrapped,
+    // and goes on from what it gave open; a full row goes on too; the line
+    // the game ends is not wrapped.
     screen.print(std::string(75, 'x'));
-    screen.printLine("kijk");
+    screen.print("kijk");
+    screen.print("y");
+    screen.printLine("z");
     EXPECT_EQ(text.take(),
-              (std::vector<TextLine>{{TextKind::text, "Wat nu ?", 8},
-                                     {TextKind::text, std::string(75, 'x') + "kijk", 0}}));
+              (std::vector<TextLine>{{TextKind::text, "Wat nu ?", 8, true},
+                                     {TextKind::text, std::string(75, 'x') + "kijky", 0, true},
+                                     {TextKind::text, "z", 0, false}}));
 
     // A line written over before it was taken counts as it stands last; a
     // cleared page is new from its top, its empty rows included.

@@ -80,7 +80,7 @@ set(ZOMPER_WEB_FRONTEND ${CMAKE_CURRENT_SOURCE_DIR}/WebMain.cpp)
 # shell here (one request fewer before the first frame); CMake reads the
 # files again when one changes.
 set(ZOMPER_PAGE ${ZOMPER_WEB_DIR}/page/index.html ${ZOMPER_WEB_DIR}/page/zomper.css
-    ${ZOMPER_WEB_DIR}/page/first-screen.html)
+    ${ZOMPER_WEB_DIR}/page/first-screen.html ${ZOMPER_WEB_DIR}/page/first-screen.en.html)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZOMPER_PAGE})
 file(READ ${ZOMPER_WEB_DIR}/page/index.html zomper_shell)
 # The shell's comments are for its readers, not for the players' transfer.
@@ -109,12 +109,33 @@ zomper_shell_put("<link rel=\"stylesheet\" href=\"zomper.css\">" "<style>\n${zom
 # keeps white space.
 file(READ ${ZOMPER_WEB_DIR}/page/first-screen.html zomper_first_screen)
 string(REPLACE "\n" "" zomper_first_screen "${zomper_first_screen}")
+# In English (page/first-screen.en.html) only a few rows differ: a small
+# script right behind the rows puts those in where the page will play in
+# English, by the rule of script/language.mjs, before the first paint.
+file(STRINGS ${ZOMPER_WEB_DIR}/page/first-screen.html zomper_rows_nl ENCODING UTF-8)
+file(STRINGS ${ZOMPER_WEB_DIR}/page/first-screen.en.html zomper_rows_en ENCODING UTF-8)
+set(zomper_english_rows "")
+set(row 0)
+foreach(english IN LISTS zomper_rows_en)
+  list(GET zomper_rows_nl ${row} dutch)
+  if(NOT english STREQUAL dutch)
+    string(REPLACE "\\" "\\\\" english "${english}")
+    string(REPLACE "'" "\\'" english "${english}")
+    string(APPEND zomper_english_rows "r[${row}].outerHTML='${english}';")
+  endif()
+  math(EXPR row "${row} + 1")
+endforeach()
+set(zomper_english_title "<script>(function(){var l=new URLSearchParams(location.search)\
+.get('lang'),s=null;try{s=localStorage.getItem('zomper-language')}catch(e){}if(l!='en'&&l!='nl')\
+l=s=='en'||s=='nl'?s:/^en(-|$)/i.test((navigator.languages||[])[0]||'')?'en':'nl';if(l=='en'){\
+var r=document.getElementById('rows').children;${zomper_english_rows}}})()</script>")
 zomper_shell_put("<div id=\"rows\"></div>" "<div id=\"rows\">${zomper_first_screen}</div>")
+zomper_shell_put("<input id=\"command\"" "${zomper_english_title}<input id=\"command\"")
 set(ZOMPER_SHELL ${CMAKE_CURRENT_BINARY_DIR}/shell.html)
 file(WRITE ${ZOMPER_SHELL}.new "${zomper_shell}")
 configure_file(${ZOMPER_SHELL}.new ${ZOMPER_SHELL} COPYONLY)  # touched only when it changed
 list(APPEND ZOMPER_WEB_LINK "SHELL:--shell-file ${ZOMPER_SHELL}" -sMINIFY_HTML=0)
-set(ZOMPER_WEB_LINK_DEPENDS ${ZOMPER_PAGE} ${ZOMPER_PAGE_SCRIPT}
+set(ZOMPER_WEB_LINK_DEPENDS ${ZOMPER_PAGE} ${ZOMPER_SHELL} ${ZOMPER_PAGE_SCRIPT}
     ${ZOMPER_WEB_DIR}/asyncify-remove.txt)
 
 # The page as an app to install (for the pages on a web server, not the one

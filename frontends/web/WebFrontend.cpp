@@ -24,8 +24,9 @@ EM_ASYNC_JS(void, zomper_wait, (double timeoutSeconds), {
 EM_JS(double, zomper_next_key, (), {
     return Module.zomperPage.nextKey();
 });
-EM_JS(void, zomper_text, (const char* kind, const char* text), {
-    if (Module.zomperPage.text) Module.zomperPage.text(UTF8ToString(kind), UTF8ToString(text));
+EM_JS(void, zomper_text, (const char* kind, const char* text, int wrapped), {
+    if (Module.zomperPage.text)
+        Module.zomperPage.text(UTF8ToString(kind), UTF8ToString(text), wrapped !== 0);
 });
 EM_JS(void, zomper_wait_is, (const char* json), {
     if (Module.zomperPage.waitIs) Module.zomperPage.waitIs(JSON.parse(UTF8ToString(json)));
@@ -96,7 +97,8 @@ void WebFrontend::text(const TextLine& line) {
 }
 
 void WebFrontend::sendText() {
-    for (const TextLine& line : lines_) zomper_text(textKindName(line.kind), line.text.c_str());
+    for (const TextLine& line : lines_)
+        zomper_text(textKindName(line.kind), line.text.c_str(), line.wrapped ? 1 : 0);
     lines_.clear();
 }
 

@@ -2,9 +2,10 @@
 // puppeteer-core (which brings no browser of its own: Debian's firefox-esr).
 // The main paths, compared with the terminal edition's engine on the headless
 // front end (zomper_web_reference) as tests/web/test_page.py does in Chromium
-// and WebKit: the title, a command, a save through a reload and `laad`; a
-// typed line with underscores and letters that are no ASCII, drawn unclipped;
-// two tabs saving; the last screen staying after the end.
+// and WebKit: the title, a command, a save through a reload and `laad`, and
+// the same in English; a typed line with underscores and letters that are no
+// ASCII, drawn unclipped; two tabs saving; the last screen staying after the
+// end.
 //
 //   (cd tests/web && npm ci)
 //   node tests/web/firefox.mjs BUILD_WEB REFERENCE
@@ -31,8 +32,8 @@ const SEED = 14;  // a seed whose first day is short
 
 // ---- the terminal edition's engine ----------------------------------------
 
-function reference(keys, saveDir, seed = SEED) {
-  const out = execFileSync(referenceProgram, ['play', String(seed), saveDir],
+function reference(keys, saveDir, seed = SEED, language = 'nl') {
+  const out = execFileSync(referenceProgram, ['play', String(seed), saveDir, language],
                            { input: Buffer.from(keys, 'utf8') }).toString('utf8');
   const lines = out.split('\n');
   const [, row, column, visible] = lines[25].split(' ');
@@ -100,8 +101,8 @@ const waitForText = (page, text, timeout) =>
   until(JSON.stringify(text), () => shows(page, text), timeout);
 
 // The page shows what the engine shows after the same keys.
-async function assertScreen(page, keys, saveDir) {
-  const expected = reference(keys, saveDir);
+async function assertScreen(page, keys, saveDir, language = 'nl') {
+  const expected = reference(keys, saveDir, SEED, language);
   try {
     await until('the expected screen', async () =>
       JSON.stringify(await screen(page)) === JSON.stringify(expected), 10000);
@@ -250,6 +251,35 @@ test('the title, a command, and a save through a reload and laad', async () => {
   await waitForText(page, 'spel.sav');
   await type(page, '\n');
   await assertShowsLines(page, described(path.join(saves, 'spel.sav')));
+});
+
+test('in English: the title, look, and a save through a reload and load', async () => {
+  const page = await context.newPage();
+  const drawn = () => until('the game', () => page.evaluate(
+    () => performance.getEntriesByName('zomper-game-drawn').length > 0));
+  await open(page, base + '?seed=' + SEED + '&lang=en');
+  await drawn();
+  assert.deepEqual((await rows(page)).slice(0, 23),
+                   reference('', saves, SEED, 'en').rows.slice(0, 23));
+  let keys = '';
+  for (const step of [' ', 'look\n', 'south\n', 'save\n', 'game\n']) {
+    keys += step;
+    await type(page, step);
+    await assertScreen(page, keys, fs.mkdtempSync(path.join(scratch, 'saves-')), 'en');
+  }
+  assert.ok(await shows(page, 'OK, your current position has been saved.'));
+
+  await page.reload();
+  await until('the title', async () => ((await rows(page))[1] || '').includes('Welcome to ....'));
+  await drawn();
+  const saved = fs.mkdtempSync(path.join(scratch, 'saves-'));
+  reference(keys, saved, SEED, 'en');
+  keys = '';
+  for (const step of [' ', 'load\n', '\n']) {
+    keys += step;
+    await type(page, step);
+    await assertScreen(page, keys, saved, 'en');
+  }
 });
 
 test('a typed line with underscores and letters that are no ASCII', async () => {

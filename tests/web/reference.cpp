@@ -1,11 +1,13 @@
 // The terminal edition's side of the browser tests: the same game on the
 // headless front end, to compare the page with.
 //
-//   zomper_web_reference play SEED DIR   keys from stdin (each byte one key, '\n' Enter,
+//   zomper_web_reference play SEED DIR [en|nl]
+//                                        keys from stdin (each byte one key, '\n' Enter,
 //                                        {up} {down} {left} {right} {ins} {del} {esc}
 //                                        {bs} {f1} the others), saves in DIR; prints the
 //                                        25 rows where the keys run out (or the program
-//                                        ends) and then "cursor ROW COLUMN VISIBLE"
+//                                        ends) and then "cursor ROW COLUMN VISIBLE";
+//                                        in English with "en"
 //   zomper_web_reference firstday SEED   the keys that play the first day: commands, each
 //                                        ended by a newline
 //   zomper_web_reference game SEED       the keys that win the whole game, up to the end of
@@ -263,6 +265,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "play")
         return play(parseSeed(args[1]), std::string(args[2]));
+    if (args.size() == 4 && args[0] == "play" && languageNamed(args[3])) {
+        setLanguage(*languageNamed(args[3]));
+        return play(parseSeed(args[1]), std::string(args[2]));
+    }
     if (args.size() == 2 && args[0] == "firstday")
         return Reference(parseSeed(args[1])).firstDay();
     if (args.size() == 2 && args[0] == "game") {
@@ -279,7 +285,7 @@ int main(int argc, char** argv) {
     }
     std::fprintf(
         stderr,
-        "usage: zomper_web_reference play SEED DIR | firstday SEED | game SEED | describe FILE"
+        "usage: zomper_web_reference play SEED DIR [en|nl] | firstday SEED | game SEED | describe FILE"
         " | firstscreen [en|nl]\n");
     return 2;
 }

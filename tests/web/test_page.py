@@ -49,6 +49,7 @@ ENGINE = 'chromium'
 ENGINES = ('chromium', 'webkit')
 SITE = 'site'
 SITES = ('site', 'checked')
+PAGE_SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '../../frontends/web/page')
 SEED = 14  # a seed whose first day is short
 COLUMNS_SHOWN = 80
 
@@ -90,9 +91,9 @@ def serve(directory):
     return server
 
 
-def reference(keys, save_dir, seed=SEED):
+def reference(keys, save_dir, seed=SEED, language='nl'):
     """The rows and cursor of the headless game after `keys`, saves in save_dir."""
-    out = subprocess.run([REFERENCE, 'play', str(seed), save_dir], input=keys.encode(),
+    out = subprocess.run([REFERENCE, 'play', str(seed), save_dir, language], input=keys.encode(),
                          capture_output=True, check=True).stdout.decode()
     lines = out.split('\n')
     _, row, column, visible = lines[25].split()
@@ -379,6 +380,31 @@ class PageTest(unittest.TestCase):
         title, _ = reference('', self.saves)
         self.assertEqual(self.page.rows()[:23], title[:23])
 
+    def test_an_english_page_comes_with_the_english_title(self):
+        # The title the page comes with, seen where the game never starts (no
+        # zomper.wasm), and the same once the game has drawn it.
+        with open(os.path.join(PAGE_SOURCE, 'first-screen.en.html'), encoding='utf-8') as f:
+            english = f.read().replace('\n', '')
+        title, _ = reference('', self.saves, language='en')
+        site = os.path.join(self.scratch, 'site')
+        shutil.copytree(os.path.join(BUILD_WEB, SITE), site)
+        os.unlink(os.path.join(site, 'zomper.wasm'))
+        server = serve(site)
+        rows = 'return document.getElementById("rows").innerHTML'
+        try:
+            self.page.driver.get('http://127.0.0.1:%d/?lang=en' % server.server_port)
+            failure = self.page.driver.find_element(By.ID, 'failure')
+            self.page.wait(failure.is_displayed, 'the explanation')
+            self.assertEqual(self.js(rows), english)
+        finally:
+            server.shutdown()
+            server.server_close()
+        self.page.open(self.base + '?seed=%d&lang=en' % SEED)
+        self.page.wait(lambda: self.js(
+            'return performance.getEntriesByName("zomper-game-drawn").length > 0'), 'the game')
+        self.assertEqual(self.js(rows), english)
+        self.assertEqual(self.page.rows()[:23], title[:23])
+
     def test_title_then_introduction_and_a_command_echoed_in_full(self):
         self.page.open(self.url())
         title, _ = reference('', self.saves)
@@ -611,6 +637,20 @@ class PageTest(unittest.TestCase):
         self.page.wait(lambda: self.story().count('U staat bij de reddingboot.') == 2,
                        'the loaded game')
         self.assertEqual(self.outside_viewport(), [])
+
+    def test_the_reading_view_joins_the_lines_the_print_rule_broke_and_no_others(self):
+        # The polder's text is written in lines of 77 columns, broken inside
+        # its sentences ("witte" | "halsvlek."); the room's exits stay a line
+        # of their own after the text's last full stop.
+        self.page.open(self.url())
+        self.page.driver.find_element(By.ID, 'view').click()
+        self.page.keys(' zuid\nzo\nzuid\nwest\nzuid\noost\noost\n')
+        self.page.wait(lambda: 'Polder de Eendracht' in self.story(), 'the polder')
+        paragraphs = self.story().split('\n')
+        self.assertTrue(any('donkere gans met een witte halsvlek. Behalve' in p
+                            for p in paragraphs), paragraphs)
+        self.assertTrue(any(p.startswith('U kunt ') and p.endswith('.') and len(p) < 77
+                            for p in paragraphs), paragraphs)
 
     def test_each_answer_of_the_reading_view_gives_its_key(self):
         # Tapped, each button the reading view offers is the key it stands
@@ -1162,6 +1202,42 @@ class PageTest(unittest.TestCase):
         self.page.keys('\n')
         self.assertShowsLines(described(os.path.join(self.saves, 'spel.sav')))
 
+    def test_english_look_and_a_save_through_a_reload_and_load(self):
+        # In English throughout, as the terminal edition plays it with
+        # --language en: the title, a command, a save asked a name, and the
+        # save loaded again after a reload.
+        def same(keys, saves):
+            rows, cursor = reference(keys, saves, language='en')
+            shown_rows, shown_cursor = self.page.wait_for_screen(rows, cursor)
+            self.assertEqual(shown_rows, rows)
+            self.assertEqual(shown_cursor, cursor)
+        self.page.open(self.base + '?seed=%d&lang=en' % SEED)
+        self.page.wait(lambda: self.js(
+            'return performance.getEntriesByName("zomper-game-drawn").length > 0'), 'the game')
+        title, _ = reference('', self.saves, language='en')
+        self.assertEqual(self.page.rows()[:23], title[:23])
+        keys = ''
+        for step in [' ', 'look\n', 'south\n', 'save\n', 'game\n']:
+            keys += step
+            self.page.keys(step)
+            same(keys, tempfile.mkdtemp(dir=self.scratch))
+        self.assertTrue(self.rowsContain(['OK, your current position has been saved. Load it '
+                                          "with the command 'load'."]), self.page.rows())
+
+        # Loaded after a reload: south of the lighthouse again, not at its start.
+        self.page.driver.refresh()
+        self.page.wait(lambda: 'Welcome to ....' in self.page.rows()[1], 'the title')
+        self.page.wait(lambda: self.js(
+            'return performance.getEntriesByName("zomper-game-drawn").length > 0'), 'the game')
+        saved = tempfile.mkdtemp(dir=self.scratch)
+        reference(keys, saved, language='en')
+        keys = ''
+        for step in [' ', 'load\n', '\n']:
+            keys += step
+            self.page.keys(step)
+            same(keys, saved)
+        self.assertNotEqual(reference(' ', saved, language='en')[0][-8:], self.page.rows()[-8:])
+
     def test_a_save_from_the_terminal_uploads_and_loads(self):
         keys = self.first_sale_keys() + 'bewaar\nterm\n'
         reference(keys, self.saves)
@@ -1451,7 +1527,10 @@ class PageTest(unittest.TestCase):
         QuietHandler.requests.clear()
         self.page.open(self.base + '?seed=%d&lang=en' % SEED)
         self.assertEqual(self.js(state), ['en', ['--language', 'en'], 'Map', 'Nederlands'])
-        # The game's own texts come from the English file the site fetches.
+        # The game's own texts come from the English file the site fetches
+        # (the page comes with the English title before the game draws it).
+        self.page.wait(lambda: self.js(
+            'return performance.getEntriesByName("zomper-game-drawn").length > 0'), 'the game')
         self.page.wait_for_text('Welcome to ....')
         self.assertEqual(QuietHandler.requests['/zomper-en.cat'], 1)
         self.assertEqual(self.js('return document.getElementById("update").textContent'),

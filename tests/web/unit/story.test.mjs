@@ -4,22 +4,32 @@ import assert from 'node:assert/strict';
 
 import { choiceSaid, echoSaid, echoedPrompt, mapLegend, paragraphsOf, spoken } from '../../../frontends/web/page/script/story.mjs';
 
-const line = (text, kind = 'text', echo = false) => ({ kind, text, echo });
-// A line the game broke before `next` because the word did not fit in 80 columns.
-const broken = (next) => 'x'.repeat(80 - next.length) + ' een';
+const line = (text, kind = 'text', echo = false, wrapped = false) => ({ kind, text, echo, wrapped });
+// A line the game's print rule ended because the next word did not fit.
+const wrapped = (text) => line(text, 'text', false, true);
 
-test('lines the game broke are joined into paragraphs, and nothing else is', () => {
+test('lines the print rule ended are joined into paragraphs, and nothing else is', () => {
   const word = 'vuurtoren';
-  const first = broken(word);  // with a blank and `word` it would be 81 columns
+  const first = 'x'.repeat(66) + ' een';  // 70 columns and its blank: no room for `word` and its own
   const cases = [
-    ['a broken line joins the next', [line(first), line(word + ' staat hier.')],
+    ['a wrapped line joins the next', [wrapped(first), line(word + ' staat hier.')],
       [first + ' ' + word + ' staat hier.']],
-    ['a full line joins without a blank', [line('y'.repeat(80)), line('verder')],
+    ['and so on, line by line', [wrapped(first), wrapped('a b'), line('c')], [first + ' a b c']],
+    ['a full row joins without a blank', [wrapped('y'.repeat(80)), line('verder')],
       ['y'.repeat(80) + 'verder']],
+    // A written text's line, broken where the next word would pass column
+    // 77; ended by the game at a sentence's end, or with room for the word,
+    // it stays a line of its own.
+    ['a written line broken inside a sentence', [line('x'.repeat(68)), line(word + ' a')],
+      ['x'.repeat(68) + ' ' + word + ' a']],
+    ['a written line ending a sentence', [line('x'.repeat(75) + '?'), line('You can go.')],
+      ['x'.repeat(75) + '?', 'You can go.']],
+    ['a line with room for the next word', [line('x'.repeat(67)), line(word + ' a')],
+      ['x'.repeat(67), word + ' a']],
     ['a short line stays a paragraph', [line('Kort.'), line(word)], ['Kort.', word]],
-    ['a blank line ends a paragraph', [line(first), line(''), line(word)], [first, '', word]],
-    ['a command echoed stays apart', [line(first), line(word, 'text', true)], [first, word]],
-    ['other kinds stay apart', [line(first), line(word, 'title')], [first, word]],
+    ['a blank line ends a paragraph', [wrapped(first), line(''), line(word)], [first, '', word]],
+    ['a command echoed stays apart', [wrapped(first), line(word, 'text', true)], [first, word]],
+    ['other kinds stay apart', [wrapped(first), line(word, 'title')], [first, word]],
     ['the load window is left out', [line('x', 'loadWindow'), line('Kort.')], ['Kort.']],
   ];
   for (const [what, lines, expected] of cases)

@@ -37,18 +37,26 @@ export function echoSaid(line, prompt, kind, unsaid) {
   return said.filter((text) => text !== '');
 }
 
-// The lines of the running text ({kind, text, echo}) as paragraphs: lines
-// that the game broke because the next word did not fit are joined again,
-// so that the text flows at the width of the phone.
+// The game's texts of several lines (rooms, examine texts) are written in
+// lines of at most 77 columns, broken where the next word did not fit.
+const WRITTEN_COLUMNS = 77;
+
+// The lines of the running text ({kind, text, echo, wrapped}) as
+// paragraphs, so that the text flows at the width of the phone. A line goes
+// on in the next where the print rule ended it (the next word did not fit
+// the row, or the row was full), or where a written text's next word would
+// not have fit its line and the line ends inside a sentence.
 export function paragraphsOf(lines) {
   const out = [];
   let previous = null;
   for (const line of lines) {
     if (line.kind === 'loadWindow') continue;
-    const words = line.text.split(' ');
-    const continues = previous !== null && line.kind === previous.kind &&
+    const broken = previous !== null && (previous.wrapped ||
+      (previous.text.length + 1 + line.text.split(' ')[0].length > WRITTEN_COLUMNS &&
+       !/[.?!:'")]$/.test(previous.text)));
+    const continues = broken && line.kind === previous.kind &&
       line.kind === 'text' && !line.echo && previous.text.trim() !== '' &&
-      line.text.trim() !== '' && previous.text.length + 1 + words[0].length > COLUMNS;
+      line.text.trim() !== '';
     if (continues) {
       out[out.length - 1].text += (previous.text.length >= COLUMNS ? '' : ' ') + line.text;
     } else {
@@ -132,11 +140,13 @@ export function asked(kind, prompt) {
 // A line of the game's running text, of the kind the game gives it: the
 // lines of what the player typed (a command, an answer) are the player's
 // own; a line still open at a wait comes again complete, and is taken then.
-export function text(kind, line) {
+// `wrapped`: the print rule ended the line inside a sentence.
+export function text(kind, line, wrapped = false) {
   if (kind === 'open') return;
   const echo = kind === 'command' || kind === 'answer';
   const prompt = kind === 'answer' ? echoedPrompt(prompts.keys(), String(line)) : null;
-  batch.push({ kind: echo ? 'text' : kind, text: String(line), echo: echo, prompt: prompt });
+  batch.push({ kind: echo ? 'text' : kind, text: String(line), echo: echo, prompt: prompt,
+               wrapped: wrapped === true });
 }
 
 // The lines since the last wait, to the log and the story; the prompt or the
@@ -154,7 +164,7 @@ export function flush(w) {
       mapRows.push(line.text);
       continue;
     }
-    story.push({ kind: line.kind, text: line.text, echo: line.echo });
+    story.push({ kind: line.kind, text: line.text, echo: line.echo, wrapped: line.wrapped });
     if (line.kind === 'loadWindow') continue;
     if (line.echo) {
       if (line.prompt !== null) {
