@@ -646,7 +646,10 @@ class PageTest(unittest.TestCase):
         self.page.driver.find_element(By.ID, 'view').click()
         self.page.keys(' zuid\nzo\nzuid\nwest\nzuid\noost\noost\n')
         self.page.wait(lambda: 'Polder de Eendracht' in self.story(), 'the polder')
-        paragraphs = self.story().split('\n')
+        # Each paragraph as the page made it (an engine's own text of the
+        # whole view need not break between them).
+        paragraphs = self.js('return Array.from(document.querySelectorAll("#story p"),'
+                             ' (p) => p.textContent)')
         self.assertTrue(any('donkere gans met een witte halsvlek. Behalve' in p
                             for p in paragraphs), paragraphs)
         self.assertTrue(any(p.startswith('U kunt ') and p.endswith('.') and len(p) < 77
