@@ -9,19 +9,13 @@ Writable waitUntilWritable(int, int) {
     return quitSignalReceived() == 0 ? Writable::yes : Writable::quit;
 }
 
-std::size_t writeAll(int fd, const void* data, std::size_t size, bool, int) {
-    const auto* bytes = static_cast<const char*>(data);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    return done;
+namespace {
+
+ssize_t sendNow(int fd, const char* bytes, std::size_t size) {
+    return ::write(fd, bytes, size);
 }
+
+}  // namespace
 
 #else
 
@@ -61,13 +55,23 @@ Writable waitUntilWritable(int fd, int timeoutMs) {
     return ready == 0 ? Writable::timedOut : Writable::yes;
 }
 
+namespace {
+
+// A socket never waits: what it cannot take now is waited for in poll.
+ssize_t sendNow(int fd, const char* bytes, std::size_t size) {
+    return ::send(fd, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+}
+
+}  // namespace
+
+#endif
+
 std::size_t writeAll(int fd, const void* data, std::size_t size, bool socket, int patienceMs) {
     const auto* bytes = static_cast<const char*>(data);
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = socket
-                              ? ::send(fd, bytes + done, size - done, MSG_DONTWAIT | MSG_NOSIGNAL)
-                              : ::write(fd, bytes + done, size - done);
+        const ssize_t n = socket ? sendNow(fd, bytes + done, size - done)
+                                 : ::write(fd, bytes + done, size - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
             // Cut short by a quit signal: the next write could block for good.
@@ -95,5 +99,3 @@ std::size_t writeAll(int fd, const void* data, std::size_t size, bool socket, in
     }
     return done;
 }
-
-#endif

@@ -59,17 +59,10 @@ zomper_library(zomper_webfrontend
 )
 target_link_libraries(zomper_webfrontend PUBLIC zomper_platform zomper_pagekeys)
 
-# The site's English, a file of its own (zomper-en.cat) that the program
-# fetches when English is chosen: the game libraries leave the English table
-# out unless a program asks for it, as the page in one file does.
+# The site's English is a file of its own (zomper-en.cat, CMakeLists.txt) that
+# the program fetches when English is chosen: the game libraries leave the
+# English table out unless a program asks for it, as the page in one file does.
 target_compile_definitions(zomper_platform PRIVATE ZOMPER_ENGLISH_FETCHED)
-set(ZOMPER_ENGLISH_FILE ${CMAKE_CURRENT_BINARY_DIR}/generated/zomper-en.cat)
-add_custom_command(OUTPUT ${ZOMPER_ENGLISH_FILE}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/generated
-  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/po/catalogue.py cpp
-          ${CMAKE_CURRENT_SOURCE_DIR}/po/en.po ${ZOMPER_ENGLISH_FILE}
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/po/en.po ${CMAKE_CURRENT_SOURCE_DIR}/po/catalogue.py
-  COMMENT "Writing po/en.po as the site's English file")
 
 # The program, at the top of the tree beside the terminal's main.cpp.
 set(ZOMPER_WEB_FRONTEND ${CMAKE_CURRENT_SOURCE_DIR}/WebMain.cpp)
