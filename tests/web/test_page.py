@@ -620,15 +620,12 @@ class PageTest(unittest.TestCase):
         self.answers()[1].click()
         self.page.wait(lambda: 'Wilt U werkelijk stoppen (J/N)N' in self.story(), 'the answer N')
         self.assertFalse(self.js('return zomper.ended()'))
-        # The map across the width, on demand.
-        frame = driver.find_element(By.ID, 'frame')
-        self.assertFalse(frame.is_displayed())
+        # The map on demand, and its answer.
         driver.find_element(By.CSS_SELECTOR, '#keypad [data-key="f1"]').click()
-        self.page.wait(frame.is_displayed, 'the map')
-        self.assertGreater(frame.rect['width'], 0.95 * 390)
-        self.assertLessEqual(self.sideways_scroll(), 0)
+        self.page.wait(lambda: [b.text for b in self.answers()] == ['Kaart sluiten'], 'the map')
         self.answers()[0].click()
-        self.page.wait(lambda: not frame.is_displayed(), 'the map gone')
+        self.page.wait(lambda: 'Kaart sluiten' not in [b.text for b in self.answers()],
+                       'the map gone')
         # The load window's names to tap.
         self.page.keys('bewaar\na\nn\nlaad\n')
         self.page.wait(lambda: [b.text for b in self.answers()] == ['a.sav', 'Afbreken'],
@@ -637,6 +634,49 @@ class PageTest(unittest.TestCase):
         self.page.wait(lambda: self.story().count('U staat bij de reddingboot.') == 2,
                        'the loaded game')
         self.assertEqual(self.outside_viewport(), [])
+
+    def test_the_map_in_the_reading_view_is_legible_and_a_tap_closes_it(self):
+        # On a phone held upright the screen's 80 columns are too small to
+        # read: the reading view shows the island at a size to read and its
+        # legend as a list, and a tap anywhere on it takes it away.
+        driver = self.page.driver
+        for width, height, scale in [(390, 844, 3), (360, 640, 2), (768, 1024, 2)]:
+            with self.subTest(width=width, height=height):
+                self.open_on(width, height, scale)
+                if self.js('return zomper.view()') != 'reading':
+                    self.js('document.getElementById("view").click()')
+                self.page.keys(' kij{f1}')
+                self.page.wait_for_text('Plaatsbepalingen')
+                island = driver.find_element(By.ID, 'map')
+                self.page.wait(island.is_displayed, 'the map in the reading view')
+                self.assertFalse(driver.find_element(By.ID, 'frame').is_displayed())
+                drawing = self.js('''
+                    const d = document.getElementById("map-drawing"), r = d.getBoundingClientRect();
+                    return { font: parseFloat(getComputedStyle(d).fontSize), left: r.left,
+                             right: r.right, overflow: d.scrollWidth - d.clientWidth,
+                             lines: d.textContent.split("\\n") };''')
+                self.assertGreaterEqual(drawing['font'], 12)
+                self.assertGreaterEqual(drawing['left'], 0)
+                self.assertLessEqual(drawing['right'], width + 0.5)
+                self.assertLessEqual(drawing['overflow'], 0)
+                self.assertLessEqual(self.sideways_scroll(), 0)
+                # The island whole, north at the top, and none of the legend in it.
+                self.assertEqual(drawing['lines'][1].split(), ['TEXEL', '/', 'T', '\\_'])
+                self.assertIn('##      W', ''.join(drawing['lines']))
+                self.assertNotIn('=', ''.join(drawing['lines']))
+                legend = [li.text for li in island.find_elements(By.CSS_SELECTOR, 'li')]
+                self.assertEqual(len(legend), 21)
+                self.assertIn('DB = Den Burg', legend)
+                self.assertIn('Dh = Den Hoorn', legend)
+                self.assertIn('( Plaatsbepalingen zijn slechts globaal aangegeven )', island.text)
+                # A tap on the island: the story and the half-typed line are back.
+                ActionChains(driver).move_to_element(
+                    driver.find_element(By.ID, 'map-drawing')).click().perform()
+                self.page.wait(lambda: not island.is_displayed(), 'the map gone')
+                self.assertTrue(driver.find_element(By.ID, 'story').is_displayed())
+                self.assertScreen(' kij')
+                self.assertEqual(driver.find_element(By.ID, 'command-line').text.strip(),
+                                 'Wat nu ? kij')
 
     def test_the_reading_view_joins_the_lines_the_print_rule_broke_and_no_others(self):
         # The polder's text is written in lines of 77 columns, broken inside
@@ -1168,7 +1208,7 @@ class PageTest(unittest.TestCase):
             ('smaller', lambda: self.page.driver.set_window_size(1024, 500)),
             ('larger', lambda: self.page.driver.set_window_size(1024, 768)),
             ('turned', lambda: self.page.driver.set_window_size(700, 1000)),
-            ('the map', lambda: self.page.keys('{f1}')),
+            ('the map over it', lambda: self.page.keys('{f1}')),
             ('the map gone', lambda: self.page.keys(' ')),
             ('the end', lambda: self.page.keys('stop\nj')),
         ]
@@ -1176,6 +1216,11 @@ class PageTest(unittest.TestCase):
             with self.subTest(what):
                 relayout()
                 time.sleep(0.3)  # laid out again
+                if what == 'the map over it':
+                    # The map takes the story's place until it is gone.
+                    self.page.wait(lambda: self.js('return document.getElementById("story").hidden'),
+                                   'the story under the map')
+                    continue
                 self.page.wait(lambda: self.js(at_newest) == [True, True], 'at the newest text')
 
     # -- saves ---------------------------------------------------------------

@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { choiceSaid, echoSaid, echoedPrompt, mapLegend, paragraphsOf, spoken } from '../../../frontends/web/page/script/story.mjs';
+import { choiceSaid, echoSaid, echoedPrompt, mapLegend, mapParts, paragraphsOf, spoken } from '../../../frontends/web/page/script/story.mjs';
 
 const line = (text, kind = 'text', echo = false, wrapped = false) => ({ kind, text, echo, wrapped });
 // A line the game's print rule ended because the next word did not fit.
@@ -81,4 +81,24 @@ test('the map\'s legend is read as a list of its entries', () => {
     '                          ( Plaatsbepalingen zijn slechts globaal aangegeven )',
   ];
   assert.deepEqual(mapLegend(rows), ['T: Vuurtoren', 'W: De Waal', '##: Bos', 'DB: Den Burg']);
+});
+
+test('the map in parts: the island, its legend and the note under it', () => {
+  const rows = [
+    '                       __',
+    'TEXEL                 / T \\_           T  = Vuurtoren',
+    '          /   ##    DB           /     DB = Den Burg   ',
+    '              \\_______|',
+    '                          ( Plaatsbepalingen zijn slechts globaal aangegeven )',
+    '',
+  ];
+  assert.deepEqual(mapParts(rows), {
+    drawing: ['                       __', 'TEXEL                 / T \\_',
+              '          /   ##    DB           /', '              \\_______|', ''],
+    legend: [{ mark: 'T', name: 'Vuurtoren' }, { mark: 'DB', name: 'Den Burg' }],
+    notes: ['( Plaatsbepalingen zijn slechts globaal aangegeven )'],
+  });
+  // The English footer begins at the legend's column.
+  assert.deepEqual(mapParts(['/ T \\_   T  = Lighthouse', '          ( Positions )']).notes,
+                   ['( Positions )']);
 });

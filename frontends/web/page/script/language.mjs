@@ -28,6 +28,7 @@ const WORDS = {
       'de pijltjes, Inv (invoegen of overschrijven) en Wis.',
     map: 'De kaart van het eiland. Een toets haalt haar weg.',
     mapGone: 'De kaart is weg.',
+    closeMap: 'Kaart sluiten',
     choose: (count) => 'Kies een stand met de pijltjes en Enter; Escape breekt af. ' +
       count + (count === 1 ? ' stand.' : ' standen.'),
     noneChosen: 'geen stand gekozen',
@@ -59,6 +60,7 @@ const WORDS = {
       'Ins (insert or overwrite) and Del.',
     map: 'The map of the island. A key takes it away.',
     mapGone: 'The map is gone.',
+    closeMap: 'Close the map',
     choose: (count) => 'Choose a save with the arrows and Enter; Escape cancels. ' +
       count + (count === 1 ? ' save.' : ' saves.'),
     noneChosen: 'no save chosen',

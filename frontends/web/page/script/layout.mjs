@@ -77,7 +77,6 @@ let shown = null;            // the window (device px) and the rows of the last 
 let heldRows = 0;            // zoomed in: the rows the screen is not to fall below
 let fittedControls = null;   // the controls' size as the last fit left them
 let readingView = false;
-let mapShown = false;        // the reading view shows the screen for the map
 let chosenView = null;       // 'screen' or 'reading', as the player last chose
 
 export const isReadingView = () => readingView;
@@ -207,14 +206,9 @@ export function fit() {
   arrange(arrangement);
   if (reading !== readingView) {
     readingView = reading;
-    showView(readingView, mapShown);
+    showView(readingView);
   }
-  if (readingView) {
-    // The screen, when the map asks for it, spans the width.
-    setScreenFont(screenFont(width, height, cellRatio, lineRatio), width, height);
-  } else {
-    setScreenFont(chosen.font, chosen.room.w, chosen.room.h);
-  }
+  if (!readingView) setScreenFont(chosen.font, chosen.room.w, chosen.room.h);
   placeField(!readingView);
   // Opened, the controls stay open and scrolled where they were.
   showMore(open && arrangement.compact);
@@ -224,15 +218,6 @@ export function fit() {
   body.classList.add('fitted');
   fittedControls = sizeOf(els.controls);
   keepNewest();
-}
-
-// The map shown or gone: in the reading view it brings the screen back.
-export function showMap(map) {
-  if (map === mapShown) return false;
-  mapShown = map;
-  showView(readingView, mapShown);
-  fit();
-  return true;
 }
 
 const isTouch = () => document.body.classList.contains('touch');

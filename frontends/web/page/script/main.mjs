@@ -14,7 +14,7 @@ import { currentLanguage, setUpLanguage, words } from './language.mjs';
 import { enterQueued, focusGame, isRunning, keepsKeyboard, nextKey, push, setUpKeys, setUpTouchKeys,
   showLine, stopKeys, suspend } from './keys.mjs';
 import { COLUMNS, ROWS, draw, fieldFrom, setUpScreen, shownCursor, shownRows } from './screen.mjs';
-import { fit, isReadingView, setUpLayout, showMap } from './layout.mjs';
+import { fit, isReadingView, setUpLayout } from './layout.mjs';
 import { asked, currentWait, flush, say, setUpLog, text } from './story.mjs';
 import { renderReading, setUpReading } from './reading.mjs';
 import { entered, fetchSave, hasSave, listSaves, listedName, setUpSaves, storeSave,
@@ -51,6 +51,8 @@ setUpLog(byId('log'));
 setUpReading({
   story: byId('story'), prompt: byId('prompt'), typed: byId('typed'), answers: byId('answers'),
   reading: byId('reading'), frame: byId('frame'), commandLine: byId('command-line'),
+  map: byId('map'), mapDrawing: byId('map-drawing'), mapLegend: byId('map-legend'),
+  mapNotes: byId('map-notes'),
   view: byId('view'), field: field, isRunning: isRunning,
 });
 setUpLayout({
@@ -79,7 +81,8 @@ function markTitle() {
 // What the game waits for, given before it suspends in wait(): the running
 // text since the last wait to the log and the reading view.
 function waitIs(w) {
-  if (!showMap(flush(w))) renderReading();
+  flush(w);
+  renderReading();
   const editing = w && (w.kind === 'commandLine' || w.kind === 'nameLine');
   showLine(editing ? w.line || '' : null, editing ? w.cursor : 0);
   fieldFrom(editing ? w.cursor : 0);

@@ -1,19 +1,24 @@
 // The reading view: the running text reflowed at a size people read, the
 // line being typed under it (prompt, text and cursor as the game keeps
-// them), and the answers of the wait as buttons to tap; the 80 x 25 screen
-// instead while the map is shown. It stays at the newest text through every
-// relayout unless the player has scrolled back.
+// them), and the answers of the wait as buttons to tap. The map, while it
+// is shown, takes the running text's place: the island at a size to read
+// (the rows up to the legend, which alone need not be 80 columns wide), its
+// legend as a list under it, and a tap anywhere on it takes it away, as any
+// key does. The story stays at the newest text through every relayout unless
+// the player has scrolled back.
 
 import { BLANK, CHOICE, ESCAPE, choiceCode } from './codes.mjs';
 import { focusGame, push } from './keys.mjs';
 import { placeField } from './screen.mjs';
-import { currentWait, paragraphs } from './story.mjs';
+import { currentWait, mapParts, paragraphs, shownMap } from './story.mjs';
 import { words } from './language.mjs';
 
 // The answers to offer for a wait, as [label, code, current]: the load
-// window's entries and "Afbreken", J and N, Esc, or "Verder".
-export function answersFor(w) {
+// window's entries and "Afbreken", J and N, Esc, "Verder", or for the map
+// (`map`: it is shown) the key that closes it.
+export function answersFor(w, map = false) {
   if (!w) return [];
+  if (map && w.kind === 'key') return [[words().closeMap, BLANK, false]];
   if (w.kind === 'choice') {
     return (w.names || []).map((name, i) => [name.trim(), choiceCode(i, w.gen), i === w.highlighted])
       .concat([[words().cancel, ESCAPE, false]]);
@@ -33,6 +38,12 @@ let atNewest = true;     // the story is scrolled to its end (the player did not
 
 export function setUpReading(elements) {
   els = elements;
+  els.map.addEventListener('click', () => {
+    const w = currentWait();
+    if (shownMap() === null || !w || w.kind !== 'key') return;
+    push(BLANK);
+    focusGame();
+  });
   els.story.addEventListener('scroll', () => {
     // Hidden or emptied, the story has no scroll position of its own to keep.
     if (els.story.clientHeight === 0) return;
@@ -62,8 +73,33 @@ function button(label, code, current) {
   return b;
 }
 
+function renderMap(rows) {
+  const parts = mapParts(rows);
+  els.mapDrawing.textContent = parts.drawing.join('\n').replace(/\n+$/, '');
+  els.mapDrawing.style.setProperty('--map-columns',
+                                   Math.max(1, ...parts.drawing.map((row) => row.length)));
+  els.mapLegend.textContent = '';
+  for (const entry of parts.legend) {
+    const item = document.createElement('li');
+    const mark = document.createElement('b');
+    mark.textContent = entry.mark;
+    item.append(mark, ' = ' + entry.name);
+    els.mapLegend.appendChild(item);
+  }
+  els.mapNotes.textContent = '';
+  for (const note of parts.notes) {
+    const p = document.createElement('p');
+    p.textContent = note;
+    els.mapNotes.appendChild(p);
+  }
+}
+
 export function renderReading() {
   if (!shown) return;
+  const map = shownMap();
+  els.map.hidden = map === null;
+  els.story.hidden = map !== null;
+  if (map !== null) renderMap(map);
   els.story.textContent = '';
   for (const p of paragraphs()) {
     const el = document.createElement('p');
@@ -92,16 +128,16 @@ export function renderReading() {
     els.answers.hidden = true;
     return;
   }
-  for (const answer of answersFor(w)) els.answers.appendChild(button(answer[0], answer[1], answer[2]));
+  for (const answer of answersFor(w, map !== null)) els.answers.appendChild(button(answer[0], answer[1], answer[2]));
   els.answers.hidden = els.answers.childNodes.length === 0;
 }
 
-// The reading view or the screen; in the reading view the screen only for the map.
-export function showView(reading, map) {
+// The reading view or the screen.
+export function showView(reading) {
   shown = reading;
   document.body.classList.toggle('reading', reading);
   els.reading.hidden = !reading;
-  els.frame.hidden = reading && !map;
+  els.frame.hidden = reading;
   const home = reading ? els.commandLine : els.frame;
   if (els.field.parentNode !== home) {
     const focused = document.activeElement === els.field;

@@ -68,15 +68,29 @@ export function paragraphsOf(lines) {
   return out;
 }
 
-// The map's legend, from its rows: "T: Vuurtoren" for "T  = Vuurtoren".
-export function mapLegend(rows) {
-  const legend = [];
-  for (const row of rows) {
-    const entry = /(\S+) +=\s+(\S.*?)\s*$/.exec(row);
-    if (entry) legend.push(entry[1] + ': ' + entry[2]);
-  }
-  return legend;
+// The map's rows in their parts: the island (each row up to its legend
+// entry), the legend's entries ({mark, name}: "T  = Vuurtoren"), and the
+// notes, rows that run past the island and are no entry (the footer).
+export function mapParts(rows) {
+  const entries = rows.map((row) => /(\S+) +=\s+(\S.*?)\s*$/.exec(row));
+  const legendAt = Math.min(...entries.filter(Boolean).map((entry) => entry.index));
+  const parts = { drawing: [], legend: [], notes: [] };
+  rows.forEach((row, i) => {
+    const entry = entries[i];
+    if (entry) {
+      parts.legend.push({ mark: entry[1], name: entry[2] });
+      parts.drawing.push(row.slice(0, entry.index).trimEnd());
+    } else if (row.trimEnd().length > legendAt) {
+      parts.notes.push(row.trim());
+    } else {
+      parts.drawing.push(row.trimEnd());
+    }
+  });
+  return parts;
 }
+
+// The map's legend as the log reads it: "T: Vuurtoren".
+export const mapLegend = (rows) => mapParts(rows).legend.map((e) => e.mark + ': ' + e.name);
 
 // What the log says of the load window `w`, given the wait before it.
 export function choiceSaid(w, previous) {
@@ -97,10 +111,13 @@ let lastWait = null;   // the wait the game last gave
 const prompts = new Map();
 const unsaid = new Set();  // prompts asked with their answers typed ahead, not said yet
 let mapShown = false;
+let mapRowsShown = [];  // the map's rows while it is shown
 
 export const storyLines = () => story;
 export const paragraphs = () => paragraphsOf(story);
 export const currentWait = () => lastWait;
+// The rows of the map shown now, or null.
+export const shownMap = () => (mapShown ? mapRowsShown : null);
 
 export function setUpLog(element) {
   logEl = element;
@@ -151,7 +168,6 @@ export function text(kind, line, wrapped = false) {
 
 // The lines since the last wait, to the log and the story; the prompt or the
 // load window of the wait `w`, if one is given (null at the end), to the log.
-// Whether the map is shown now.
 export function flush(w) {
   const lines = batch;
   batch = [];
@@ -194,5 +210,5 @@ export function flush(w) {
   if (spokenLines.length > 0) say(spokenLines.join('\n'), legend);
   while (story.length > STORY_LINES) story.shift();
   mapShown = map;
-  return map;
+  if (map) mapRowsShown = mapRows;
 }
