@@ -1009,6 +1009,48 @@ class PageTest(unittest.TestCase):
                 self.assertLessEqual(self.sideways_scroll(), 0)
                 self.assertGreater(self.room_filled(width, height), 0.97)
 
+    def test_a_window_held_upright_shows_the_running_text_under_the_screen(self):
+        # The screen across the width of a tablet held upright leaves half its
+        # height: the running text fills it, under the screen and above the
+        # controls, at a size people read; a window the screen fills has none.
+        driver = self.page.driver
+        cases = [  # width, height, pixel ratio, touch, text under the screen
+            (768, 1024, 2, True, True), (820, 1180, 2, True, True), (390, 844, 3, True, True),
+            (1024, 768, 1, False, False), (1280, 800, 1, False, False),
+        ]
+        for width, height, scale, touch, beneath in cases:
+            with self.subTest(width=width, height=height):
+                self.open_on(width, height, scale, touch)
+                if self.js('return zomper.view()') != 'screen':
+                    driver.find_element(By.ID, 'view').click()
+                self.page.keys(' kijk\nkijk\n')
+                self.assertScreen(' kijk\nkijk\n')
+                story = driver.find_element(By.ID, 'story')
+                if not beneath:
+                    self.assertFalse(story.is_displayed())
+                    continue
+                self.page.wait(lambda: 'U bent bij de vuurtoren.' in story.text, 'the text under')
+                box = self.js('''
+                    const box = (id) => document.getElementById(id).getBoundingClientRect();
+                    const s = document.getElementById("story");
+                    return { frame: box("frame").bottom, top: box("story").top,
+                             bottom: box("story").bottom, controls: box("controls").top,
+                             newest: s.scrollTop + s.clientHeight >= s.scrollHeight - 2,
+                             font: parseFloat(getComputedStyle(s).fontSize) };''')
+                self.assertGreaterEqual(box['top'], box['frame'] - 0.5)
+                self.assertLessEqual(box['bottom'], box['controls'] + 0.5)
+                self.assertGreater(box['bottom'] - box['top'], height / 4)
+                self.assertTrue(box['newest'])
+                self.assertGreaterEqual(box['font'], 16)
+                self.assertEqual(self.outside_viewport(), [])
+                self.assertLessEqual(self.sideways_scroll(), 0)
+                self.assertLessEqual(self.js('return document.documentElement.scrollHeight'),
+                                     height)
+                # The controls at the window's bottom: the height is used.
+                self.assertAlmostEqual(self.js(
+                    'return document.getElementById("controls").getBoundingClientRect().bottom'),
+                    height, delta=1)
+
     def room_filled(self, width, height):
         """How much of the width or height the controls leave the screen fills."""
         left, top, w, h = self.screen_box()

@@ -31,6 +31,10 @@ const ARRANGEMENTS = [       // in the order they win a tie in
 // "Meer" alone, and the keys among what it opens.
 const FOLDED = { side: false, compact: true, folded: true };
 export const FOLD_GAIN = 1.15;  // folded away only for rows more than this much higher
+// A window far taller than the screen and its controls (a tablet held
+// upright) shows the running text under the screen where they leave this
+// share of its height or more.
+export const TEXT_UNDER_SHARE = 0.25;
 
 // The largest font for a screen in width x height CSS px: 80 x 25 cells and
 // a margin of half a cell's height all round; cellRatio is a cell's width,
@@ -77,6 +81,7 @@ let shown = null;            // the window (device px) and the rows of the last 
 let heldRows = 0;            // zoomed in: the rows the screen is not to fall below
 let fittedControls = null;   // the controls' size as the last fit left them
 let readingView = false;
+let textUnder = false;       // the running text under the screen
 let chosenView = null;       // 'screen' or 'reading', as the player last chose
 
 export const isReadingView = () => readingView;
@@ -106,6 +111,7 @@ function setScreenFont(font, width, height) {
   els.game.style.setProperty('--edge', s.edge + 'px');
   els.screen.style.width = s.cellW * COLUMNS + 'px';
   els.screen.style.height = s.cellH * ROWS + 'px';
+  return s.cellH * ROWS + 2 * s.edge;
 }
 
 function arrange(a) {
@@ -204,11 +210,17 @@ export function fit() {
   }
   arrangement = chosen.a;
   arrange(arrangement);
-  if (reading !== readingView) {
-    readingView = reading;
-    showView(readingView);
+  let under = false;
+  if (!reading) {
+    const frameHeight = setScreenFont(chosen.font, chosen.room.w, chosen.room.h);
+    under = !arrangement.side && height - frameHeight - els.controls.getBoundingClientRect().height >=
+      height * TEXT_UNDER_SHARE;
   }
-  if (!readingView) setScreenFont(chosen.font, chosen.room.w, chosen.room.h);
+  if (reading !== readingView || under !== textUnder) {
+    readingView = reading;
+    textUnder = under;
+    showView(readingView, textUnder);
+  }
   placeField(!readingView);
   // Opened, the controls stay open and scrolled where they were.
   showMore(open && arrangement.compact);

@@ -33,7 +33,8 @@ export function answersFor(w, map = false) {
 }
 
 let els = null;
-let shown = false;       // the reading view is shown
+let shown = false;       // the story is shown: the reading view, or the text under the screen
+let reading = false;     // the reading view is shown
 let atNewest = true;     // the story is scrolled to its end (the player did not scroll back)
 
 export function setUpReading(elements) {
@@ -96,7 +97,7 @@ function renderMap(rows) {
 
 export function renderReading() {
   if (!shown) return;
-  const map = shownMap();
+  const map = reading ? shownMap() : null;
   els.map.hidden = map === null;
   els.story.hidden = map !== null;
   if (map !== null) renderMap(map);
@@ -132,11 +133,14 @@ export function renderReading() {
   els.answers.hidden = els.answers.childNodes.length === 0;
 }
 
-// The reading view or the screen.
-export function showView(reading) {
-  shown = reading;
+// The reading view (`inReading`) or the screen, with the story under it
+// where the window is far taller than the screen (`textUnder`).
+export function showView(inReading, textUnder = false) {
+  reading = inReading;
+  shown = reading || textUnder;
   document.body.classList.toggle('reading', reading);
-  els.reading.hidden = !reading;
+  document.body.classList.toggle('text-under', !reading && textUnder);
+  els.reading.hidden = !shown;
   els.frame.hidden = reading;
   const home = reading ? els.commandLine : els.frame;
   if (els.field.parentNode !== home) {
