@@ -642,7 +642,7 @@ class PageTest(unittest.TestCase):
         driver = self.page.driver
         for width, height, scale in [(390, 844, 3), (360, 640, 2), (768, 1024, 2)]:
             with self.subTest(width=width, height=height):
-                self.open_on(width, height, scale)
+                width, height = self.open_sized(width, height, scale, True)
                 if self.js('return zomper.view()') != 'reading':
                     self.js('document.getElementById("view").click()')
                 self.page.keys(' kij{f1}')
@@ -873,6 +873,23 @@ class PageTest(unittest.TestCase):
         self.page.driver.refresh()
         self.page.wait(lambda: 'Welkom bij ....' in self.page.rows()[1], 'the title')
 
+    def open_sized(self, width, height, scale, touch):
+        """The page opened in a window of width x height CSS px: the device
+        emulated in Chromium; elsewhere a window of that size, with the pixel
+        ratio and the touch screen the engine has. Returns the size the page got."""
+        if ENGINE == 'chromium':
+            self.open_on(width, height, scale, touch)
+            return width, height
+        self.page.open(self.url())
+        self.page.driver.set_window_size(width, height)
+        try:
+            self.page.wait(lambda: self.js('return innerWidth') <= width, 'the window', 3)
+        except AssertionError:
+            self.skipTest('%s keeps its window wider than %d px' % (ENGINE, width))
+        self.page.driver.refresh()
+        self.page.wait(lambda: 'Welkom bij ....' in self.page.rows()[1], 'the title')
+        return self.js('return [innerWidth, innerHeight]')
+
     def active_id(self):
         return self.js('return document.activeElement && document.activeElement.id')
 
@@ -1020,7 +1037,7 @@ class PageTest(unittest.TestCase):
         ]
         for width, height, scale, touch, beneath in cases:
             with self.subTest(width=width, height=height):
-                self.open_on(width, height, scale, touch)
+                width, height = self.open_sized(width, height, scale, touch)
                 if self.js('return zomper.view()') != 'screen':
                     driver.find_element(By.ID, 'view').click()
                 self.page.keys(' kijk\nkijk\n')
