@@ -5,7 +5,10 @@
 // and WebKit: the title, a command, a save through a reload and `laad`, and
 // the same in English; a typed line with underscores and letters that are no
 // ASCII, drawn unclipped; two tabs saving; the last screen staying after the
-// end.
+// end; after one visit, play without the server; a new version announced while
+// the game plays on, and loaded by Herladen. Firefox's own profile allows the
+// service worker as it is: 127.0.0.1 is a secure context, and no preference
+// of puppeteer's turns workers off.
 //
 //   (cd tests/web && npm ci)
 //   node tests/web/firefox.mjs BUILD_WEB REFERENCE
@@ -438,5 +441,98 @@ test('the cursor lies in its row at any size', async () => {
       await type(page, '{ins}');
       await assertScreen(page, keys, saves);
     }
+  }
+});
+
+// ---- installed, and offline -------------------------------------------------
+
+// Whether the page's service worker controls the page, its files kept.
+const workerReady = (page) => until('the service worker', () => page.evaluate(
+  () => !!(navigator.serviceWorker && navigator.serviceWorker.controller)));
+
+// The site copied and served on a server of its own, which a case may stop.
+async function serveCopy() {
+  const site = path.join(scratch, 'site');
+  fs.cpSync(path.join(buildWeb, 'site'), site, { recursive: true });
+  const own = await serve(site);
+  return { site, server: own, base: `http://127.0.0.1:${own.address().port}/` };
+}
+
+// Stopped, its kept-alive connections too: the browser can reach nothing there.
+function stop(stopped) {
+  const closed = new Promise((resolve) => stopped.close(resolve));
+  stopped.closeAllConnections();
+  return closed;
+}
+
+const updateShown = (page) =>
+  page.evaluate(() => document.getElementById('update').checkVisibility());
+
+test('after one visit the page plays without the server', async () => {
+  const { server: own, base: copy } = await serveCopy();
+  const page = await context.newPage();
+  try {
+    await open(page, copy + '?seed=' + SEED);
+    await workerReady(page);
+  } finally {
+    await stop(own);
+  }
+  await open(page, copy + '?seed=' + SEED);
+  assert.deepEqual((await rows(page)).slice(0, 23), reference('', saves).rows.slice(0, 23));
+  await type(page, ' z\n');
+  await assertScreen(page, ' z\n', saves);
+  await type(page, 'bewaar\nschijf\n');
+  await waitForText(page, 'OK, uw huidige positie is bewaard.');
+});
+
+test('a new version is announced, the game plays on, and Herladen loads it', async () => {
+  const { site, server: own, base: copy } = await serveCopy();
+  let running = true;
+  try {
+    const page = await context.newPage();
+    await open(page, copy + '?seed=' + SEED);
+    await workerReady(page);
+    await type(page, ' z\n');
+    await assertScreen(page, ' z\n', saves);
+    assert.ok(!(await updateShown(page)), 'a first visit is no new version');
+    await page.evaluate(() => { window.__stillHere = true; });
+    // A new build deployed: its page and so its worker differ.
+    // (The worker is minified: its version is VERSION="..." there.)
+    for (const [name, old, changed] of [['index.html', /<main>/, () => '<main data-build="2">'],
+                                        ['sw.js', /VERSION\s*=\s*["']/, (v) => v + '2']]) {
+      const file = path.join(site, name);
+      const text = fs.readFileSync(file, 'utf8');
+      const replaced = text.replace(old, changed);
+      assert.notEqual(replaced, text, name);
+      fs.writeFileSync(file, replaced);
+    }
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    await until('the notice of a new version', () => updateShown(page));
+    assert.ok((await page.$eval('#update', (p) => p.textContent))
+      .includes('Nieuwe versie: herlaad om bij te werken.'));
+    assert.ok(await page.evaluate(() => window.__stillHere === true), 'the page reloaded');
+    await type(page, 'kijk\n');
+    await assertScreen(page, ' z\nkijk\n', saves);
+
+    // Herladen brings the new build, from the new worker's files. The play
+    // since the last save would be lost: the browser asks first, and the
+    // player goes on.
+    await stop(own);
+    running = false;
+    const asked = [];
+    page.on('dialog', (dialog) => {
+      asked.push(dialog.type());
+      dialog.accept();
+    });
+    await Promise.all([page.waitForNavigation(), page.click('#reload')]);
+    assert.deepEqual(asked, ['beforeunload']);
+    await until('the title', async () => ((await rows(page))[1] || '').includes('Welkom bij ....'));
+    assert.equal(await page.evaluate(() => document.querySelector('main').dataset.build), '2');
+    assert.ok(await page.evaluate(() => window.__stillHere === undefined), 'a new page');
+    assert.ok(!(await updateShown(page)), 'the new version is no news to itself');
+    await type(page, ' z\n');
+    await assertScreen(page, ' z\n', saves);
+  } finally {
+    if (running) await stop(own);
   }
 });
