@@ -5,8 +5,9 @@
 // and WebKit: the title, a command, a save through a reload and `laad`, and
 // the same in English; a typed line with underscores and letters that are no
 // ASCII, drawn unclipped; two tabs saving; the last screen staying after the
-// end; after one visit, play without the server; a new version announced while
-// the game plays on, and loaded by Herladen. Firefox's own profile allows the
+// end; the map in the reading view and the text under the screen of a window
+// held upright; after one visit, play without the server; a new version
+// announced while the game plays on, and loaded by Herladen. Firefox's own profile allows the
 // service worker as it is: 127.0.0.1 is a secure context, and no preference
 // of puppeteer's turns workers off.
 //
@@ -467,6 +468,57 @@ function stop(stopped) {
 
 const updateShown = (page) =>
   page.evaluate(() => document.getElementById('update').checkVisibility());
+
+// A new page in a window of that size (fitted at its start).
+async function openSized(width, height) {
+  const page = await context.newPage();
+  await page.setViewport({ width: width, height: height });
+  await open(page, base + '?seed=' + SEED);
+  return page;
+}
+
+test('the map in the reading view is legible and a tap closes it', async () => {
+  for (const [width, height] of [[390, 844], [768, 1024]]) {
+    const page = await openSized(width, height);
+    if ((await page.evaluate(() => zomper.view())) !== 'reading') await page.click('#view');
+    await type(page, ' kij{f1}');
+    await waitForText(page, 'Plaatsbepalingen');
+    await until('the map in the reading view', () => page.evaluate(() =>
+      !document.getElementById('map').hidden));
+    const drawing = await page.evaluate(() => {
+      const d = document.getElementById('map-drawing'), r = d.getBoundingClientRect();
+      return { font: parseFloat(getComputedStyle(d).fontSize), left: r.left, right: r.right,
+               overflow: d.scrollWidth - d.clientWidth,
+               legend: document.querySelectorAll('#map-legend li').length };
+    });
+    const where = JSON.stringify({ width, height, drawing });
+    assert.ok(drawing.font >= 12 && drawing.left >= 0 && drawing.right <= width + 0.5, where);
+    assert.ok(drawing.overflow <= 0 && drawing.legend === 21, where);
+    await page.click('#map-drawing');
+    await until('the map gone', () => page.evaluate(() => document.getElementById('map').hidden));
+    await assertScreen(page, ' kij', fresh());
+  }
+});
+
+test('a window held upright shows the running text under the screen', async () => {
+  for (const [width, height, under] of [[768, 1024, true], [1024, 768, false]]) {
+    const page = await openSized(width, height);
+    if ((await page.evaluate(() => zomper.view())) !== 'screen') await page.click('#view');
+    await type(page, ' kijk\n');
+    await assertScreen(page, ' kijk\n', fresh());
+    const box = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      return { shown: box('story').height > 0, frame: box('frame').bottom, top: box('story').top,
+               bottom: box('story').bottom, controls: box('controls').top,
+               end: box('controls').bottom };
+    });
+    const where = JSON.stringify({ width, height, box });
+    assert.equal(box.shown, under, where);
+    if (!under) continue;
+    assert.ok(box.top >= box.frame - 0.5 && box.bottom <= box.controls + 0.5, where);
+    assert.ok(box.bottom - box.top > height / 4 && Math.abs(box.end - height) <= 1, where);
+  }
+});
 
 test('after one visit the page plays without the server', async () => {
   const { server: own, base: copy } = await serveCopy();
