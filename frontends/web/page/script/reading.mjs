@@ -10,7 +10,7 @@
 import { BLANK, CHOICE, ESCAPE, choiceCode } from './codes.mjs';
 import { focusGame, push } from './keys.mjs';
 import { placeField } from './screen.mjs';
-import { currentWait, mapParts, paragraphs, shownMap } from './story.mjs';
+import { currentWait, mapParts, paragraphs, shownMap, storyChanges } from './story.mjs';
 import { words } from './language.mjs';
 
 // The answers to offer for a wait, as [label, code, current]: the load
@@ -36,6 +36,7 @@ let els = null;
 let shown = false;       // the story is shown: the reading view, or the text under the screen
 let reading = false;     // the reading view is shown
 let atNewest = true;     // the story is scrolled to its end (the player did not scroll back)
+let drawnChanges = -1;   // the story's changes when it was last drawn
 
 export function setUpReading(elements) {
   els = elements;
@@ -101,14 +102,19 @@ export function renderReading() {
   els.map.hidden = map === null;
   els.story.hidden = map !== null;
   if (map !== null) renderMap(map);
-  els.story.textContent = '';
-  for (const p of paragraphs()) {
-    const el = document.createElement('p');
-    el.className = p.kind + (p.echo ? ' echo' : '');
-    el.textContent = p.text;
-    els.story.appendChild(el);
+  // Drawn again only for new text (not for each key of a line being typed),
+  // which brings the story to its newest text.
+  if (storyChanges() !== drawnChanges) {
+    drawnChanges = storyChanges();
+    els.story.textContent = '';
+    for (const p of paragraphs()) {
+      const el = document.createElement('p');
+      el.className = p.kind + (p.echo ? ' echo' : '');
+      el.textContent = p.text;
+      els.story.appendChild(el);
+    }
+    atNewest = true;
   }
-  atNewest = true;
   keepNewest();
   const w = currentWait() || { kind: 'unknown', prompt: '' };
   const editing = w.kind === 'commandLine' || w.kind === 'nameLine';

@@ -104,6 +104,7 @@ export function choiceSaid(w, previous) {
 
 let logEl = null;
 const story = [];      // {kind, text, echo} of the reading view, oldest first
+let changes = 0;       // counts the flushes that added to the story
 let batch = [];        // lines since the last wait
 let lastWait = null;   // the wait the game last gave
 // The prompts the game asked and the kinds of their waits, learnt from the
@@ -114,6 +115,7 @@ let mapShown = false;
 let mapRowsShown = [];  // the map's rows while it is shown
 
 export const storyLines = () => story;
+export const storyChanges = () => changes;
 export const paragraphs = () => paragraphsOf(story);
 export const currentWait = () => lastWait;
 // The rows of the map shown now, or null.
@@ -171,6 +173,7 @@ export function text(kind, line, wrapped = false) {
 export function flush(w) {
   const lines = batch;
   batch = [];
+  const before = story.length;
   const spokenLines = [];
   let map = false;
   const mapRows = [];
@@ -208,6 +211,7 @@ export function flush(w) {
   }
   const legend = map && !mapShown ? mapLegend(mapRows) : [];
   if (spokenLines.length > 0) say(spokenLines.join('\n'), legend);
+  if (story.length > before) changes++;
   while (story.length > STORY_LINES) story.shift();
   mapShown = map;
   if (map) mapRowsShown = mapRows;
