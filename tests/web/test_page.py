@@ -1067,6 +1067,22 @@ class PageTest(unittest.TestCase):
                 self.assertAlmostEqual(self.js(
                     'return document.getElementById("controls").getBoundingClientRect().bottom'),
                     height, delta=1)
+        # Turned sideways and back: the text goes, and comes back at its newest.
+        self.open_sized(768, 1024, 2, True)
+        self.page.keys(' kijk\nkijk\nkijk\n')
+        story = driver.find_element(By.ID, 'story')
+        newest = ('const s = document.getElementById("story");'
+                  'return s.scrollTop + s.clientHeight >= s.scrollHeight - 2;')
+        for width, height, beneath in [(1024, 768, False), (768, 1024, True)]:
+            with self.subTest(turned=(width, height)):
+                if ENGINE == 'chromium':
+                    self.viewport(width, height, 2, True)
+                else:
+                    driver.set_window_size(width, height)
+                self.page.wait(lambda: story.is_displayed() == beneath, 'the text under or not')
+                if beneath:
+                    self.page.wait(lambda: self.js(newest), 'the newest text')
+                    self.assertEqual(self.outside_viewport(), [])
 
     def room_filled(self, width, height):
         """How much of the width or height the controls leave the screen fills."""
