@@ -10,9 +10,9 @@ beside a one-word page served by the same server to the same browser:
   paint      navigation start to the largest contentful paint (the title, or
              the one word), median of --runs loads of each, alternating; in
              WebKitGTK, which has no largest-contentful-paint entries, to the
-             frame after the first in which the screen's first row (the word)
-             is laid out. The loads after the first, as a player's are: the
-             page from its service worker
+             first contentful paint (the same frame: all the text of either
+             page is in its HTML). The loads after the first, as a player's
+             are: the page from its service worker
   game       navigation start to the frame after the game's own first drawing
              (its WebAssembly started)
   key echo   a key event (its timeStamp) to the frame that shows the typed
@@ -96,21 +96,36 @@ PROBE = r"""
     }
   }).observe({ entryTypes: ['mark'] });
   window.addEventListener('load', () => afterFrame((t) => { probe.loadPainted = t; }));
-  // The largest contentful paint, the last candidate before any input; where
-  // the engine has none, the frame after the first in which the largest text
-  // (the screen's first row, the one word) is laid out.
+  // The largest contentful paint, the last candidate before any input. An
+  // engine without it (WebKitGTK) has the first contentful paint: both pages
+  // come with all their text in the HTML, painted in one frame, the title (the
+  // word) in it, so that is the same paint. Not the frame after it, which in
+  // the game's page is the one its script starts in: that would count the
+  // script's start as the title's paint. Where there is neither, the frame in
+  // which the largest text (the screen's first row, the one word) is first
+  // laid out, once it is produced.
   probe.paint = null;
-  if ((PerformanceObserver.supportedEntryTypes || []).includes('largest-contentful-paint')) {
+  const types = PerformanceObserver.supportedEntryTypes || [];
+  if (types.includes('largest-contentful-paint')) {
     probe.paintKind = 'largest contentful paint';
     new PerformanceObserver((list) => {
       for (const entry of list.getEntries()) probe.paint = entry.startTime;
     }).observe({ type: 'largest-contentful-paint', buffered: true });
+  } else if (types.includes('paint')) {
+    probe.paintKind = 'first contentful paint';
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) {
+        if (entry.name === 'first-contentful-paint') probe.paint = entry.startTime;
+      }
+    }).observe({ type: 'paint', buffered: true });
   } else {
-    probe.paintKind = 'the frame after the text is laid out';
+    probe.paintKind = 'the frame in which the text is laid out';
     const look = () => {
       const text = document.querySelector('#rows > div, #word');
-      if (text && text.getBoundingClientRect().height > 0) afterFrame((t) => { probe.paint = t; });
-      else originalFrame(look);
+      if (!text || text.getBoundingClientRect().height === 0) return originalFrame(look);
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => { probe.paint = performance.now(); };
+      channel.port2.postMessage(0);
     };
     originalFrame(look);
   }
@@ -426,7 +441,7 @@ def main():
         word = statistics.median(r['empty'])
         kind = r.get('paintKind') or ''
         print('| %s%s | %s | %s; its load event %.1f ms | %.2f | %s | %.1f ms (%.1f) |%s'
-              % (r['version'], ' (%s)' % kind if kind.startswith('the frame') else '',
+              % (r['version'], ' (%s)' % kind if kind != 'largest contentful paint' else '',
                  median_range(r['title']), median_range(r['empty']),
                  statistics.median(r['emptyLoad']), statistics.median(r['title']) / word,
                  median_range(r['game']), statistics.median(r['echoes']), max(r['echoes']),
