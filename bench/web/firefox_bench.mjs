@@ -41,6 +41,9 @@ const browser = await puppeteer.launch({
   browser: 'firefox',
   executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
   headless: true,
+  // A Dutch player's browser, as in the other engines (tests/web/browsers.py):
+  // the page speaks the browser's first language.
+  extraPrefsFirefox: { 'intl.accept_languages': 'nl' },
 });
 try {
   const page = await browser.newPage();
