@@ -39,8 +39,9 @@ async function gamePaint(page, url) {
 
 async function wordPaint(page, url) {
   await page.goto(url);
-  const load = await waitFor(page, `(() => { const n = performance.getEntriesByType('navigation')[0];
-                                            return n && n.loadEventEnd > 0 && n.loadEventEnd; })()`);
+  const load = await waitFor(page, `(() => {
+    const n = performance.getEntriesByType('navigation')[0];
+    return n && n.loadEventEnd > 0 && n.loadEventEnd; })()`);
   await waitFor(page, 'window.__probe && __probe.loadPainted');
   await pause(SETTLED);
   return [await waitFor(page, '__probe.paint'), load];
@@ -63,8 +64,9 @@ const browser = await puppeteer.launch({
 try {
   const page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 768 });
+  const version = 'Firefox ' + (await browser.version()).replace(/^firefox\//, '');
   const result = { title: [], game: [], empty: [], emptyLoad: [], word: [], earlier: [],
-                   echoes: [], version: 'Firefox ' + (await browser.version()).replace(/^firefox\//, '') };
+                   echoes: [], version };
   // Loads of the page, the one-word page from the server and from the game's
   // worker, in turn; the first of each warms up (and installs the worker, into
   // whose cache the one-word page then goes).

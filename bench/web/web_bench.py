@@ -483,7 +483,8 @@ def main():
         title = statistics.median(r['title'])
         word = statistics.median(r['word'])
         kind = r.get('paintKind') or ''
-        print('| %s%s | %s | %s | %.2f | %s; its load event %.1f ms | %.2f | %s | %.1f ms (%.1f) |%s'
+        print('| %s%s | %s | %s | %.2f | %s; its load event %.1f ms | %.2f | %s '
+              '| %.1f ms (%.1f) |%s'
               % (r['version'], ' (%s)' % kind if kind != 'largest contentful paint' else '',
                  median_range(r['title']), median_range(r['word']), title / word,
                  median_range(r['empty']), statistics.median(r['emptyLoad']),
