@@ -37,33 +37,55 @@ async function gamePaint(page, url) {
   return [await waitFor(page, '__probe.paint'), game];
 }
 
+async function wordPaint(page, url) {
+  await page.goto(url);
+  const load = await waitFor(page, `(() => {
+    const n = performance.getEntriesByType('navigation')[0];
+    return n && n.loadEventEnd > 0 && n.loadEventEnd; })()`);
+  await waitFor(page, 'window.__probe && __probe.loadPainted');
+  await pause(SETTLED);
+  return [await waitFor(page, '__probe.paint'), load];
+}
+// As web_bench.py: the one-word page into the game's own cache.
+const keepWord = `caches.keys().then((keys) => {
+  const name = keys.find((key) => key.startsWith('zomper-'));
+  if (!name) throw new Error('no cache of the game: ' + keys);
+  return caches.open(name).then((cache) => cache.add('word.html'));
+})`;
+
 const browser = await puppeteer.launch({
   browser: 'firefox',
   executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
   headless: true,
+  // A Dutch player's browser, as in the other engines (tests/web/browsers.py):
+  // the page speaks the browser's first language.
+  extraPrefsFirefox: { 'intl.accept_languages': 'nl' },
 });
 try {
   const page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 768 });
-  const result = { title: [], game: [], empty: [], emptyLoad: [], earlier: [], echoes: [],
-                   version: 'Firefox ' + (await browser.version()).replace(/^firefox\//, '') };
-  // Loads, alternating the page and the one-word page; the first of each warms up.
+  const version = 'Firefox ' + (await browser.version()).replace(/^firefox\//, '');
+  const result = { title: [], game: [], empty: [], emptyLoad: [], word: [], earlier: [],
+                   echoes: [], version };
+  // Loads of the page, the one-word page from the server and from the game's
+  // worker, in turn; the first of each warms up (and installs the worker, into
+  // whose cache the one-word page then goes).
   for (let run = 0; run <= runs; ++run) {
     if (earlier) {
       const [before] = await gamePaint(page, base + 'earlier/?seed=1');
       if (run > 0) result.earlier.push(before);
     }
-    await page.goto(base + 'empty.html');
-    const load = await waitFor(page, `(() => { const n = performance.getEntriesByType('navigation')[0];
-                                              return n && n.loadEventEnd > 0 && n.loadEventEnd; })()`);
-    await waitFor(page, 'window.__probe && __probe.loadPainted');
-    await pause(SETTLED);
-    const emptyPainted = await waitFor(page, '__probe.paint');
+    const [emptyPainted, load] = await wordPaint(page, base + 'empty.html');
+    const [wordPainted] = await wordPaint(page, base + 'game/word.html');
     const [painted, game] = await gamePaint(page, base + 'game/?seed=1');
-    if (run > 0) {
+    if (run === 0) {
+      await waitFor(page, '!!navigator.serviceWorker.controller');
+      await page.evaluate(keepWord);
+    } else {
       result.game.push(game);
       result.emptyLoad.push(load);
       result.empty.push(emptyPainted);
+      result.word.push(wordPainted);
       result.title.push(painted);
     }
   }

@@ -8,11 +8,15 @@ beside a one-word page served by the same server to the same browser:
              files it keeps (the same files); the icons apart, which only an
              installing browser fetches
   paint      navigation start to the largest contentful paint (the title, or
-             the one word), median of --runs loads of each, alternating; in
+             the one word), median of --runs loads of each, in turn; in
              WebKitGTK, which has no largest-contentful-paint entries, to the
-             frame after the first in which the screen's first row (the word)
-             is laid out. The loads after the first, as a player's are: the
-             page from its service worker
+             first contentful paint (the same frame: all the text of either
+             page is in its HTML). The loads after the first, as a player's
+             are: the page from its service worker. Its peer is the one-word
+             page from the same worker's cache, loaded the same way (the
+             worker's part of a load is the browser's, and the same for any
+             page that plays offline); the one-word page from the server
+             beside it
   game       navigation start to the frame after the game's own first drawing
              (its WebAssembly started)
   key echo   a key event (its timeStamp) to the frame that shows the typed
@@ -96,21 +100,36 @@ PROBE = r"""
     }
   }).observe({ entryTypes: ['mark'] });
   window.addEventListener('load', () => afterFrame((t) => { probe.loadPainted = t; }));
-  // The largest contentful paint, the last candidate before any input; where
-  // the engine has none, the frame after the first in which the largest text
-  // (the screen's first row, the one word) is laid out.
+  // The largest contentful paint, the last candidate before any input. An
+  // engine without it (WebKitGTK) has the first contentful paint: both pages
+  // come with all their text in the HTML, painted in one frame, the title (the
+  // word) in it, so that is the same paint. Not the frame after it, which in
+  // the game's page is the one its script starts in: that would count the
+  // script's start as the title's paint. Where there is neither, the frame in
+  // which the largest text (the screen's first row, the one word) is first
+  // laid out, once it is produced.
   probe.paint = null;
-  if ((PerformanceObserver.supportedEntryTypes || []).includes('largest-contentful-paint')) {
+  const types = PerformanceObserver.supportedEntryTypes || [];
+  if (types.includes('largest-contentful-paint')) {
     probe.paintKind = 'largest contentful paint';
     new PerformanceObserver((list) => {
       for (const entry of list.getEntries()) probe.paint = entry.startTime;
     }).observe({ type: 'largest-contentful-paint', buffered: true });
+  } else if (types.includes('paint')) {
+    probe.paintKind = 'first contentful paint';
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) {
+        if (entry.name === 'first-contentful-paint') probe.paint = entry.startTime;
+      }
+    }).observe({ type: 'paint', buffered: true });
   } else {
-    probe.paintKind = 'the frame after the text is laid out';
+    probe.paintKind = 'the frame in which the text is laid out';
     const look = () => {
       const text = document.querySelector('#rows > div, #word');
-      if (text && text.getBoundingClientRect().height > 0) afterFrame((t) => { probe.paint = t; });
-      else originalFrame(look);
+      if (!text || text.getBoundingClientRect().height === 0) return originalFrame(look);
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => { probe.paint = performance.now(); };
+      channel.port2.postMessage(0);
     };
     originalFrame(look);
   }
@@ -230,30 +249,64 @@ def game_paint(browser, url):
     return wait_for(browser.js, 'return __probe.paint;'), game
 
 
+def word_paint(browser, url):
+    """The largest contentful paint and the load event of the one-word page at url."""
+    browser.get(url)
+    load = wait_for(browser.js, 'const n = performance.getEntriesByType("navigation")[0];'
+                    'return n && n.loadEventEnd > 0 && n.loadEventEnd;')
+    wait_for(browser.js, 'return window.__probe && __probe.loadPainted;')
+    time.sleep(SETTLED)
+    return wait_for(browser.js, 'return __probe.paint;'), load
+
+
+# The one-word page put into the game's own cache (the game's page open, its
+# worker in control), so that the worker serves it as it serves the game's
+# page: the peer of a returning player's load. (Not in the cache, the worker
+# would pass it on to the server, a path the game's page never takes.)
+KEEP_WORD = """
+window.__kept = null;
+caches.keys().then((keys) => {
+  const name = keys.find((key) => key.startsWith('zomper-'));
+  if (!name) throw new Error('no cache of the game: ' + keys);
+  return caches.open(name).then((cache) => cache.add('word.html'));
+}).then(() => { window.__kept = true; }, (error) => { window.__kept = String(error); });
+"""
+
+
+def keep_word(browser):
+    wait_for(browser.js, 'return !!navigator.serviceWorker.controller;')
+    browser.js(KEEP_WORD)
+    kept = wait_for(browser.js, 'return window.__kept;')
+    if kept is not True:
+        raise RuntimeError('the one-word page is not in the cache: %s' % kept)
+
+
 def loads(browser, base, runs, earlier=False):
-    """The largest contentful paint of the page and of the one-word page (and its
-    load event), alternating (with an earlier build's where there is one); the
-    first of each warms up (and installs the service worker)."""
-    title, started, empty, empty_load, before = [], [], [], [], []
+    """The largest contentful paint of the page, of the one-word page from the
+    game's service worker and of the one-word page from the server (and its
+    load event), in turn (with an earlier build's where there is one); the
+    first of each warms up (and installs the service worker, into whose cache
+    the one-word page then goes)."""
+    title, started, empty, empty_load, word, before = [], [], [], [], [], []
     for run in range(runs + 1):
         if earlier:
             painted, _ = game_paint(browser, base + 'earlier/?seed=1')
             if run > 0:
                 before.append(painted)
-        browser.get(base + 'empty.html')
-        load = wait_for(browser.js, 'const n = performance.getEntriesByType("navigation")[0];'
-                        'return n && n.loadEventEnd > 0 && n.loadEventEnd;')
-        wait_for(browser.js, 'return window.__probe && __probe.loadPainted;')
-        time.sleep(SETTLED)
-        empty_painted = wait_for(browser.js, 'return __probe.paint;')
+        empty_painted, load = word_paint(browser, base + 'empty.html')
+        word_painted, _ = word_paint(browser, base + 'game/word.html')
         painted, game = game_paint(browser, base + 'game/?seed=1')
-        if run > 0:
+        if run == 0:
+            keep_word(browser)
+        else:
             empty_load.append(load)
             title.append(painted)
             started.append(game)
             empty.append(empty_painted)
+            word.append(word_painted)
     return {'title': title, 'game': started, 'empty': empty, 'emptyLoad': empty_load,
-            'earlier': before, 'paintKind': browser.js('return __probe.paintKind;')}
+            'word': word, 'earlier': before,
+            'paintKind': browser.js('return __probe.paintKind;')}
 
 
 def at_prompt(browser, base):
@@ -377,9 +430,12 @@ def main():
     shutil.copytree(site, os.path.join(served, 'game'))
     if args.earlier:
         shutil.copytree(args.earlier, os.path.join(served, 'earlier'))
-    with open(os.path.join(served, 'empty.html'), 'w') as f:
-        f.write('<!DOCTYPE html>\n<html lang="nl"><head><meta charset="utf-8">'
-                '<title>empty</title></head><body><p id="word">zomper</p></body></html>\n')
+    # The one-word page from the server, and the same in the game's folder,
+    # for its worker to serve from its cache (keep_word).
+    for page in ('empty.html', os.path.join('game', 'word.html')):
+        with open(os.path.join(served, page), 'w') as f:
+            f.write('<!DOCTYPE html>\n<html lang="nl"><head><meta charset="utf-8">'
+                    '<title>empty</title></head><body><p id="word">zomper</p></body></html>\n')
     handler = functools.partial(ProbingHandler, directory=served)
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -418,17 +474,21 @@ def main():
              ' + '.join('%s %.1f' % (f, s / 1000) for f, s in packed.items()), raw / 1000,
              english_packed / 1000, icons / 1000))
     print()
-    print('| engine | largest contentful paint (median; min-max) | one-word page | ratio '
+    print('| engine | largest contentful paint (median; min-max) | the one-word page from the '
+          "game's service worker | ratio | the one-word page from the server | ratio to it "
           '| the game started | a key to its echo painted (median; max) |%s'
           % (" the earlier build's paint | its ratio |" if args.earlier else ''))
-    print('|---|---|---|---|---|---|%s' % ('---|---|' if args.earlier else ''))
+    print('|---|---|---|---|---|---|---|---|%s' % ('---|---|' if args.earlier else ''))
     for engine, r in results.items():
-        word = statistics.median(r['empty'])
+        title = statistics.median(r['title'])
+        word = statistics.median(r['word'])
         kind = r.get('paintKind') or ''
-        print('| %s%s | %s | %s; its load event %.1f ms | %.2f | %s | %.1f ms (%.1f) |%s'
-              % (r['version'], ' (%s)' % kind if kind.startswith('the frame') else '',
-                 median_range(r['title']), median_range(r['empty']),
-                 statistics.median(r['emptyLoad']), statistics.median(r['title']) / word,
+        print('| %s%s | %s | %s | %.2f | %s; its load event %.1f ms | %.2f | %s '
+              '| %.1f ms (%.1f) |%s'
+              % (r['version'], ' (%s)' % kind if kind != 'largest contentful paint' else '',
+                 median_range(r['title']), median_range(r['word']), title / word,
+                 median_range(r['empty']), statistics.median(r['emptyLoad']),
+                 title / statistics.median(r['empty']),
                  median_range(r['game']), statistics.median(r['echoes']), max(r['echoes']),
                  ' %s | %.2f |' % (median_range(r['earlier']),
                                     statistics.median(r['earlier']) / word)
