@@ -346,8 +346,8 @@ SETTLE = 2.0
 def idle(browser, base, seconds, samples):
     """Chromium's own counters while the game waits at its prompt (its cursor
     blinking, and with the blink stopped) and while the one-word page is shown:
-    each loaded afresh and left SETTLE seconds before its sample, in turn,
-    `samples` times; the medians of each."""
+    each loaded afresh, left SETTLE seconds and its garbage collected before
+    its sample, in turn, `samples` times; the medians of each."""
     kinds = ('busy', 'still', 'empty')
     grown = {kind: [] for kind in kinds}
     callbacks = {kind: [] for kind in kinds}
@@ -363,6 +363,11 @@ def idle(browser, base, seconds, samples):
                            's.textContent = "#cursor { animation: none; }";'
                            'document.head.appendChild(s);')
             time.sleep(SETTLE)
+            # The garbage of the page before collected first: the game's heap,
+            # left by the game's page, otherwise fell now and then into the
+            # next page's sample (the one-word page's: ten times its others).
+            browser.driver.execute_cdp_cmd('HeapProfiler.collectGarbage', {})
+            time.sleep(0.5)
             browser.js('__probe.timers = 0; __probe.frames = 0; __probe.intervals = 0;')
             before = browser.metrics()
             time.sleep(seconds)
