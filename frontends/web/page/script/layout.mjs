@@ -213,8 +213,8 @@ export function fit() {
   let under = false;
   if (!reading) {
     const frameHeight = setScreenFont(chosen.font, chosen.room.w, chosen.room.h);
-    under = !arrangement.side && height - frameHeight - els.controls.getBoundingClientRect().height >=
-      height * TEXT_UNDER_SHARE;
+    const left = height - frameHeight - els.controls.getBoundingClientRect().height;
+    under = !arrangement.side && left >= height * TEXT_UNDER_SHARE;
   }
   if (reading !== readingView || under !== textUnder) {
     readingView = reading;

@@ -135,7 +135,8 @@ export function renderReading() {
     els.answers.hidden = true;
     return;
   }
-  for (const answer of answersFor(w, map !== null)) els.answers.appendChild(button(answer[0], answer[1], answer[2]));
+  for (const answer of answersFor(w, map !== null))
+    els.answers.appendChild(button(answer[0], answer[1], answer[2]));
   els.answers.hidden = els.answers.childNodes.length === 0;
 }
 
