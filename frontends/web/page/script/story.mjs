@@ -114,7 +114,6 @@ const unsaid = new Set();  // prompts asked with their answers typed ahead, not 
 let mapShown = false;
 let mapRowsShown = [];  // the map's rows while it is shown
 
-export const storyLines = () => story;
 export const storyChanges = () => changes;
 export const paragraphs = () => paragraphsOf(story);
 export const currentWait = () => lastWait;
