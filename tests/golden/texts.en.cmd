@@ -684,7 +684,7 @@ buy ticket
 load
 45
 buy rope
-i
+in
 # The woods
 load
 46

@@ -100,7 +100,7 @@ south
 south
 south
 examine church
-i
+in
 x vicar
 giv jack
 o
