@@ -60,8 +60,9 @@ EM_JS(void, takeLanguageFile, (char* into), {
 // Tells the page the language played, and the one chosen where that could
 // not be had: Module.onLanguage(played, chosen), where the page has it.
 EM_JS(void, tellLanguage, (const char* played, const char* chosen), {
-    if (typeof Module['onLanguage'] == = 'function')
-        Module['onLanguage'](UTF8ToString(played), UTF8ToString(chosen));
+    const told = Module['onLanguage'];
+    if (told)
+        told(UTF8ToString(played), UTF8ToString(chosen));
 });
 
 // The language chosen, its table built in (the page in one file), or

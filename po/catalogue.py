@@ -720,6 +720,100 @@ def coverage(root):
     return faults
 
 
+class Vocabulary:
+    """A language's words as the game reads them (input/Parser.cpp): its
+    abbreviations first, then command words 1..29 by prefix in order, object
+    words 106 down to 30."""
+
+    COMMANDS = range(1, 30)
+    OBJECTS = range(106, 29, -1)
+
+    def __init__(self, entries):
+        text = {e["msgctxt"]: e.get("msgstr") or e["msgid"] for e in entries}
+        self.words = {int(k[5:]): v for k, v in text.items() if re.fullmatch(r"word\.\d+", k)}
+        self.abbreviations = [pair.split("=", 1) for pair in
+                              text.get("vocabulary.abbreviations", "").split() if "=" in pair]
+        self.yes = text.get("language.yesKey", "J")
+        self.plain_words = [text.get(k, "") for k in ("plainFrontend.mapWord", "plainFrontend.escapeWord")]
+
+    def resolve(self, typed, order):
+        for short, word in self.abbreviations:
+            if short.lower() == typed.lower():
+                for w in order:
+                    if self.words[w].lower() == word.lower():
+                        return w
+        if typed:
+            for w in order:
+                if self.words[w].lower().startswith(typed.lower()):
+                    return w
+        return 0
+
+    def spell(self, w, typed, source, order):
+        """Word w as this language types it for `typed` of the source
+        language: in full for a full word, else as short as the source had
+        it, or shorter never, or longer where that is what reaches w."""
+        full = self.words[w]
+        if typed.lower() != source.words[w].lower():
+            forms = [short for short, word in self.abbreviations
+                     if word.lower() == full.lower() and len(short) >= len(typed)]
+            forms += [full[:n] for n in range(len(typed), len(full) + 1)]
+            for form in forms:
+                if self.resolve(form, order) == w:
+                    full = form
+                    break
+        if typed == typed.lower():
+            return full.lower()
+        if typed == typed.upper() and typed != typed.lower():
+            return full.upper()
+        return full
+
+
+def golden_input(root, lang, cmd):
+    """A golden run's input in another language: the Dutch run's lines with
+    "--language LL" in front of each start's options, each command translated
+    word by word through the vocabularies (the command word, and the object
+    where the whole of it is a word; anything else as typed), plain mode's
+    words as the language spells them, a line of the Dutch yes key alone as
+    the language's yes key. A line "#LL: TEXT" gives the next typed line in
+    LL as TEXT, where the translation cannot carry it."""
+    dutch = Vocabulary(read_po(os.path.join(root, "po", "zomper.pot")))
+    other = Vocabulary(read_po(os.path.join(root, "po", f"{lang}.po")))
+    out, given = [], None
+    for line in open(cmd, encoding="utf-8").read().split("\n")[:-1]:
+        if line.startswith("#args: "):
+            out.append(f"#args: --language {lang} " + line[len("#args: "):])
+            continue
+        if line.startswith(f"#{lang}: ") or line == f"#{lang}:":
+            given = line[len(lang) + 3:]
+            continue
+        if line.startswith("#"):
+            out.append(line)
+            continue
+        if given is not None:
+            out.append(given)
+            given = None
+            continue
+        m = re.fullmatch(r"(\s*)(\S*)(\s*)(.*?)(\s*)", line)
+        lead, verb, gap, obj, trail = m.groups()
+        if verb in dutch.plain_words and not obj:
+            out.append(lead + other.plain_words[dutch.plain_words.index(verb)] + trail)
+            continue
+        if verb.lower() == dutch.yes.lower() and not obj:
+            out.append(lead + (other.yes.lower() if verb.islower() else other.yes.upper()) + trail)
+            continue
+        w = dutch.resolve(verb, Vocabulary.COMMANDS)
+        if w:
+            verb = other.spell(w, verb, dutch, Vocabulary.COMMANDS)
+            # The object by its word, an object's or else a command's ("kijk noord").
+            for order in (Vocabulary.OBJECTS, Vocabulary.COMMANDS):
+                o = dutch.resolve(obj, order)
+                if o:
+                    obj = other.spell(o, obj, dutch, order)
+                    break
+        out.append(lead + verb + gap + obj + trail)
+    return "".join(l + "\n" for l in out)
+
+
 def main(argv):
     if len(argv) >= 2 and argv[0] == "coverage":
         # The keys not shown yet, by language, that the test lets pass: any
@@ -773,6 +867,9 @@ def main(argv):
         return 0
     if len(argv) >= 3 and argv[0] == "cat":
         write_table_file(argv[1], argv[2])
+        return 0
+    if len(argv) >= 4 and argv[0] == "golden":
+        sys.stdout.write(golden_input(argv[1], argv[2], argv[3]))
         return 0
     if len(argv) >= 2 and argv[0] == "linguas":
         print("\n".join(linguas(argv[1])))
