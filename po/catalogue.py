@@ -537,25 +537,35 @@ def write_po(entries, out, header):
     with open(out, "w", encoding="utf-8") as f:
         f.write(header)
         for e in entries:
+            # gettext's order: extracted comments, places, flags, the previous Dutch.
             for c in e.get("comments", []):
-                if c.startswith("#.") or c.startswith("#:"):
+                if c.startswith(("#.", "#:")):
                     f.write(c + "\n")
             if e.get("flags"):
                 f.write("#, " + ", ".join(sorted(e["flags"])) + "\n")
+            for c in e.get("comments", []):
+                if c.startswith("#|"):
+                    f.write(c + "\n")
             f.write(f"msgctxt {po_string(e['msgctxt'])}\nmsgid {po_string(e['msgid'])}\n"
                     f"msgstr {po_string(e.get('msgstr', ''))}\n\n")
 
 
 def merge(pot, po, compendium):
     """po filled for every key of pot: its own translation where it has one for
-    the same Dutch, else the compendium's for the Dutch, else the line of a
-    compendium text of as many lines that holds the Dutch line."""
-    own, own_text = {}, {}
+    the same Dutch; where the key's Dutch changed, its translation kept but
+    marked fuzzy, the Dutch it was made from beside it (gettext's "#|"), so
+    that the checks fail until someone has looked at it; else the translation
+    of the same Dutch under a key of another name (a key renamed), else the
+    compendium's for the Dutch, else the line of a compendium text of as many
+    lines that holds the Dutch line."""
+    own, own_text, own_key = {}, {}, {}
     if os.path.exists(po):
         for e in read_po(po):
             if e.get("msgstr"):
                 own[(e["msgctxt"], e["msgid"])] = e
-                own_text.setdefault(e["msgid"], e["msgstr"])
+                own_key[e["msgctxt"]] = e
+                if "fuzzy" not in e["flags"]:
+                    own_text.setdefault(e["msgid"], e["msgstr"])
     comp, lines = {}, {}
     for e in read_po(compendium) if compendium else []:
         if not e.get("msgstr") or "fuzzy" in e["flags"]:
@@ -571,7 +581,18 @@ def merge(pot, po, compendium):
         entry = {"msgctxt": e["msgctxt"], "msgid": e["msgid"], "comments": e["comments"], "flags": set()}
         if key in own:
             entry["msgstr"] = own[key]["msgstr"]
-            entry["comments"] = [c for c in own[key]["comments"] if c.startswith("#.")] + e["comments"]
+            entry["flags"] = set(own[key]["flags"])
+            # The Dutch a fuzzy translation was made from, until it is reviewed.
+            kept = ("#.", "#|") if "fuzzy" in entry["flags"] else ("#.",)
+            entry["comments"] = [c for c in own[key]["comments"] if c.startswith(kept)] + e["comments"]
+        elif e["msgctxt"] in own_key:  # its Dutch changed: to be reviewed
+            was = own_key[e["msgctxt"]]
+            entry["msgstr"] = was["msgstr"]
+            entry["flags"] = set(was["flags"]) | {"fuzzy"}
+            previous = [c for c in was["comments"] if c.startswith("#|")]
+            entry["comments"] = [c for c in was["comments"] if c.startswith("#.")] + (
+                previous or ["#| " + ("msgid " if n == 0 else "") + l
+                             for n, l in enumerate(po_string(was["msgid"]).split("\n"))]) + e["comments"]
         elif e["msgid"] in own_text:  # the same Dutch under a key of a new name
             entry["msgstr"] = own_text[e["msgid"]]
         elif e["msgid"] in comp:
@@ -661,6 +682,17 @@ def check_po(root, po_path):
     for key in pot:
         if key not in seen:
             faults.append(f"{key}: missing from {os.path.basename(po_path)}")
+    # The table finds a translation by its Dutch: keys that share their Dutch
+    # share their translation, and a different one would be dropped.
+    by_dutch = {}
+    for e in read_po(po_path):
+        if e.get("msgstr") and "fuzzy" not in e["flags"]:
+            by_dutch.setdefault(e["msgid"], []).append(e)
+    for same in by_dutch.values():
+        if len({e["msgstr"] for e in same}) > 1:
+            keys = ", ".join(e["msgctxt"] for e in same)
+            faults.append(f"{keys}: one Dutch text, different translations; the program finds a "
+                          f"translation by its Dutch, so these keys need one: {same[0]['msgid']!r}")
     return faults
 
 
