@@ -61,7 +61,7 @@ inline constexpr std::array<std::string_view, kWords + 1> englishVocabulary = {
     "gannet", "Painter", "smith", "spy", "cashier",
     // scenery nouns 77..106
     "lighthouse", "beach", "sand", "sky", "ground", "bunker", "tents", "restaurant", "dunes",
-    "hut", "bollard", "car", "cage", "desk", "stone", "church", "geese", "boat", "crack",
+    "hut", "bollard", "car", "decoy", "desk", "stone", "church", "geese", "boat", "crack",
     "mill", "mural", "cabinet", "bench", "floor", "spoonbill", "supermarket", "slufter",
     "museum", "dairyman", "woods",
 };

@@ -392,7 +392,7 @@ south
 south
 west
 west
-examine cage
+examine decoy
 take feather
 north
 north
