@@ -27,7 +27,7 @@ items with their joining words.
     catalogue.py cpp SOURCE_DIR OUT_DIR       the languages the program is built with
     catalogue.py cat PO OUT.cat               a language's table as the site's file
     catalogue.py linguas SOURCE_DIR           the languages of po/LINGUAS
-    catalogue.py coverage SOURCE_DIR [--list] the keys no golden run shows
+    catalogue.py coverage SOURCE_DIR [LL] [--list]  the keys no golden run shows
     catalogue.py golden SOURCE_DIR LL NAME.cmd  a golden run's input in LL"""
 
 import os
@@ -856,7 +856,11 @@ def main(argv):
         if os.path.exists(listed):
             known = {l.strip() for l in open(listed, encoding="utf-8")
                      if l.strip() and not l.startswith("#")}
-        faults = coverage(argv[1])
+        # coverage SOURCE_DIR [LL] [--list]: one language (nl for Dutch), or all.
+        only = next((a for a in argv[2:] if not a.startswith("--")), None)
+        faults = [f for f in coverage(argv[1]) if only is None or f.startswith(only + ": ")]
+        if only is not None:
+            known = {k for k in known if k.startswith(only + " ")}
         failed = 0
         unshown = set()
         for f in faults:
