@@ -42,6 +42,10 @@ void Screen::print(std::string_view item) {
     printCp437(cp437::fromUtf8(translated(item)));
 }
 
+void Screen::print(const Text& text) {
+    printCp437(cp437::fromUtf8(translated(text)));
+}
+
 namespace {
 constexpr std::string_view kPlace = "{1}";
 }
@@ -112,6 +116,11 @@ void Screen::printCp437(std::string_view item) {
 
 void Screen::printLine(std::string_view item) {
     print(item);
+    newLine();
+}
+
+void Screen::printLine(const Text& text) {
+    print(text);
     newLine();
 }
 

@@ -77,7 +77,7 @@ void saveGame(Game& game) {
             placing = Files::Placing::over;
         }
 
-        s.printLine("Momentje, alstublieft ....");
+        s.printLine(keyed("saveGame.pleaseWait", "Momentje, alstublieft ...."));
         const Files::Written written =
             game.io.files().writeWords(fileName, saveWords(game.state), placing);
         if (written == Files::Written::taken) {

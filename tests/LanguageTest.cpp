@@ -315,6 +315,43 @@ TEST(Language, ASeparatorBeginsARowOnlyInDutch) {
     }
 }
 
+// Keys that share their Dutch may be translated differently where the code
+// looks them up by their keys: the table's entry under the key comes first,
+// then the one under the Dutch.
+TEST(Language, AKeyedTextIsFoundByItsKeyBeforeItsDutch) {
+    constexpr std::string_view dutch = "Dat heeft u niet.";
+    const std::string text = "by its Dutchby its key";
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> rows = {
+        {textHash(dutch), 0 * 4096 + 12}, {keyHash("read.notCarried"), 12 * 4096 + 10}};
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::uint32_t> hashes, places;
+    for (const auto& [hash, place] : rows) {
+        hashes.push_back(hash);
+        places.push_back(place);
+    }
+    InLanguage english{"en"};
+    const catalogue::Table table{hashes, places, text.data()};
+    catalogue::useTable(table);
+    EXPECT_EQ(translated(keyed("read.notCarried", dutch)), "by its key");
+    EXPECT_EQ(translated(keyed("examine.notCarried", dutch)), "by its Dutch");
+    EXPECT_EQ(translated(dutch), "by its Dutch");
+    EXPECT_EQ(translated(keyed("read.notCarried", "Iets anders.")), "by its key");
+    Screen screen;
+    screen.printLine(keyed("read.notCarried", dutch));
+    EXPECT_EQ(screen.rowText(1), "by its key");
+    // A key is hashed apart from the texts: a key spelled as a Dutch text is not it.
+    EXPECT_NE(keyHash("Dat heeft u niet."), textHash("Dat heeft u niet."));
+
+    // The generator hashes the keys as the program does.
+    for (const std::string_view code : catalogue::translations()) {
+        const catalogue::Table* built = catalogue::builtInTable(code);
+        ASSERT_NE(built, nullptr);
+        EXPECT_TRUE(std::binary_search(built->hashes.begin(), built->hashes.end(),
+                                       keyHash("read.notCarried")))
+            << code;
+    }
+}
+
 std::vector<char> fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

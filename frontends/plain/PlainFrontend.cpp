@@ -97,7 +97,9 @@ void PlainFrontend::flush() {
     if (outputError_ != 0 && !outputReported_) {
         outputReported_ = true;
         plainio::failed(
-            std::string(translated("de standaarduitvoer kan niet worden geschreven")).c_str(),
+            std::string(translated(keyed("plainFrontend.outputFailed",
+                                         "de standaarduitvoer kan niet worden geschreven")))
+                .c_str(),
             outputError_, interrupt_);
     }
 }
