@@ -143,6 +143,10 @@ std::string_view translated(std::string_view dutch) {
     return translation(dutch).value_or(dutch);
 }
 
+std::optional<std::string_view> translationByKey(std::string_view key) {
+    return lookUpHash(tableInUse, keyHash(key));
+}
+
 std::string_view translated(const Text& text) {
     if (const auto byKey = lookUpHash(tableInUse, keyHash(text.key)))
         return *byKey;

@@ -70,6 +70,9 @@ constexpr Text keyed(std::string_view key, std::string_view dutch) {
 }
 // Its translation under its key, else that of its Dutch, else the Dutch.
 std::string_view translated(const Text& text);
+// The translation under a key alone: nothing in Dutch, or where the table has
+// none under that key.
+std::optional<std::string_view> translationByKey(std::string_view key);
 
 // What the catalogue says of the language in use: its own name
 // ("Nederlands", "English"), and the key that answers yes to a J/N question

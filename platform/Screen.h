@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Grammar.h"
 #include "platform/Language.h"
 
 // One cell of the text screen: a code page 437 character and its colours
@@ -75,11 +76,22 @@ class Screen {
     // word ("{1}, ") is one item with it, as a list's separator is.
     void printTemplate(std::string_view text, std::string_view word);
     void printTemplate(std::string_view text, int number);
+    // The same for a text that counts: its form for the number, in the
+    // language in use (platform/Grammar.h).
+    void printTemplate(const Counted& text, int number);
+    // A sentence around a noun with its article ("Er spoelt {1} aan."),
+    // looked up by its key: in Dutch the article is one item with the text
+    // before it and the word one of its own, as the game prints them; in a
+    // translation "{1}" is the noun's phrase, printed as a word is above.
+    void printTemplate(const Text& text, const Noun& noun);
     // Prints an entry of a list and the separator that follows it (", ", " en ",
     // the "." after the last). Dutch prints them as two items, as the game
     // always has; a translation prints them as one, so that a separator never
     // begins a row but stays with the entry before it.
     void printListEntry(std::string_view entry, std::string_view separator);
+    // A noun with its article as an entry: in Dutch its article and then its
+    // word as an entry, as the game has them; in a translation its phrase.
+    void printListEntry(const Noun& noun, std::string_view separator);
     // Prints what the player typed, as typed (UTF-8), by the print rule.
     void printTyped(std::string_view item);
     // Prints one item of code page 437 bytes by the print rule.
@@ -147,6 +159,10 @@ class Screen {
     void removeObserver(Observer* observer);
 
   private:
+    // The two kinds of template, their sentence and word already in the
+    // language in use.
+    void printWordTemplate(std::string_view sentence, std::string_view word);
+    void printNumberTemplate(std::string_view sentence, int number);
     // The print rule ends the line: newLine(), told as wrapping().
     void wrapLine();
     bool wrapping_ = false;

@@ -9,6 +9,7 @@
 #include "platform/ChoiceText.h"
 #include "platform/Clock.h"
 #include "platform/Cp437.h"
+#include "platform/Grammar.h"
 #include "platform/Language.h"
 #include "platform/ProgramEnd.h"
 
@@ -240,9 +241,10 @@ void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
     typedAfter_.reset();
     for (std::size_t i = 0; i < wait.names.size(); ++i)
         std::fprintf(out_, "%2zu  %s\n", i + 1, wait.names[i].c_str());
-    const std::string range = wait.names.size() == 1 ? std::string(translated("kies 1"))
-                                                     : std::string(translated("kies 1 tot ")) +
-                                                           std::to_string(wait.names.size());
+    const std::string range =
+        filled(countedText(counted("plainFrontend.chooseRange", "kies {1}", "kies 1 tot {1}"),
+                           wait.names.size()),
+               {std::to_string(wait.names.size())});
     for (;;) {
         write(translated("Welk nummer? (alleen Enter of "));
         write(translated(escapeWord));

@@ -51,7 +51,7 @@ plant "the crucifix's English taken out" \
     't = t.replace(t[t.index("msgctxt \"examine.crucifix\""):], t[t.index("msgctxt \"examine.crucifix\""):].split("\n\n", 1)[1])'
 plant "the crucifix's Dutch changed under its English" 't = t.replace("juwelier", "goudsmid")'
 plant "an English template without its place" \
-    't = t.replace("msgstr \"You give the {1} to the innkeeper.\"", "msgstr \"You give it to the innkeeper.\"")'
+    't = t.replace("msgstr \"You give {1} to the innkeeper.\"", "msgstr \"You give it to the innkeeper.\"")'
 plant "an English line of 85 cells" \
     'import re; t = re.sub(r"(msgctxt \"examine.kNotHere\"\nmsgid .*\nmsgstr )\".*\"", lambda m: m.group(1) + "\"" + "x" * 85 + "\"", t)'
 # Two keys with one Dutch text given two translations: the table, which
@@ -81,6 +81,26 @@ plant "an English line of 80 cells" \
     'import re; t = re.sub(r"(msgctxt \"examine.kNotHere\"\nmsgid .*\nmsgstr )\".*\"", lambda m: m.group(1) + "\"" + "x" * 80 + "\"", t)'
 plant "an English entry marked fuzzy" \
     't = t.replace("msgctxt \"examine.crucifix\"", "#, fuzzy\nmsgctxt \"examine.crucifix\"", 1)'
+# A text that counts has every form of the language's plural rule, each
+# with the Dutch's placeholders; the rule is in the header and names only
+# forms it has.
+plant "a text that counts without its second form" \
+    't = t.replace("msgstr[1] \"You also have {1} guilders.\"\n", "")'
+plant "a form of a text that counts without its number" \
+    't = t.replace("msgstr[0] \"You also have {1} guilder.\"", "msgstr[0] \"You also have a guilder.\"")'
+plant "a header without Plural-Forms" 't = t.replace("\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n", "")'
+plant "a plural rule that names a third form of two" \
+    't = t.replace("plural=(n != 1);", "plural=n % 3;")'
+plant "a plural rule that is no expression" 't = t.replace("plural=(n != 1);", "plural=(n != 1;")'
+# The generator compiles a rule as tests/LanguageTest.cpp's rule of three runs it.
+/usr/bin/python3 - "$copy" <<'PY' || fail "the plural rule of three compiled otherwise"
+import sys
+sys.path.insert(0, sys.argv[1] + "/po")
+import catalogue
+program = catalogue.compile_plural("(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2)")
+assert " ".join(program) == "n 1 == 0 n 10 % 2 >= n 10 % 4 <= && n 100 % 10 < n 100 % 20 >= || && 1 2 ?: ?:", program
+assert [catalogue.run_plural(program, n) for n in (1, 2, 5, 22, 25, 112)] == [0, 1, 2, 1, 2, 2]
+PY
 # The longest line the screen's running text takes is 79 cells: it passes.
 cp "$source_dir/po/en.po" "$po"
 /usr/bin/python3 -c 'import re, sys; p = sys.argv[1]; t = open(p).read(); t = re.sub(r"(msgctxt \"examine.kNotHere\"\nmsgid .*\nmsgstr )\".*\"", lambda m: m.group(1) + "\"" + "x" * 79 + "\"", t); open(p, "w").write(t)' "$po"
