@@ -829,7 +829,12 @@ def merge(pot, po, compendium):
         if "msgid_plural" in e:
             entry["msgid_plural"] = e["msgid_plural"]
             was = own_plural.get(e["msgctxt"])
-            if was is None:
+            if was is None and e["msgid"] in own_text:
+                # A text that counts now, translated before as one text: its
+                # translation in every form, to be reviewed.
+                entry["plural"] = [own_text[e["msgid"]]] * nplurals
+                entry["flags"] = {"fuzzy"}
+            elif was is None:
                 entry["plural"] = [""] * nplurals
             else:
                 entry["plural"] = was["plural"]

@@ -107,6 +107,27 @@ cp "$source_dir/po/en.po" "$po"
 checkpo || fail "an English line of 79 cells fails the translation test"
 cp "$source_dir/po/en.po" "$po"
 
+# A text that counts now, translated before as one text, keeps that
+# translation in each of its forms, fuzzy until it is reviewed.
+cp "$source_dir/po/en.po" "$po"
+/usr/bin/python3 - "$copy" "$po" <<'PY' || fail "a text that counts now, merged from its one translation"
+import re, subprocess, sys
+sys.path.insert(0, sys.argv[1] + "/po")
+import catalogue
+root, po = sys.argv[1], sys.argv[2]
+t = open(po, encoding="utf-8").read()
+t, n = re.subn(r'(msgctxt "inventory.moneyBesides"\nmsgid ".*"\n)msgid_plural .*\nmsgstr\[0\] .*\nmsgstr\[1\] .*\n',
+               r'\1msgstr "You also have {1} guilders."\n', t)
+assert n == 1, "the planted entry"
+open(po, "w", encoding="utf-8").write(t)
+catalogue.merge(root + "/po/zomper.pot", po, None)
+entry = {e["msgctxt"]: e for e in catalogue.read_po(po)}["inventory.moneyBesides"]
+assert entry["plural"] == ["You also have {1} guilders."] * 2, entry
+assert "fuzzy" in entry["flags"], entry
+assert any("inventory.moneyBesides msgstr[0]: fuzzy" in f for f in catalogue.check_po(root, po))
+PY
+cp "$source_dir/po/en.po" "$po"
+
 # A changed Dutch text keeps its key: the template written anew and every
 # translation merged, each keeps its translation of the key, marked fuzzy
 # beside the Dutch it was made from, and fails the checks until reviewed.
