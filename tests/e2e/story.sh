@@ -152,7 +152,7 @@ if play review; then
 fi
 
 # --- SGR mouse reports where the terminal type has them; a crash stops them --
-if infocmp xterm-256color 2>/dev/null | grep -q 'XM=.*1006'; then
+if infocmp -x xterm-256color 2>/dev/null | grep -q 'XM=.*1006'; then
     start sgr 80 25 xterm-256color
     if play sgr; then
         flagIs sgr mouse_sgr_flag 1 || fail sgr "no SGR mouse reports asked for"
