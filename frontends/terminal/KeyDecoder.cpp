@@ -14,9 +14,10 @@ struct BuiltIn {
 };
 
 // clang-format off
-// What common terminals send for the keys the game knows: VT100/xterm in
-// normal and application cursor mode, the VT220 editing keys, the Linux
-// console and rxvt function keys, and the application keypad.
+// What common terminals send for the keys the game knows (and for PgUp and
+// PgDn, which the front end keeps): VT100/xterm in normal and application
+// cursor mode, the VT220 editing keys, the Linux console and rxvt function
+// keys, and the application keypad.
 constexpr std::array<BuiltIn, 32> kBuiltIn = {{
     {"\x1b[A",   keys::up},
     {"\x1b[B",   keys::down},
