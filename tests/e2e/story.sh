@@ -67,23 +67,35 @@ waitRows() {
         "$(lines "$name" "$first" "$last")"
 }
 
+# The game waits at its prompt after its command $2 (counted from 1): the
+# transcript holds that many command lines, the prompt stands empty on row
+# 24 and rows 1..23 are the transcript's newest lines. Leaves the count of
+# the transcript's lines in n.
+commandsDone() { [ "$(tail -n +2 "$work/$1.txt" | grep -c '^Wat nu ? ')" = "$2" ]; }
+settled() {
+    local name=$1 done=$2
+    commandsDone "$name" "$done" && rowMatches "$name" 24 '^Wat nu \? *$' || return 1
+    n=$(count "$name")
+    rowsAre "$name" 1 23 "$(lines "$name" $((n - 22)) "$n")"
+}
+waitSettled() { waitUntil "the prompt after command $2 in the pane $1" settled "$1" "$2"; }
+
+# Types a command, the session's $2-th, and waits for the prompt after it.
+typeCommand() {
+    typeLine "$1" "$3"
+    waitSettled "$1" "$2" || { fail "$1" "no prompt after $3"; return 1; }
+}
+
 # Through the title and the introduction to the prompt, then commands until
-# the screen is full and pages of text have left it; every command is seen
-# echoed before the next.
+# the screen is full and pages of text have left it.
 play() {
-    local name=$1 command
+    local name=$1 c i=0
     waitFor "$name" 'Welkom bij \.\.\.\.' || { fail "$name" "no title"; return 1; }
     T send-keys -t "$name" Space
     waitFor "$name" 'Wat nu \?' || { fail "$name" "no prompt"; return 1; }
-    for command in help kijk zuid kijk west kijk inventaris kijk; do
-        typeLine "$name" "$command"
-        waitFor "$name" "^Wat nu \\? $command\$" || { fail "$name" "no $command"; return 1; }
+    for c in help kijk zuid kijk west kijk inventaris kijk; do
+        typeCommand "$name" $((++i)) "$c" || return 1
     done
-    waitFor "$name" '^Wat nu \? *$' || { fail "$name" "no prompt after the commands"; return 1; }
-    # The screen's rows 1..23 are the newest lines, the prompt on row 24.
-    n=$(count "$name")
-    rowsAre "$name" 1 23 "$(lines "$name" $((n - 22)) "$n")" ||
-        { fail "$name" "the screen does not end with the transcript's lines"; return 1; }
 }
 
 reviewLine='^Eerdere tekst \(PgUp/PgDn\)\. Elke andere toets: terug naar het spel\. +'
@@ -121,12 +133,10 @@ if play review; then
     waitFor review '^Wat nu \? k$' || fail review "the key that ends the review is not typed"
     T send-keys -t review -l 'ijk'
     T send-keys -t review Enter
-    waitFor review '^Wat nu \? kijk$' || fail review "no command after the review"
-    waitFor review '^Wat nu \? *$' || fail review "no prompt after the command"
+    waitSettled review 9 || fail review "no prompt after the command typed from the review"
 
     # The wheel, in the reports of the terminal type (ESC [ M and three bytes):
     # three lines a step, and down past the newest page back to the game.
-    n=$(count review)
     off=$((n - 23))
     before=$(screen review)
     T send-keys -t review -H 1b 5b 4d 60 30 30
@@ -143,7 +153,7 @@ if play review; then
     waitRows review 1 24 $((off - 26)) $((off - 3)) || fail review "a click ended the review"
 
     T send-keys -t review Escape
-    waitFor review '^Wat nu \? *$' || fail review "Escape does not end the review"
+    waitGone review "$reviewLine" || fail review "Escape does not end the review"
     typeLine review stop
     waitFor review 'Wilt U werkelijk stoppen \(J/N\)' || fail review "stop asks nothing"
     T send-keys -t review -l j
@@ -169,8 +179,7 @@ start small 80 24
 if waitFor small 'Welkom bij \.\.\.\.'; then
     T send-keys -t small Space
     waitFor small 'Wat nu \?' || fail small "no prompt"
-    typeLine small help
-    waitFor small '^Wat nu \? *$' || fail small "no prompt after help"
+    typeCommand small 1 help
     T send-keys -t small PPage
     waitUntil "the review line on row 24" rowMatches small 24 "$reviewLine" ||
         fail small "no review line on row 24 at 80 x 24"
@@ -205,10 +214,7 @@ if play tall; then
     T resize-window -t tall -x 120 -y 34
     waitRows tall 26 34 $((off - 8)) "$off" || fail tall "no text under the screen at 120 x 34"
     # New text: what scrolls off the screen goes on under it.
-    typeLine tall kijk
-    waitFor tall '^Wat nu \? kijk$' || fail tall "no command in the tall window"
-    waitFor tall '^Wat nu \? *$' || fail tall "no prompt after the command"
-    n=$(count tall)
+    typeCommand tall 9 kijk
     waitRows tall 26 34 $((n - 23 - 8)) $((n - 23)) || fail tall "the rows under the screen do not follow the text"
 fi
 
