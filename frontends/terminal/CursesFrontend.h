@@ -101,6 +101,13 @@ class CursesFrontend : public Frontend {
     // Counts the review's steps, so that each is drawn.
     std::uint64_t reviewSteps_ = 0;
     std::uint64_t drawnStory_ = 0;
+    // What the rows under the screen show: the end of the lines there, and
+    // how many rows (0: nothing since the window was erased).
+    struct UnderShown {
+        std::size_t end = 0;
+        int rows = 0;
+    };
+    UnderShown underShown_;
     // The screen last drawn, for the keys of the review that come after.
     const Screen* shownScreen_ = nullptr;
     // The mouse is reported, and how ncurses stops that in a crash.

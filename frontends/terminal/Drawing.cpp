@@ -67,6 +67,7 @@ void CursesFrontend::draw(const Screen& screen) {
     if (fullRedraw_ || tooSmall != tooSmall_) {
         werase(stdscr);
         clearok(curscr, TRUE);
+        underShown_ = {};
     }
     tooSmall_ = tooSmall;
     // The insert cursor (scan lines 7..8) is thin, the overwrite one (4..8) tall.

@@ -101,6 +101,12 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
         // a typed character costs no colour changes.
         normalForeground_ = sixteenColours_ ? COLOR_WHITE + 8 : COLOR_WHITE;
         assume_default_colors(normalForeground_, COLOR_BLUE);
+        // Light grey on blue, for the running text under the screen, where
+        // bright white is a colour of its own (with eight, it is the normal
+        // colours without bold).
+        if (sixteenColours_ && nextPair_ < COLOR_PAIRS &&
+            init_pair(nextPair_, COLOR_WHITE, COLOR_BLUE) == OK)
+            pairs_[COLOR_WHITE * 8 + COLOR_BLUE] = nextPair_++;
     }
     cursorStyleFormat_ = terminfo::capability("Ss");
     cursorStyleReset_ = terminfo::expand(terminfo::capability("Se"));

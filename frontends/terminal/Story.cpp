@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Cp437.h"
 #include "platform/Language.h"
 
 namespace terminal {
@@ -10,18 +11,35 @@ namespace terminal {
 void Story::add(const TextLine& line) {
     if (line.kind != TextKind::text && !holdsInput(line.kind) && line.kind != TextKind::diploma)
         return;
-    lines_.push_back(line.text);
+    lines_.push_back(cp437::fromUtf8(line.text));
     if (lines_.size() > kKeptLines) {
         lines_.pop_front();
         ++dropped_;
     }
 }
 
+namespace {
+
+// Whether the row holds the line (a complete line has no blanks at its end).
+bool holds(const Screen& screen, int row, const std::string& line) {
+    if (line.size() > static_cast<std::size_t>(Screen::kColumns))
+        return false;
+    for (int column = 1; column <= Screen::kColumns; ++column) {
+        const auto at = static_cast<std::size_t>(column - 1);
+        const auto shown = at < line.size() ? static_cast<std::uint8_t>(line[at]) : ' ';
+        if (screen.charAt(row, column) != shown)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 // The newest lines against the rows up to `lastRow`, upwards.
 std::size_t Story::matchingRows(const Screen& screen, int lastRow) const {
     std::size_t n = 0;
     for (int row = std::min(lastRow, Screen::kTextRows); row >= 1 && n < lines_.size(); --row) {
-        if (screen.rowText(row) != lines_[lines_.size() - 1 - n])
+        if (!holds(screen, row, lines_[lines_.size() - 1 - n]))
             break;
         ++n;
     }

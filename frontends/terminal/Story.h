@@ -16,9 +16,10 @@ namespace terminal {
 
 // The running text as a transcript keeps it (lines of text, the lines of
 // typed commands and answers, the diploma; not the title, the map, the load
-// window or a line still open), the newest kKeptLines of it. Each line has
-// a number, counted from the first line ever kept, so that a place in the
-// story holds while its oldest lines are let go.
+// window or a line still open), the newest kKeptLines of it, each line in
+// code page 437 as the screen holds it. Each line has a number, counted from
+// the first line ever kept, so that a place in the story holds while its
+// oldest lines are let go.
 class Story {
   public:
     static constexpr std::size_t kKeptLines = 400;

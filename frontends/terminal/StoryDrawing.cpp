@@ -13,45 +13,29 @@
 
 namespace {
 
-// How a row of the story looks, as a PC text screen would show it.
-struct Look {
-    short foreground;
-    short background;
-    bool bright;
-    bool reverse;  // without colours
-};
-// The review in the screen's own bright white on blue; the text under the
-// screen in light grey, so that it does not pass for the screen; the
-// review's last row dark on light grey, as the load window's highlight.
-constexpr Look kLooks[] = {
-    {COLOR_WHITE, COLOR_BLUE, true, false},
-    {COLOR_WHITE, COLOR_BLUE, false, false},
-    {COLOR_BLACK, COLOR_WHITE, false, true},
-};
+// The review in the screen's own bright white on blue, the text under the
+// screen in light grey on blue, so that it does not pass for the screen, and
+// the review's last row in reverse.
 enum Style { kReviewed, kUnder, kReviewLine };
 
 }  // namespace
 
-// A row of 80 columns in one call, the text cut or filled with blanks.
-void CursesFrontend::drawStoryRow(int row, const std::string& text, int style) {
-    const Look& look = kLooks[style];
+// A row of 80 columns in one call, the text (code page 437) cut or filled
+// with blanks.
+void CursesFrontend::drawStoryRow(int row, const std::string& codes, int style) {
+    // Bright white is the screen's normal colours; light grey on blue a pair
+    // made at the start where bright white has a colour of its own, else the
+    // normal colours without bold.
+    const bool bright = style != kUnder;
     attr_t attributes = A_NORMAL;
     short pair = 0;
-    if (colours_) {
-        short foreground = look.foreground;
-        if (look.bright && sixteenColours_)
-            foreground = static_cast<short>(foreground + 8);
-        if (look.bright && !sixteenColours_)
-            attributes |= A_BOLD;
-        pair = pairFor(foreground, look.background);
-    } else {
-        if (look.bright)
-            attributes |= A_BOLD;
-        if (look.reverse)
-            attributes |= A_REVERSE;
-    }
+    if (bright && !(colours_ && sixteenColours_))
+        attributes |= A_BOLD;
+    if (style == kReviewLine)
+        attributes |= A_REVERSE;
+    if (!bright && colours_ && sixteenColours_)
+        pair = pairs_[static_cast<std::size_t>(COLOR_WHITE * 8 + COLOR_BLUE)];
     std::wstring cells(Screen::kColumns, L' ');
-    const std::string codes = cp437::fromUtf8(text);
     for (std::size_t i = 0; i < codes.size() && i < cells.size(); ++i) {
         const auto code = static_cast<std::uint8_t>(codes[i]);
         cells[i] = unicodeDrawing_ ? static_cast<wchar_t>(cp437::toUnicode(code))
@@ -71,16 +55,20 @@ void CursesFrontend::drawReview(std::size_t offScreenEnd) {
         const std::size_t number = page.first + static_cast<std::size_t>(row - 1);
         drawStoryRow(row, number < page.end ? story_.line(number) : std::string(), kReviewed);
     }
-    drawStoryRow(
-        rows + 1,
-        terminal::reviewLine(page, story_.begin(), offScreenEnd - story_.begin(), Screen::kColumns),
-        kReviewLine);
+    drawStoryRow(rows + 1,
+                 cp437::fromUtf8(terminal::reviewLine(
+                     page, story_.begin(), offScreenEnd - story_.begin(), Screen::kColumns)),
+                 kReviewLine);
 }
 
 // The newest lines that have left the screen, oldest first, from the first
 // row under the screen down.
 void CursesFrontend::drawStoryUnder(std::size_t offScreenEnd) {
     const int rows = terminal::storyRowsUnder(LINES);
+    // Curses keeps them as drawn, until the window is erased.
+    if (underShown_.rows == rows && underShown_.end == offScreenEnd)
+        return;
+    underShown_ = {.end = offScreenEnd, .rows = rows};
     const std::size_t count =
         std::min(static_cast<std::size_t>(rows), offScreenEnd - story_.begin());
     const std::size_t first = offScreenEnd - count;
