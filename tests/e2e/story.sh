@@ -204,6 +204,10 @@ if play tall; then
     T send-keys -t tall Escape
     waitGone tall "$reviewLine" || fail tall "Escape does not end the review"
 
+    # Wider, the same rows: the window drawn afresh, the rows under it too.
+    T resize-window -t tall -x 110 -y 50
+    waitUntil "the window 110 wide" flagIs tall pane_width 110
+    waitRows tall 26 50 $((off - 24)) "$off" || fail tall "the rows under the screen gone after widening"
     # Too few rows under the screen for a quarter of the window: none shown.
     T resize-window -t tall -x 100 -y 33
     waitUntil "nothing under the screen at 100 x 33" rowsAre tall 26 33 "" ||
