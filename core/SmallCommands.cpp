@@ -15,15 +15,13 @@ void waitTurn(Game& game) {
     game.screen.printLine("U wacht een tijdje.");
 }
 
-// "help": the 29 command words, each word and each separator a print item of
-// its own, so no word is split across rows.
+// "help": the 29 command words, each a list entry, so no word is split across
+// rows.
 void showHelp(Game& game) {
     Screen& screen = game.screen;
     screen.printLine("U kunt de volgende commando's geven:");
-    for (int word = 1; word <= kCommandWords; ++word) {
-        screen.print(vocabulary[word]);
-        screen.print(word < kCommandWords ? ", " : ".");
-    }
+    for (int word = 1; word <= kCommandWords; ++word)
+        screen.printListEntry(vocabulary[word], word < kCommandWords ? ", " : ".");
     screen.newLine();
     screen.printLine("Verder hoeft u van mij geen hulp te verwachten.");
 }

@@ -71,9 +71,15 @@ class Screen {
     // "{1}" stands for the item: the template's text on either side of it is an
     // item of its own. A number carries its own blanks, so the blank on either
     // side of its place is the number's. In a translation the template is the
-    // catalogue's, and so is the word.
+    // catalogue's, and so is the word, and the template's text written onto
+    // the word ("{1}, ") is one item with it, as a list's separator is.
     void printTemplate(std::string_view text, std::string_view word);
     void printTemplate(std::string_view text, int number);
+    // Prints an entry of a list and the separator that follows it (", ", " en ",
+    // the "." after the last). Dutch prints them as two items, as the game
+    // always has; a translation prints them as one, so that a separator never
+    // begins a row but stays with the entry before it.
+    void printListEntry(std::string_view entry, std::string_view separator);
     // Prints what the player typed, as typed (UTF-8), by the print rule.
     void printTyped(std::string_view item);
     // Prints one item of code page 437 bytes by the print rule.

@@ -299,6 +299,59 @@ TEST(Language, AKeyedTextIsFoundByItsKeyBeforeItsDutch) {
     }
 }
 
+// A separator of a list stays with the entry before it in a translation: no
+// row of the list begins with ", ", " and " or its closing ".". The Dutch
+// keeps the game's own rule, in which the separator is an item of its own that
+// starts the next row when it no longer fits.
+TEST(Language, ASeparatorBeginsARowOnlyInDutch) {
+    using namespace item;
+    const std::vector<int> all = [] {
+        std::vector<int> items;
+        for (int i = 1; i <= kItems; ++i) items.push_back(i);
+        return items;
+    }();
+    struct Case {
+        std::string_view language;
+        const char* command;
+        std::vector<int> items;
+        bool carried;              // else they lie where the player stands
+        const char* rowBeginning;  // a row of the output begins so
+    };
+    // The player stands by the lighthouse, where Dez Erova walks the beach
+    // past him and picks up every find lying there, in a list of his own.
+    for (const Case& c : std::initializer_list<Case>{
+             {"en", "help", {}, true, "drop, inventory, "},
+             {"en", "inventory", all, true, "ticket, a key, "},
+             {"en",
+              "inventory",
+              {vlot, breekijzer, krik, crucifix, brief, haring, viltstift},
+              true,
+              "marker."},
+             {"en", "look", all, false, "raft, picks up the ladder, "},
+             {"nl", "inventaris", all, true, ", een kaasje, "},
+             {"nl", "kijk", all, false, " op, pakt het laddertje op, "},
+         }) {
+        InLanguage chosen{c.language};
+        TestGame t;
+        t.at(room::byTheLighthouse);
+        for (int i : c.items)
+            t.state().items[i].place = c.carried ? place::carried : t.state().playerRoom;
+        t.clearOutput();
+        t.play(std::string(c.command) + "\n");
+        const std::vector<std::string> rows = t.output();
+        if (c.language != "nl") {
+            for (const std::string& row : rows) {
+                EXPECT_FALSE(row.starts_with(",") || row.starts_with(".") ||
+                             row.starts_with(" and "))
+                    << c.command << ": " << row;
+            }
+        }
+        EXPECT_TRUE(std::ranges::any_of(
+            rows, [&](const std::string& row) { return row.starts_with(c.rowBeginning); }))
+            << c.command << " has no row beginning with \"" << c.rowBeginning << '"';
+    }
+}
+
 std::vector<char> fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

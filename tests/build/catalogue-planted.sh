@@ -77,6 +77,14 @@ assert text(catalogue.text_hash("\x01read.notCarried")) == "You have nothing of 
 assert text(catalogue.text_hash("\x01examine.notCarried")) == "You don't have that."
 assert text(catalogue.text_hash("Dat heeft u niet.")) == "You don't have that."
 PY
+plant "an English line of 80 cells" \
+    'import re; t = re.sub(r"(msgctxt \"examine.kNotHere\"\nmsgid .*\nmsgstr )\".*\"", lambda m: m.group(1) + "\"" + "x" * 80 + "\"", t)'
+plant "an English entry marked fuzzy" \
+    't = t.replace("msgctxt \"examine.crucifix\"", "#, fuzzy\nmsgctxt \"examine.crucifix\"", 1)'
+# The longest line the screen's running text takes is 79 cells: it passes.
+cp "$source_dir/po/en.po" "$po"
+/usr/bin/python3 -c 'import re, sys; p = sys.argv[1]; t = open(p).read(); t = re.sub(r"(msgctxt \"examine.kNotHere\"\nmsgid .*\nmsgstr )\".*\"", lambda m: m.group(1) + "\"" + "x" * 79 + "\"", t); open(p, "w").write(t)' "$po"
+checkpo || fail "an English line of 79 cells fails the translation test"
 cp "$source_dir/po/en.po" "$po"
 
 # A changed Dutch text keeps its key: the template written anew and every
