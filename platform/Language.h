@@ -71,6 +71,14 @@ constexpr Text keyed(std::string_view key, std::string_view dutch) {
 // Its translation under its key, else that of its Dutch, else the Dutch.
 std::string_view translated(const Text& text);
 
+// Names a text for the catalogue where it is printed: its key is AREA.NAME
+// (AREA the file's name), as a named constant's is, so that the key stays
+// when the Dutch changes. It is looked up by its Dutch, as any text:
+// answerKey(game, named("quitQuestion", "Wilt U werkelijk stoppen (J/N)")).
+constexpr const char* named(const char* /*name*/, const char* dutch) {
+    return dutch;
+}
+
 // What the catalogue says of the language in use: its own name
 // ("Nederlands", "English"), and the key that answers yes to a J/N question
 // ('J', 'Y'), upper case.

@@ -141,18 +141,22 @@ def slug(text):
     return "-".join(words[:5]) or "x"
 
 
-KEYED = re.compile(r"\bkeyed\(")
+KEYED = re.compile(r"\b(keyed|named)\(")
 
 
-def keyed_of(text, lits):
-    """The texts the code looks up by their keys, keyed("KEY", "DUTCH"):
-    (key, dutch, line) and the offsets of the literals they take."""
+def keyed_of(text, lits, area=None):
+    """The texts the code names: keyed("KEY", "DUTCH"), which the program
+    looks up by its key, and named("NAME", "DUTCH"), the key AREA.NAME:
+    (key, dutch, line) and the offsets of the literals they take. Only the
+    keyed ones without an area."""
     found, taken = [], set()
     for m in KEYED.finditer(text):
+        if area is None and m.group(1) == "named":
+            continue
         inside = [(v, l, o) for v, l, o in lits if o > m.start()][:2]
         if len(inside) == 2:
             (key, _, ko), (dutch, line, do) = inside
-            found.append((key, dutch, line))
+            found.append((key if m.group(1) == "keyed" else f"{area}.{key}", dutch, line))
             taken.update((ko, do))
     return found, taken
 
@@ -161,7 +165,7 @@ def marked_messages_of(path, text):
     """(key, dutch, line) of a file whose texts are marked."""
     lits = lex(text)
     area = area_of(path)
-    found, keyed_taken = keyed_of(text, lits)
+    found, keyed_taken = keyed_of(text, lits, area)
     for m in re.finditer(r"\b(translated|catalogued)\(", text):
         depth, i = 0, m.end() - 1
         for j in range(i, len(text)):
@@ -186,9 +190,9 @@ def messages_of(path, text):
     if any(path == m or path.startswith(m + "/") for m in MARKED_SOURCES):
         return marked_messages_of(path, text)
     lits = lex(text)
-    found, keyed_taken = keyed_of(text, lits)
-    taken = {k for k, (_, _, o) in enumerate(lits) if o in keyed_taken}
     area = area_of(path)
+    found, keyed_taken = keyed_of(text, lits, area)
+    taken = {k for k, (_, _, o) in enumerate(lits) if o in keyed_taken}
 
     def inside(a, b):
         return [k for k, (_, _, o) in enumerate(lits) if a <= o < b and k not in taken]
