@@ -74,6 +74,14 @@ std::string_view translated(const Text& text);
 // none under that key.
 std::optional<std::string_view> translationByKey(std::string_view key);
 
+// Names a text for the catalogue where it is printed: its key is AREA.NAME
+// (AREA the file's name), as a named constant's is, so that the key stays
+// when the Dutch changes. It is looked up by its Dutch, as any text:
+// answerKey(game, named("quitQuestion", "Wilt U werkelijk stoppen (J/N)")).
+constexpr const char* named(const char* /*name*/, const char* dutch) {
+    return dutch;
+}
+
 // What the catalogue says of the language in use: its own name
 // ("Nederlands", "English"), and the key that answers yes to a J/N question
 // ('J', 'Y'), upper case.

@@ -72,8 +72,8 @@ class Screen {
     // "{1}" stands for the item: the template's text on either side of it is an
     // item of its own. A number carries its own blanks, so the blank on either
     // side of its place is the number's. In a translation the template is the
-    // catalogue's, and so is the word; the template's text written onto the
-    // word ("{1}, ") is one item with it, as a list's separator is.
+    // catalogue's, and so is the word, and the template's text written onto
+    // the word ("{1}, ") is one item with it, as a list's separator is.
     void printTemplate(std::string_view text, std::string_view word);
     void printTemplate(std::string_view text, int number);
     // The same for a text that counts: its form for the number, in the

@@ -141,25 +141,30 @@ def slug(text):
     return "-".join(words[:5]) or "x"
 
 
-KEYED = re.compile(r"\b(keyed|counted)\(")
+KEYED = re.compile(r"\b(keyed|named|counted)\(")
 # The Dutch for any count but one of the texts that count, counted("KEY",
 # "ONE", "OTHER"), by key, as gather found them: their entries have plural
 # forms (msgid_plural, msgstr[0], msgstr[1], ...).
 PLURALS = {}
 
 
-def keyed_of(text, lits):
-    """The texts the code looks up by their keys, keyed("KEY", "DUTCH") and
-    counted("KEY", "ONE", "OTHER"): (key, dutch, line) and the offsets of the
-    literals they take; a counted text's Dutch for other counts in PLURALS."""
+def keyed_of(text, lits, area=None):
+    """The texts the code names: keyed("KEY", "DUTCH"), which the program
+    looks up by its key, counted("KEY", "ONE", "OTHER"), a text that counts,
+    looked up by its key too, and named("NAME", "DUTCH"), the key AREA.NAME:
+    (key, dutch, line) and the offsets of the literals they take; a counted
+    text's Dutch for other counts in PLURALS. Only the keyed and counted ones
+    without an area."""
     found, taken = [], set()
     for m in KEYED.finditer(text):
+        if area is None and m.group(1) == "named":
+            continue
         n = 3 if m.group(1) == "counted" else 2
         inside = [(v, l, o) for v, l, o in lits if o > m.start()][:n]
         # A call in the code, its literals right after it; not one in a comment.
         if len(inside) == n and text[m.end():inside[0][2]].strip() == "":
             (key, _, ko), (dutch, line, do) = inside[:2]
-            found.append((key, dutch, line))
+            found.append((key if m.group(1) != "named" else f"{area}.{key}", dutch, line))
             taken.update(o for _, _, o in inside)
             if n == 3:
                 PLURALS[key] = inside[2][0]
@@ -170,7 +175,7 @@ def marked_messages_of(path, text):
     """(key, dutch, line) of a file whose texts are marked."""
     lits = lex(text)
     area = area_of(path)
-    found, keyed_taken = keyed_of(text, lits)
+    found, keyed_taken = keyed_of(text, lits, area)
     for m in re.finditer(r"\b(translated|catalogued)\(", text):
         depth, i = 0, m.end() - 1
         for j in range(i, len(text)):
@@ -195,9 +200,9 @@ def messages_of(path, text):
     if any(path == m or path.startswith(m + "/") for m in MARKED_SOURCES):
         return marked_messages_of(path, text)
     lits = lex(text)
-    found, keyed_taken = keyed_of(text, lits)
-    taken = {k for k, (_, _, o) in enumerate(lits) if o in keyed_taken}
     area = area_of(path)
+    found, keyed_taken = keyed_of(text, lits, area)
+    taken = {k for k, (_, _, o) in enumerate(lits) if o in keyed_taken}
 
     def inside(a, b):
         return [k for k, (_, _, o) in enumerate(lits) if a <= o < b and k not in taken]

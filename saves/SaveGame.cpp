@@ -71,7 +71,8 @@ void saveGame(Game& game) {
                 s.printLine(kNoFileName);
                 continue;
             }
-            if (answerKey(game, "Deze file bestaat al. Overschrijven ? (J/N)") == 'N')
+            if (answerKey(game, named("overwriteQuestion",
+                                      "Deze file bestaat al. Overschrijven ? (J/N)")) == 'N')
                 continue;
             fileName = onDisk;
             placing = Files::Placing::over;

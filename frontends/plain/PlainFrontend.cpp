@@ -69,8 +69,8 @@ std::string shownLine(std::string_view line) {
 std::vector<PlainFrontend::Word> PlainFrontend::words() {
     return {
         {translated(mapWord),
-         catalogued("de kaart van Texel (F1); elke regel daarna haalt haar weg")},
-        {translated(escapeWord), catalogued("de Escape-toets")},
+         named("mapWordMeaning", "de kaart van Texel (F1); elke regel daarna haalt haar weg")},
+        {translated(escapeWord), named("escapeWordMeaning", "de Escape-toets")},
     };
 }
 
