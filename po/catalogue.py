@@ -19,6 +19,10 @@ first words (give.de-boer-schijnt-er-geen). A sentence built around one print
 item is a template, "{1}" in the item's place (Screen::printTemplate), so that
 a translation orders its own sentence; lists (the exits, the inventory) stay
 items with their joining words.
+A text that counts, counted("KEY", "ONE", "OTHER"), has plural forms
+(msgid_plural, msgstr[0], msgstr[1], ...; the header's Plural-Forms, which
+the tables carry compiled); a noun with its article at one place is
+keyed("noun.ITEM.PLACE", "een paling") (world/Nouns.cpp).
 
     catalogue.py checkpo SOURCE_DIR PO        a translation against the template
     catalogue.py merge SOURCE_DIR [LL...] [--compendium FILE]
