@@ -846,7 +846,9 @@ def merge(pot, po, compendium):
             elif was is None:
                 entry["plural"] = [""] * nplurals
             else:
-                entry["plural"] = was["plural"]
+                # As many forms as the rule has (a rule filled in since, or
+                # changed): forms missing are added empty, none is dropped.
+                entry["plural"] = was["plural"] + [""] * (nplurals - len(was["plural"]))
                 entry["flags"] = set(was["flags"])
                 entry["comments"] = [c for c in was["comments"] if c.startswith(("#.", "#|"))] + e["comments"]
                 if (was["msgid"], was.get("msgid_plural")) != (e["msgid"], e["msgid_plural"]):

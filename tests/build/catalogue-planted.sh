@@ -125,6 +125,16 @@ entry = {e["msgctxt"]: e for e in catalogue.read_po(po)}["inventory.moneyBesides
 assert entry["plural"] == ["You also have {1} guilders."] * 2, entry
 assert "fuzzy" in entry["flags"], entry
 assert any("inventory.moneyBesides msgstr[0]: fuzzy" in f for f in catalogue.check_po(root, po))
+# A rule of three given later: the next merge gives each text that counts a
+# third form, empty, and checkpo asks for it.
+t = open(po, encoding="utf-8").read().replace(
+    "nplurals=2; plural=(n != 1);", "nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 ? 1 : 2);")
+open(po, "w", encoding="utf-8").write(t)
+catalogue.merge(root + "/po/zomper.pot", po, None)
+entry = {e["msgctxt"]: e for e in catalogue.read_po(po)}["inventory.moneyAlone"]
+assert entry["plural"][:2] == ["Oh yes, you do have {1} guilder.", "Oh yes, you do have {1} guilders."], entry
+assert entry["plural"][2] == "", entry
+assert "inventory.moneyAlone msgstr[2]: not translated" in catalogue.check_po(root, po)
 PY
 cp "$source_dir/po/en.po" "$po"
 
