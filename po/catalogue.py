@@ -447,6 +447,8 @@ LINE_BY_LINE = {"startupScreens.kTitleRows", "startupScreens.kIntroductionRows",
                 "islandMap.kMapRows", "diploma.kDiploma", "dominee.kVisit", "warden.kRescue"}
 
 
+# The keys of the nouns with their articles (world/Nouns.cpp).
+NOUN_PREFIX = "noun."
 # Between the forms of a text that counts, in a table.
 PLURAL_SEPARATOR = "\x1f"
 # The plural rule of Dutch, the source, as gettext writes it in a header.
@@ -660,7 +662,10 @@ def table_of(po, keyed=frozenset()):
         dutch, translation = e["msgid"], e["msgstr"]
         start = len(blob)
         blob += translation.encode("utf-8")
-        add(dutch, start, len(blob) - start)
+        # A noun's phrase is only ever found by its key: its Dutch is never
+        # printed whole.
+        if not e["msgctxt"].startswith(NOUN_PREFIX):
+            add(dutch, start, len(blob) - start)
         if e["msgctxt"] in keyed:
             add("\x01" + e["msgctxt"], start, len(blob) - start)
         if e["msgctxt"] in LINE_BY_LINE:
