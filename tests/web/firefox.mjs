@@ -48,6 +48,12 @@ function reference(keys, saveDir, seed = SEED, language = 'nl') {
            cursor: { row: Number(row), column: Number(column), visible: visible === '1' } };
 }
 
+// The 25 rows after the keys as the page's markup.
+function markup(keys, saveDir, seed = SEED) {
+  return execFileSync(referenceProgram, ['markup', String(seed), saveDir],
+                      { input: Buffer.from(keys, 'utf8') }).toString('utf8').split('\n').slice(0, 25);
+}
+
 function described(saveFile) {
   return execFileSync(referenceProgram, ['describe', saveFile]).toString('utf8')
     .replace(/\n+$/, '').split('\n');
@@ -615,12 +621,16 @@ test('Space and Enter on a focused control press it and never reach the game', a
   let keys = cases.typedFirst;
   await type(page, keys);
   await assertScreen(page, keys, saves);
+  const names = { ' ': 'Space', '\n': 'Enter' };
   for (const [name, key] of cases.keypad) {
     for (const press of cases.presses) {
       await page.focus(`#keypad [data-key="${name}"]`);
       await type(page, press);
       keys += key;
-      await assertScreen(page, keys, saves);
+      await assertScreen(page, keys, saves).catch((error) => {
+        error.message = `${names[press]} on the button ${name}: ${error.message}`;
+        throw error;
+      });
     }
   }
   for (const control of cases.switches) {
@@ -634,31 +644,21 @@ test('Space and Enter on a focused control press it and never reach the game', a
   }
 });
 
-test('a row whose colours change alone is drawn again', async () => {
-  const { keys, names: [first, second] } = CASES.highlight;
+test('each row has the colours the game gives it', async () => {
+  // The rows' markup (a span a run of colour) against the terminal's engine
+  // after each step: also where a row's colours change and its text stays.
   const page = await context.newPage();
   await open(page, base + '?seed=' + SEED);
-  await type(page, keys);
-  await waitForText(page, second);
-  // The colour classes of the cells of the row showing `text`, from its first letter.
-  const colours = (text) => page.evaluate((t) => {
-    for (const row of document.getElementById('rows').children) {
-      const cells = [];
-      for (const span of row.children) for (const _ of span.textContent) cells.push(span.className);
-      const at = row.textContent.indexOf(t);
-      if (at >= 0) return cells.slice(at, at + t.length);
-    }
-    return null;
-  }, text);
-  await until('the highlight', async () =>
-    JSON.stringify(await colours(first)) !== JSON.stringify(await colours(second)));
-  const lit = JSON.stringify(await colours(first));
-  const unlit = JSON.stringify(await colours(second));
-  for (const [key, highlighted, other] of [['{down}', second, first], ['{up}', first, second]]) {
-    await type(page, key);
-    await until('the highlight on ' + highlighted, async () =>
-      JSON.stringify(await colours(highlighted)) === lit &&
-      JSON.stringify(await colours(other)) === unlit);
+  let keys = '';
+  const shown = () => page.evaluate(() =>
+    Array.from(document.getElementById('rows').children, (row) => row.outerHTML));
+  for (const step of CASES.colours.steps) {
+    await type(page, step);
+    keys += step;
+    const expected = markup(keys, fresh());
+    await until('the colours', async () =>
+      JSON.stringify(await shown()) === JSON.stringify(expected), 10000).catch(() => {});
+    assert.deepEqual(await shown(), expected, JSON.stringify(step));
   }
 });
 

@@ -119,6 +119,13 @@ def reference(keys, save_dir, seed=SEED, language='nl'):
     return lines[:25], {'row': int(row), 'column': int(column), 'visible': visible == '1'}
 
 
+def markup(keys, save_dir, seed=SEED):
+    """The 25 rows of the headless game after `keys` as the page's markup."""
+    out = subprocess.run([REFERENCE, 'markup', str(seed), save_dir], input=keys.encode(),
+                         capture_output=True, check=True).stdout.decode()
+    return out.split('\n')[:25]
+
+
 def first_day_commands(seed=SEED):
     out = subprocess.run([REFERENCE, 'firstday', str(seed)], capture_output=True,
                          check=True).stdout.decode()
@@ -824,9 +831,10 @@ class PageTest(unittest.TestCase):
             # The title is there, the page's script not yet.
             self.assertIn('Welkom bij', self.js('return document.getElementById("rows").textContent'))
             self.assertFalse(self.js('return !!window.zomper'), 'the script came at once')
-            self.js('window.__said = []; window.__figures = [];'
-                    'const state = document.getElementById("progress-state");'
+            self.js('const state = document.getElementById("progress-state");'
                     'const figure = document.getElementById("progress-figure");'
+                    'window.__said = state.textContent ? [state.textContent] : [];'
+                    'window.__figures = [figure.textContent];'
                     'new MutationObserver(() => __said.push(state.textContent))'
                     '  .observe(state, {childList: true, characterData: true, subtree: true});'
                     'new MutationObserver(() => __figures.push(figure.textContent))'
@@ -1048,56 +1056,46 @@ class PageTest(unittest.TestCase):
         self.page.keys(keys)
         self.assertScreen(keys)
         names = {'\n': 'Enter', ' ': 'Space'}
+        # The keys add up: the first case that fails ends the test, named.
         for name, key in cases['keypad']:
             for press in cases['presses']:
-                with self.subTest(button=name, key=names[press]):
-                    self.js('document.querySelector(arguments[0]).focus();',
-                            '#keypad [data-key="%s"]' % name)
-                    self.page.keys(press)
-                    keys += key
+                self.js('document.querySelector(arguments[0]).focus();',
+                        '#keypad [data-key="%s"]' % name)
+                self.page.keys(press)
+                keys += key
+                try:
                     self.assertScreen(keys)
+                except AssertionError as error:
+                    self.fail('%s on the button %s: %s' % (names[press], name, error))
         for switch in cases['switches']:
             for press in cases['presses']:
-                with self.subTest(switch=switch, key=names[press]):
-                    view = self.js('return zomper.view()')
-                    self.js('document.querySelector(arguments[0]).focus();', switch)
-                    self.page.keys(press)
+                view = self.js('return zomper.view()')
+                self.js('document.querySelector(arguments[0]).focus();', switch)
+                self.page.keys(press)
+                try:
                     self.page.wait(lambda: self.js('return zomper.view()') != view, 'the switch')
                     self.assertScreen(keys)
+                except AssertionError as error:
+                    self.fail('%s on %s: %s' % (names[press], switch, error))
 
-    def span_colours(self, text):
-        """The colour classes of the cells of the row showing `text`, from its first letter."""
-        return self.js(
-            'for (const row of document.getElementById("rows").children) {'
-            '  const cells = [];'
-            '  for (const span of row.children)'
-            '    for (const _ of span.textContent) cells.push(span.className);'
-            '  const at = row.textContent.indexOf(arguments[0]);'
-            '  if (at >= 0) return cells.slice(at, at + arguments[0].length);'
-            '}'
-            'return null;', text)
-
-    def test_a_row_whose_colours_change_alone_is_drawn_again(self):
-        # The load window's highlight moves with the arrows; the rows' text stays.
-        case = CASES['highlight']
-        first, second = case['names']
+    def test_each_row_has_the_colours_the_game_gives_it(self):
+        # The rows' markup (a span a run of colour) against the terminal's
+        # engine after each step: also where a row's colours change and its
+        # text stays (blank rows after the title, the load window's highlight).
         self.page.open(self.url())
-        self.page.keys(case['keys'])
-        self.page.wait_for_text(second)
-        self.page.wait(lambda: self.span_colours(first) != self.span_colours(second),
-                       'the highlight')
-        lit, unlit = self.span_colours(first), self.span_colours(second)
-        named = lambda: [row for row in self.page.rows() if first in row or second in row]
-        shown = named()
-        for key, highlighted in [('{down}', second), ('{up}', first)]:
-            with self.subTest(key=key):
-                self.page.keys(key)
-                other = first if highlighted == second else second
-                self.page.wait(lambda: self.span_colours(highlighted) == lit and
-                               self.span_colours(other) == unlit, 'the highlight on ' + highlighted)
-                # (The window's scroll mark may change in one of the names' rows;
-                # the other is the row whose colours alone changed.)
-                self.assertIn(True, [now == then for now, then in zip(named(), shown)])
+        keys = ''
+        for step in CASES['colours']['steps']:
+            with self.subTest(step=step):
+                self.page.keys(step)
+                keys += step
+                expected = markup(keys, tempfile.mkdtemp(dir=self.scratch))
+                shown = lambda: self.js('return Array.from(document.getElementById("rows")'
+                                        '.children, (row) => row.outerHTML)')
+                try:
+                    self.page.wait(lambda: shown() == expected, 'the colours')
+                except AssertionError:
+                    pass  # the comparison below shows the difference
+                self.assertEqual(shown(), expected)
 
     def test_keys_of_the_browser_stay_the_browsers(self):
         self.page.open(self.url())
