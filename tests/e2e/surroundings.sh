@@ -457,6 +457,49 @@ done
 [ "$(leftovers)" = 0 ] || fail "temporary files left"
 cd "$work" || exit 1
 
+# --- Signals and failures at a given step of a save (strace) ------------------
+# strace delivers a signal as the save's link or rename returns (while the
+# save has a hidden temporary name), or makes the sync of the directory fail
+# (the second fsync: the first is the file's). A signal there ends the game
+# once the save is placed, leaving no hidden file; a failed sync says "NIET
+# bewaard", and the disk agrees: the earlier save is there as it was, a new
+# name is not.
+if ! command -v strace >/dev/null 2>&1 || ! strace -qq -o /dev/null true 2>/dev/null; then
+    skip injected-saves "strace is missing or may not trace here"
+else
+    injected() {  # dir, what strace injects; the earlier save "oud" or none
+        mkdir "$work/$1" && cd "$work/$1" || exit 1
+        [ "$3" = none ] || printf 'oud' >spel.sav
+        # (In a subshell, whose stderr takes the shell's note of the signal.)
+        (strace -qq -f -o /dev/null -e trace=linkat,renameat,renameat2,fsync -e inject="$2" \
+            "$bin" --plain --seed 1 <"$work/save" >out 2>err) 2>/dev/null
+        status=$?
+    }
+    for signal in USR1 USR2 ALRM SEGV; do
+        for call in linkat renameat2; do
+            row=injected-$signal-at-$call
+            injected "$row" "$call:signal=$signal:when=1" oud
+            [ "$status" = $((128 + $(kill -l "$signal"))) ] || fail "exit status $status"
+            [ "$(leftovers)" = 0 ] || fail "a hidden save left: $(ls -A)"
+            [ "$(stat -c %s spel.sav)" = 2608 ] || fail "spel.sav is not the new save: $(stat -c %s spel.sav) bytes"
+            cd "$work" || exit 1
+        done
+    done
+    for earlier in oud none; do
+        row=injected-directory-sync-failure-$earlier
+        injected "$row" fsync:error=EIO:when=2 "$earlier"
+        [ "$status" = 0 ] || fail "exit status $status"
+        grep -qF "$notSaved" out || fail "no \"NIET bewaard\""
+        if [ "$earlier" = oud ]; then
+            [ "$(cat spel.sav)" = oud ] || fail "the earlier save was replaced"
+        else
+            [ -e spel.sav ] && fail "spel.sav is there"
+        fi
+        [ "$(leftovers)" = 0 ] || fail "a hidden save left: $(ls -A)"
+        cd "$work" || exit 1
+    done
+fi
+
 # --- The terminal (tmux) -----------------------------------------------------
 if ! command -v tmux >/dev/null 2>&1; then
     skip terminal "tmux is not installed"
