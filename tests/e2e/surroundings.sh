@@ -311,11 +311,13 @@ fi
 row=ulimit-memory
 mkdir "$work/$row" && cd "$work/$row" || exit 1
 underLimit() { (ulimit -v "$1"; exec "$bin" --plain --seed 1 <"$work/short" >out 2>err); }
+memoryFrom=
 if ! underLimit 262144; then
     skip "$row" "the program does not play under ulimit -v 262144 (a sanitizer's build?)"
 else
     limit=1024
     while underLimit "$limit"; [ $? = 127 ] && [ "$limit" -lt 262144 ]; do limit=$((limit + 256)); done
+    memoryFrom=$((limit - 256))  # where the terminal's row starts as well
     for ((limit -= 256, steps = 0; steps < 1000; limit += 8, steps++)); do
         underLimit "$limit"
         status=$?
@@ -471,9 +473,12 @@ else
         mkdir "$work/$1" && cd "$work/$1" || exit 1
         [ "$3" = none ] || printf 'oud' >spel.sav
         # (In a subshell, whose stderr takes the shell's note of the signal.)
-        (strace -qq -f -o /dev/null -e trace=linkat,renameat,renameat2,fsync -e inject="$2" \
-            "$bin" --plain --seed 1 <"$work/save" >out 2>err) 2>/dev/null
-        status=$?
+        (
+            strace -qq -f -o /dev/null -e trace=linkat,renameat,renameat2,fsync -e inject="$2" \
+                "$bin" --plain --seed 1 <"$work/save" >out 2>err
+            echo $? >status
+        ) 2>/dev/null
+        status=$(cat status)
     }
     for signal in USR1 USR2 ALRM SEGV; do
         for call in linkat renameat2; do
@@ -634,6 +639,55 @@ EOF
         [ -e "$dir/spel.sav" ] && fail "spel.sav was made"
         T kill-session -t "$row"
     done <<<"$terminalRows"
+
+    # Too little memory in the terminal: the limits of the plain row, 8 KB
+    # apart, up to the first the game plays under (its title, then SIGTERM).
+    # Each ends as an internal error (70 and the memory message) with the
+    # terminal as it was, or the program could not be started (127 from the
+    # loader, 2 from the shell).
+    row=terminal-ulimit-memory
+    if [ -z "$memoryFrom" ]; then
+        skip "$row" "the plain row found no limit to start from"
+    else
+        dir="$work/$row"
+        mkdir "$dir"
+        cat >"$work/memory.sh" <<'EOF'
+dir=$1 from=$2 bin=$3
+cd "$dir" || exit 1
+ulimit -c 0
+stty -a >before
+for ((limit = from, steps = 0; steps < 500; limit += 8, steps++)); do
+    (echo "$BASHPID" >pid; ulimit -v "$limit"; exec "$bin" --seed 1) 2>"err.$limit"
+    status=$?
+    stty -a >after
+    cmp -s before after && echo "$limit $status" >>results || echo "$limit $status stty" >>results
+    [ "$status" = 143 ] && break
+done
+echo "ENDED"
+exec sleep infinity
+EOF
+        T new-session -d -s "$row" -x 80 -y 25 \
+            "env LC_ALL=C.UTF-8 TERM=$term bash '$work/memory.sh' '$dir' '$memoryFrom' '$bin'"
+        playsOrEnds() { shows "$row" 'Welkom bij \.\.\.\.|^ENDED$'; }
+        waitUntil "the game to play or the limits to end" playsOrEnds || fail "neither played nor ended"
+        shows "$row" '^ENDED$' || kill -TERM "$(cat "$dir/pid")"
+        waitFor "$row" '^ENDED$' || fail "the game did not end"
+        while read -r limit status stty; do
+            [ -n "$stty" ] && fail "under $limit KB: the terminal's settings differ"
+            case $status in
+                127 | 143) ;;
+                2) grep -q 'memory.sh: xmalloc: cannot allocate' "$dir/err.$limit" ||  # the shell, before the program
+                    fail "under $limit KB: status 2, stderr $(head -c 200 "$dir/err.$limit")" ;;
+                70) [ "$(cat "$dir/err.$limit")" = "zomper: interne fout: te weinig geheugen" ] ||
+                    fail "under $limit KB: status 70 with stderr $(head -c 200 "$dir/err.$limit")" ;;
+                *) fail "under $limit KB: status $status, stderr $(head -c 200 "$dir/err.$limit")" ;;
+            esac
+        done <"$dir/results"
+        [ "$(tail -1 "$dir/results" | cut -d' ' -f2)" = 143 ] || fail "the game did not play under any limit tried"
+        [ "$(T display -p -t "$row" '#{alternate_on} #{cursor_flag}')" = "0 1" ] ||
+            fail "the alternate screen is still on or the cursor hidden"
+        T kill-session -t "$row"
+    fi
 fi
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
