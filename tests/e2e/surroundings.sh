@@ -22,6 +22,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/zomper-surroundings.XXXXXX")
 chmod 755 "$work"
 socket="zomper-surroundings-$$-$RANDOM"
 . "$(dirname "${BASH_SOURCE[0]}")/tmux.sh"
+guardRun
 export patience
 export -f waitUntil holds started processState gone stopped taken
 cleanup() {
