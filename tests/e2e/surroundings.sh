@@ -308,27 +308,38 @@ fi
 # --- Too little memory (ulimit -v) ------------------------------------------
 # Every limit from the lowest the program loads under up to the first it
 # plays under, 8 KB apart: each ends with 0, or as an internal error (70 and
-# its message), never by abort().
+# its message), never by abort(). Below the lowest, the loader cannot map the
+# libraries (127), and below that the kernel cannot map the program itself: a
+# SIGSEGV before its first instruction (139; a large unoptimised build, 1.5
+# to 2 MB for a Debug one), allowed only before any other status.
 row=ulimit-memory
 mkdir "$work/$row" && cd "$work/$row" || exit 1
 underLimit() { (ulimit -v "$1"; exec "$bin" --plain --seed 1 <"$work/short" >out 2>err); }
+beforeTheProgram() { [ "$1" = 127 ] || { [ "$1" = 139 ] && [ "$2" = 0 ]; }; }
 memoryFrom=
 if ! underLimit 262144; then
     skip "$row" "the program does not play under ulimit -v 262144 (a sanitizer's build?)"
 else
-    limit=1024
-    while underLimit "$limit"; [ $? = 127 ] && [ "$limit" -lt 262144 ]; do limit=$((limit + 256)); done
-    memoryFrom=$((limit - 256))  # where the terminal's row starts as well
-    for ((limit -= 256, steps = 0; steps < 1000; limit += 8, steps++)); do
-        underLimit "$limit"
-        status=$?
-        case $status in
-            0) break ;;
-            127) ;;  # the loader could not map the libraries: before the program
-            70) grep -qx 'zomper: interne fout: .*' err || fail "under $limit KB: status 70 with stderr $(head -1 err)" ;;
-            *) fail "under $limit KB: status $status, stderr $(head -1 err)" ;;
-        esac
-    done
+    # (The shell's notes of the kernel's SIGSEGV go to /dev/null.)
+    {
+        limit=1024
+        while underLimit "$limit"; beforeTheProgram $? 0 && [ "$limit" -lt 262144 ]; do
+            limit=$((limit + 256))
+        done
+        memoryFrom=$((limit - 256))  # where the terminal's row starts as well
+        loaded=0
+        for ((limit -= 256, steps = 0; steps < 1000; limit += 8, steps++)); do
+            underLimit "$limit"
+            status=$?
+            beforeTheProgram "$status" "$loaded" && { [ "$status" = 127 ] && loaded=1; continue; }
+            loaded=1
+            case $status in
+                0) break ;;
+                70) grep -qx 'zomper: interne fout: .*' err || fail "under $limit KB: status 70 with stderr $(head -1 err)" ;;
+                *) fail "under $limit KB: status $status, stderr $(head -1 err)" ;;
+            esac
+        done
+    } 2>/dev/null
     [ "$status" = 0 ] || fail "the program did not play under any limit tried"
 fi
 cd "$work" || exit 1
@@ -644,8 +655,8 @@ EOF
     # Too little memory in the terminal: the limits of the plain row, 8 KB
     # apart, up to the first the game plays under (its title, then SIGTERM).
     # Each ends as an internal error (70 and the memory message) with the
-    # terminal as it was, or the program could not be started (127 from the
-    # loader, 2 from the shell).
+    # terminal as it was, or the program could not be started (as in the plain
+    # row, or 2: the shell could not).
     row=terminal-ulimit-memory
     if [ -z "$memoryFrom" ]; then
         skip "$row" "the plain row found no limit to start from"
@@ -673,10 +684,13 @@ EOF
         waitUntil "the game to play or the limits to end" playsOrEnds || fail "neither played nor ended"
         shows "$row" '^ENDED$' || kill -TERM "$(cat "$dir/pid")"
         waitFor "$row" '^ENDED$' || fail "the game did not end"
+        loaded=0
         while read -r limit status stty; do
             [ -n "$stty" ] && fail "under $limit KB: the terminal's settings differ"
+            beforeTheProgram "$status" "$loaded" && { [ "$status" = 127 ] && loaded=1; continue; }
+            loaded=1
             case $status in
-                127 | 143) ;;
+                143) ;;
                 2) grep -q 'memory.sh: xmalloc: cannot allocate' "$dir/err.$limit" ||  # the shell, before the program
                     fail "under $limit KB: status 2, stderr $(head -c 200 "$dir/err.$limit")" ;;
                 70) [ "$(cat "$dir/err.$limit")" = "zomper: interne fout: te weinig geheugen" ] ||
