@@ -484,9 +484,12 @@ else
     injected() {  # dir, what strace injects; the earlier save "oud" or none
         mkdir "$work/$1" && cd "$work/$1" || exit 1
         [ "$3" = none ] || printf 'oud' >spel.sav
-        # (In a subshell, whose stderr takes the shell's note of the signal.)
+        # (In a subshell, whose stderr takes the shell's note of the signal. In
+        # a sanitizer's build the leak check cannot run under ptrace, and
+        # SIGSEGV keeps its own action.)
         (
-            strace -qq -f -o /dev/null -e trace=linkat,renameat,renameat2,fsync -e inject="$2" \
+            ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:handle_segv=0 \
+                strace -qq -f -o /dev/null -e trace=linkat,renameat,renameat2,fsync -e inject="$2" \
                 "$bin" --plain --seed 1 <"$work/save" >out 2>err
             echo $? >status
         ) 2>/dev/null
