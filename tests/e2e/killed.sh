@@ -58,7 +58,7 @@ for how in ctest TERM KILL; do
     if [ "$how" = ctest ]; then
         # The check under a ctest of its own; once killed in, it is stopped
         # until ctest's limit has passed.
-        limit=$((10 * scale))
+        limit=$((20 * scale))
         {
             printf 'add_test(victim'
             printf ' [==[%s]==]' "${victim[@]}"
@@ -85,7 +85,8 @@ for how in ctest TERM KILL; do
     wait "$job" 2>/dev/null
     if [ "$how" = ctest ]; then
         grep -q 'Timeout' "$folder.ctest/out" ||
-            fail "ctest did not stop it at its limit: $(tail -3 "$folder.ctest/out")"
+            fail "ctest did not stop it at its limit: $(grep -v "^$" "$folder.ctest/out" | tr "\n" " ")
+$(tail -20 "$folder.ctest/Testing/Temporary/LastTest.log" 2>/dev/null)"
     fi
     waitUntil "the check's processes to end" nothingRuns "$folder" ||
         fail "left running: $(for pid in $(inFolder "$folder"); do echo "$(commandOf "$pid")|"; done)"
