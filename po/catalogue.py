@@ -57,6 +57,8 @@ NOT_TEXTS = {"*.sav", ".sav", "D0DA", "zomper: %s\n"}
 
 def lex(text):
     """The string literals of C++ source, adjacent ones joined: (value, line, offset)."""
+    # A preprocessing number: digits, letters, dots, exponents' signs and digit separators.
+    number = re.compile(r"\.?[0-9](?:'[0-9A-Za-z_]|[eEpP][+-]|[0-9A-Za-z_.])*")
     out = []
     i, n, line = 0, len(text), 1
     last_end = None
@@ -75,11 +77,15 @@ def lex(text):
         elif c == "#" and (i == 0 or text[text.rfind("\n", 0, i) + 1:i].strip() == ""):
             j = text.find("\n", i)
             i = n if j < 0 else j
+        elif (c.isdigit() or c == "." and text[i + 1:i + 2].isdigit()) and not (
+                i > 0 and (text[i - 1].isalnum() or text[i - 1] == "_")):
+            # A number, whose digit separators (32'767) start no character literal.
+            i = number.match(text, i).end()
         elif c == "'":
             j = i + 1
-            while text[j] != "'":
+            while j < n and text[j] not in "'\n":
                 j += 2 if text[j] == "\\" else 1
-            i = j + 1
+            i = j + 1 if j < n and text[j] == "'" else j
         elif c == '"' or text.startswith('R"', i) and not text[i - 1].isalnum():
             start = i
             if c == "R":

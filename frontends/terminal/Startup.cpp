@@ -15,6 +15,7 @@
 
 #include "frontends/terminal/CursesFrontend.h"
 #include "frontends/terminal/Signals.h"
+#include "frontends/terminal/TerminalCheck.h"
 #include "frontends/terminal/TerminalText.h"
 #include "frontends/terminal/Terminfo.h"
 #include "platform/Language.h"
@@ -45,6 +46,7 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         refuse(translated("zomper moet in een terminal draaien."));
     }
+    requireTerminalMemory();
     std::setlocale(LC_ALL, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     unicodeDrawing_ = utf8_ && !asciiDrawing;

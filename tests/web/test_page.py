@@ -1815,6 +1815,8 @@ class PageTest(unittest.TestCase):
         driver.find_element(By.ID, 'language').click()
         self.page.wait(lambda: 'lang=nl' in driver.current_url, 'the page again')
         self.page.wait(lambda: self.js('return document.documentElement.lang') == 'nl', 'Dutch')
+        # (The game's arguments are set once its script runs, before its first screen.)
+        self.page.wait(lambda: self.page.rows()[1].strip() != '', 'the first screen')
         self.assertEqual(self.js(state), ['nl', ['--language', 'nl'], 'Kaart', 'English'])
         driver.find_element(By.ID, 'language').click()
         self.page.wait(lambda: 'lang=en' in driver.current_url, 'the page again')
