@@ -151,12 +151,14 @@ std::vector<std::string> wrapText(std::string_view text, int columns) {
 std::vector<std::string> sizeMessage(int columns, int rows, bool utf8) {
     const std::string nbsp(kNoBreakSpace);
     const std::string times = nbsp + (utf8 ? "×" : "x") + nbsp;
-    return wrapText(std::string(translated("Dit venster is te klein: nodig is ")) +
-                        std::to_string(kMinColumns) + times + std::to_string(kMinRows) +
-                        std::string(translated(", nu ")) + std::to_string(columns) + times +
-                        std::to_string(rows) +
-                        std::string(translated(". Maak het venster groter.")),
-                    columns);
+    return wrapText(
+        std::string(
+            translated(named("windowTooSmallStart", "Dit venster is te klein: nodig is "))) +
+            std::to_string(kMinColumns) + times + std::to_string(kMinRows) +
+            std::string(translated(named("windowTooSmallNow", ", nu "))) + std::to_string(columns) +
+            times + std::to_string(rows) +
+            std::string(translated(named("windowTooSmallEnd", ". Maak het venster groter."))),
+        columns);
 }
 
 std::vector<std::string> messageLines(std::string_view message, int columns) {
