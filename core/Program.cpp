@@ -42,10 +42,9 @@ int runShown(Frontend& shown, Files& files, const ProgramOptions& options, const
         // from the screen, so stderr says so, and the status.
         if (transcript && !platform.takeNotices().empty()) {
             const std::string message =
-                std::string(translated(
-                    named("transcriptUnwritableStart", "het transcript kan niet naar "))) +
-                *options.transcript +
-                std::string(translated(named("transcriptUnwritableEnd", " worden geschreven.")));
+                filled(translated(named("transcriptUnwritable",
+                                        "het transcript kan niet naar {1} worden geschreven.")),
+                       {*options.transcript});
             std::fprintf(stderr, "zomper: %s\n", message.c_str());
             return end.exitStatus == 0 ? 1 : end.exitStatus;
         }

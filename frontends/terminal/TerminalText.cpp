@@ -151,13 +151,13 @@ std::vector<std::string> wrapText(std::string_view text, int columns) {
 std::vector<std::string> sizeMessage(int columns, int rows, bool utf8) {
     const std::string nbsp(kNoBreakSpace);
     const std::string times = nbsp + (utf8 ? "×" : "x") + nbsp;
+    // {1} the size needed, {2} the window's, as columns × rows.
     return wrapText(
-        std::string(
-            translated(named("windowTooSmallStart", "Dit venster is te klein: nodig is "))) +
-            std::to_string(kMinColumns) + times + std::to_string(kMinRows) +
-            std::string(translated(named("windowTooSmallNow", ", nu "))) + std::to_string(columns) +
-            times + std::to_string(rows) +
-            std::string(translated(named("windowTooSmallEnd", ". Maak het venster groter."))),
+        filled(translated(named(
+                   "windowTooSmall",
+                   "Dit venster is te klein: nodig is {1}, nu {2}. Maak het venster groter.")),
+               {std::to_string(kMinColumns) + times + std::to_string(kMinRows),
+                std::to_string(columns) + times + std::to_string(rows)}),
         columns);
 }
 
