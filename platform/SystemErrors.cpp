@@ -51,5 +51,5 @@ std::string systemErrorText(int errnum) {
         if (error.errnum == errnum)
             return std::string(translated(error.text));
     }
-    return std::string(translated(named("systemError", "systeemfout "))) + std::to_string(errnum);
+    return filled(translated(named("systemError", "systeemfout {1}")), {std::to_string(errnum)});
 }
