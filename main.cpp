@@ -42,7 +42,8 @@ constexpr std::string_view kOutOfMemory = catalogued("zomper: interne fout: te w
             std::rethrow_exception(current);
         } catch (const std::bad_alloc&) {
         } catch (...) {
-            message = translated("zomper: interne fout: een onverwachte uitzondering\n");
+            message = translated(named("unexpectedException",
+                                       "zomper: interne fout: een onverwachte uitzondering\n"));
         }
     }
     signals::restoreTerminalAfterCrash();
@@ -170,7 +171,8 @@ int main(int argc, char* argv[]) {
         std::fwrite(message.data(), 1, message.size(), stderr);
         return 70;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "zomper: %s: %s\n", std::string(translated("interne fout")).c_str(),
+        std::fprintf(stderr, "zomper: %s: %s\n",
+                     std::string(translated(named("internalError", "interne fout"))).c_str(),
                      error.what());
         return 70;
     }

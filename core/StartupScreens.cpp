@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "core/Program.h"
+#include "platform/Language.h"
 
 namespace {
 
@@ -75,11 +76,11 @@ void showTitleAndIntroduction(Game& game) {
     for (std::string_view row : kTitleRows) screen.printLine(row);
     game.io.pause(5.0);
     game.io.text().endPicture();
-    game.io.ask("Druk op een willekeurige toets ");
+    game.io.ask(named("pressAnyKey", "Druk op een willekeurige toets "));
 
     screen.clear();
     for (std::string_view row : kIntroductionRows) screen.printLine(row);
     screen.moveTo(kMomentRow, 1);
-    screen.printLine(" momentje ......");
+    screen.printLine(named("oneMoment", " momentje ......"));
     screen.moveTo(kMomentRow, 1);
 }

@@ -135,6 +135,6 @@ void readCommand(Game& game) {
         }
 
         screen.newLine();
-        screen.printLine("Ik begrijp er niks van!!");
+        screen.printLine(named("notUnderstood", "Ik begrijp er niks van!!"));
     }
 }

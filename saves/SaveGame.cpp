@@ -3,6 +3,7 @@
 #include <string>
 
 #include "input/Questions.h"
+#include "platform/Language.h"
 #include "saves/FindFiles.h"
 #include "saves/SaveFile.h"
 #include "saves/Saves.h"
@@ -37,7 +38,7 @@ void saveGame(Game& game) {
     Screen& s = game.screen;
     const auto existing = findFiles(game.io.files(), "*.sav");
     if (!existing.files.empty()) {
-        s.printLine("Deze files bestaan al:");
+        s.printLine(named("existingFiles", "Deze files bestaan al:"));
         for (const auto& file : existing.files) s.printCp437(file.shown);
     }
     s.newLine();
@@ -52,10 +53,11 @@ void saveGame(Game& game) {
     for (;;) {
         if (askName) {
             const std::string typed =
-                game.io.readLine("Onder welke naam wilt u deze stand bewaren? ");
+                game.io.readLine(named("askName", "Onder welke naam wilt u deze stand bewaren? "));
             if (!isSafeSaveName(typed)) {
-                s.printLine(
-                    "U heeft een onjuiste naam ingevuld (Gebruik maximaal 8 letters, geen punt)");
+                s.printLine(named(
+                    "badName",
+                    "U heeft een onjuiste naam ingevuld (Gebruik maximaal 8 letters, geen punt)"));
                 continue;
             }
             fileName = typed + ".sav";
@@ -88,11 +90,14 @@ void saveGame(Game& game) {
             continue;
         }
         if (written == Files::Written::yes) {
-            replaceLastLine(game,
-                            "OK, uw huidige positie is bewaard. Laden met de instructie 'laad'.");
+            replaceLastLine(
+                game, named("saved",
+                            "OK, uw huidige positie is bewaard. Laden met de instructie 'laad'."));
         } else {
             replaceLastLine(
-                game, "Helaas, de stand is NIET bewaard: de file kon niet worden geschreven.");
+                game,
+                named("notSaved",
+                      "Helaas, de stand is NIET bewaard: de file kon niet worden geschreven."));
         }
         return;
     }

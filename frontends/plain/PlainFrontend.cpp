@@ -173,7 +173,9 @@ std::string PlainFrontend::readInputLine() {
         if (c == EOF) {
             if (std::ferror(in_))
                 plainio::failed(
-                    std::string(translated("de standaardinvoer kan niet worden gelezen")).c_str(),
+                    std::string(translated(named("inputUnreadable",
+                                                 "de standaardinvoer kan niet worden gelezen")))
+                        .c_str(),
                     errno != 0 ? errno : EIO, interrupt_);
             ended_ = true;
             if (line.empty())
@@ -246,9 +248,9 @@ void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
                            wait.names.size()),
                {std::to_string(wait.names.size())});
     for (;;) {
-        write(translated("Welk nummer? (alleen Enter of "));
-        write(translated(escapeWord));
-        write(translated(": niets laden) "));
+        write(filled(
+            translated(named("loadChoice", "Welk nummer? (alleen Enter of {1}: niets laden) ")),
+            {translated(escapeWord)}));
         const std::string line = readInputLine();
         const std::string_view answer = ascii::trimBlanks(line);
         const std::string shown = shownLine(answer);
@@ -272,10 +274,13 @@ void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
             return;
         }
         const bool isNumber = answer.find_first_not_of("0123456789") == std::string_view::npos;
-        write(isNumber
-                  ? std::string(translated("Nummer ")) + shown +
-                        std::string(translated(" staat niet in de lijst; ")) + range + "."
-                  : std::string(translated("Dat is geen nummer uit de lijst; ")) + range + ".");
+        // {1} the number typed, {2} (or {1}) the numbers there are to choose.
+        write(isNumber ? filled(translated(named("loadNumberNotListed",
+                                                 "Nummer {1} staat niet in de lijst; {2}.")),
+                                {shown, range})
+                       : filled(translated(named("loadNotANumber",
+                                                 "Dat is geen nummer uit de lijst; {1}.")),
+                                {range}));
         write("\n");
     }
 }

@@ -44,7 +44,7 @@ constexpr std::string_view kDecscusr = "\x1b[%p1%d q";
 CursesFrontend::CursesFrontend(bool asciiDrawing)
     : escapeDelays_(escapeDelays(std::getenv("ESCDELAY"))) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        refuse(translated("zomper moet in een terminal draaien."));
+        refuse(translated(named("notATerminal", "zomper moet in een terminal draaien.")));
     }
     requireTerminalMemory();
     std::setlocale(LC_ALL, "");
@@ -53,7 +53,7 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
     decoder_ = KeyDecoder(utf8_);
     signals::saveTerminalModes();
     if (!signals::openWakePipe())
-        refuse(translated("zomper kan de terminal niet gebruiken."));
+        refuse(translated(named("terminalUnusable", "zomper kan de terminal niet gebruiken.")));
     signals::installHandlers();
 
     use_env(FALSE);  // the size comes from the terminal itself, not from LINES/COLUMNS
@@ -62,9 +62,9 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
     if (terminal_ == nullptr) {
         signals::restoreHandlers();
         signals::closeWakePipe();
-        refuse(
-            translated("zomper kent dit soort terminal niet; kies een ander terminaltype (TERM) of "
-                       "speel met --plain."));
+        refuse(translated(named(
+            "terminalUnknown",
+            "zomper kent dit soort terminal niet; kies een ander terminaltype (TERM) of speel met --plain.")));
     }
     set_term(terminal_);
     // A terminal that cannot place the cursor (TERM=dumb, a hard-copy one)
@@ -75,8 +75,9 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
         terminal_ = nullptr;
         signals::restoreHandlers();
         signals::closeWakePipe();
-        refuse(translated(
-            "zomper kan in deze terminal de cursor niet verplaatsen; kies een ander terminaltype (TERM)."));
+        refuse(translated(named(
+            "terminalNoCursor",
+            "zomper kan in deze terminal de cursor niet verplaatsen; kies een ander terminaltype (TERM).")));
     }
     inCursesMode_ = true;
     cbreak();
