@@ -289,8 +289,8 @@ test('in English: the title, look, and a save through a reload and load', async 
 test('a typed line with underscores and letters that are no ASCII', async () => {
   const page = await context.newPage();
   await open(page, base + '?seed=' + SEED);
-  // The letters that are no ASCII are no keys of a line, in the terminal
-  // either: the line holds the rest, once each.
+  // In Dutch the letters that are no ASCII are no keys of a line, in the
+  // terminal either: the line holds the rest, once each.
   const line = 'a_b__c é ü';
   await type(page, ' ' + line);
   await assertScreen(page, ' ' + line, saves);
