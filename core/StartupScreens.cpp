@@ -57,6 +57,8 @@ constexpr std::array<std::string_view, 17> kIntroductionRows = {
 // clang-format on
 
 constexpr int kMomentRow = 18;
+// What that row says while the world is made ready.
+constexpr std::string_view oneMoment = " momentje ......";
 
 }  // namespace
 
@@ -81,6 +83,11 @@ void showTitleAndIntroduction(Game& game) {
     screen.clear();
     for (std::string_view row : kIntroductionRows) screen.printLine(row);
     screen.moveTo(kMomentRow, 1);
-    screen.printLine(named("oneMoment", " momentje ......"));
+    screen.printLine(oneMoment);
     screen.moveTo(kMomentRow, 1);
+}
+
+void wipeMomentLine(Game& game) {
+    game.screen.moveTo(kMomentRow, 1);
+    game.screen.blankCells(Screen::cellsOf(oneMoment));
 }

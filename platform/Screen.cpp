@@ -154,6 +154,17 @@ void Screen::printCp437(std::string_view item) {
     for (char c : item) putCell(static_cast<std::uint8_t>(c));
 }
 
+int Screen::cellsOf(std::string_view item) {
+    return static_cast<int>(cp437::fromUtf8(translated(item)).size());
+}
+
+void Screen::blankCells(int count) {
+    const int end = std::min(kColumns, page_.column + count - 1);
+    for (int column = page_.column; column <= end; ++column)
+        page_.cells[index(page_.row, column)] = blank();
+    touch();
+}
+
 void Screen::printLine(std::string_view item) {
     print(item);
     newLine();
