@@ -5,6 +5,7 @@
 #include "actions/Actions.h"
 #include "actions/GiveTexts.h"
 #include "state/Vocabulary.h"
+#include "world/Nouns.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ void setKeepQuiet(Game& game, int who) {
 }
 
 // A find given away for nothing: back out of play, so the sea may bring it again.
-void takeForFree(Game& game, int gift, std::string_view given, std::string_view thanks) {
+void takeForFree(Game& game, int gift, const Text& given, std::string_view thanks) {
     Screen& s = game.screen;
-    s.printTemplate(given, itemWord(gift));
+    s.printTemplate(given, itemNoun(gift, NounPlace::given));
     s.newLine();
     s.printLine(thanks);
     game.state.items[gift].place = place::outOfPlay;
@@ -76,7 +77,7 @@ void react(Game& game, int who, int gift) {
         case person::tapper:
             setKeepQuiet(game, who);
             if (gift == item::biervat || gift == item::flesjeWijn) {
-                takeForFree(game, gift, "U geeft het {1} aan de tapper.",
+                takeForFree(game, gift, keyed("give.toTapper", "U geeft {1} aan de tapper."),
                             "'Zo, dat is aardig. Dank u wel.'");
             } else {
                 s.printLine("De tapper schijnt er geen belangstelling voor te hebben.");
@@ -86,7 +87,7 @@ void react(Game& game, int who, int gift) {
             setKeepQuiet(game, who);
             if (gift >= item::plankje && gift <= item::laddertje) {
                 takeForFree(
-                    game, gift, "U geeft het {1} aan de boer.",
+                    game, gift, keyed("give.toBoer", "U geeft {1} aan de boer."),
                     "De boer kijkt blij dat hij dat zomaar gratis krijgt en bedankt u vriendelijk.");
             } else {
                 s.printLine("De boer schijnt er geen belangstelling voor te hebben.");
@@ -171,7 +172,7 @@ void giveItem(Game& game, int objectWord) {
     }
     const int gift = itemOfWord(objectWord);
     if (st.items[gift].place != place::carried) {
-        s.printLine("Dat heeft U niet.");
+        s.printLine(keyed("give.notCarried", "Dat heeft U niet."));
         return;
     }
     const bool ghostHere = st.persons[person::geest].room == st.playerRoom;

@@ -1,5 +1,6 @@
 #include "actions/Actions.h"
 #include "state/Vocabulary.h"
+#include "world/Nouns.h"
 
 // "pak": an item lying in the player's room becomes carried. Persons, scenery
 // and a missing object are refused alike.
@@ -12,7 +13,7 @@ void takeItem(Game& game, int objectWord) {
     const int item = itemOfWord(objectWord);
     ItemEntry& entry = game.state.items[item];
     if (entry.place == place::carried) {
-        s.printLine("Dat heeft u al.");
+        s.printLine(keyed("takeDrop.alreadyCarried", "Dat heeft u al."));
         return;
     }
     if (entry.place != game.state.playerRoom) {
@@ -20,7 +21,8 @@ void takeItem(Game& game, int objectWord) {
         return;
     }
     entry.place = place::carried;
-    s.printTemplate("U pakt het op. U hebt nu een {1} in uw bezit.", itemWord(item));
+    s.printTemplate(keyed("takeDrop.taken", "U pakt het op. U hebt nu {1} in uw bezit."),
+                    itemNoun(item, NounPlace::taken));
     s.newLine();
 }
 
@@ -38,6 +40,7 @@ void dropItem(Game& game, int objectWord) {
         return;
     }
     entry.place = game.state.playerRoom;
-    s.printTemplate("U heeft het neergelegd. U bent nu een {1} armer.", itemWord(item));
+    s.printTemplate(keyed("takeDrop.dropped", "U heeft het neergelegd. U bent nu {1} armer."),
+                    itemNoun(item, NounPlace::dropped));
     s.newLine();
 }

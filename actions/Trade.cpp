@@ -6,6 +6,7 @@
 #include "actions/TradeTexts.h"
 #include "platform/Rounding.h"
 #include "state/Vocabulary.h"
+#include "world/Nouns.h"
 
 namespace {
 
@@ -13,29 +14,33 @@ namespace {
 struct Shop {
     std::string_view notSold;
     std::string_view soldOut;
-    std::string_view paid;  // a template: {1} is the price
+    Counted paid;  // a template: {1} is the price
 };
 
 // clang-format off
 constexpr Shop kIjzerhandel = {
     "De man zegt: 'Dat verkopen we niet.'",
     "De man zegt: 'Sorry, uitverkocht.'",
-    "U geeft de man {1} gulden, en de man geeft het gereedschap.",
+    counted("trade.paidIjzerhandel", "U geeft de man {1} gulden, en de man geeft het gereedschap.",
+            "U geeft de man {1} gulden, en de man geeft het gereedschap."),
 };
 constexpr Shop kKaasmakerij = {
     "De kaasmaker zegt: 'Dat verkopen we niet, alleen maar kaas.'",
     "De man zegt: 'Sorry, uitverkocht. De koe is een beetje moe.'",
-    "U geeft de man {1} gulden, en de man geeft een klomp kaas.",
+    counted("trade.paidKaasmakerij", "U geeft de man {1} gulden, en de man geeft een klomp kaas.",
+            "U geeft de man {1} gulden, en de man geeft een klomp kaas."),
 };
 constexpr Shop kBootHutje = {
     "De kapitein zegt: 'Dat verkopen we niet.'",
     "De kapitein haalt zijn schouders op en zegt;'Sorry, volgeboekt.'",
-    "U geeft de kapitein {1} gulden, en de man geeft een klein kaartje.",
+    counted("trade.paidBootHutje", "U geeft de kapitein {1} gulden, en de man geeft een klein kaartje.",
+            "U geeft de kapitein {1} gulden, en de man geeft een klein kaartje."),
 };
 constexpr Shop kSupermarkt = {
     "De cassier zegt: 'Dat verkopen we niet.'",
     "De cassier zegt: 'Sorry, uitverkocht.'",
-    "U geeft de cassier {1} gulden, en de hengel is van u.",
+    counted("trade.paidSupermarkt", "U geeft de cassier {1} gulden, en de hengel is van u.",
+            "U geeft de cassier {1} gulden, en de hengel is van u."),
 };
 
 // The ironmonger's tools, each with his word for it.
@@ -90,7 +95,7 @@ void earn(Game& game, int price) {
 }
 
 // `said` is a template: {1} is the price.
-void sayPrice(Game& game, std::string_view said, int price) {
+void sayPrice(Game& game, const Counted& said, int price) {
     game.screen.printTemplate(said, price);
     game.screen.newLine();
 }
@@ -109,7 +114,7 @@ void buyItem(Game& game, int objectWord) {
     }
     const int wanted = itemOfWord(objectWord);
     if (st.items[wanted].place == place::carried) {
-        s.printLine("Dat heeft u al.");
+        s.printLine(keyed("trade.alreadyCarried", "Dat heeft u al."));
         return;
     }
     switch (st.playerRoom) {
@@ -169,7 +174,7 @@ void sellItem(Game& game, int objectWord) {
     }
     const int sold = itemOfWord(objectWord);
     if (st.items[sold].place != place::carried) {
-        s.printLine("Dat heeft u niet.");
+        s.printLine(keyed("trade.notCarried", "Dat heeft u niet."));
         return;
     }
     switch (st.playerRoom) {
@@ -181,12 +186,22 @@ void sellItem(Game& game, int objectWord) {
             }
             st.items[sold].place = place::outOfPlay;
             const int price = drawPrice(game, 3, 3);
-            s.printTemplate("De man zegt: 'Ah, niet erg veel vraag naar een {1}.", itemWord(sold));
+            s.printTemplate(
+                keyed("trade.littleCall", "De man zegt: 'Ah, niet erg veel vraag naar {1}."),
+                itemNoun(sold, NounPlace::unwanted));
             s.newLine();
             if (game.randomReal() > 0.5) {
-                sayPrice(game, "Weet U wat, ik zal u er {1} gulden voor geven.'", price);
+                sayPrice(
+                    game,
+                    counted("trade.boerOffers", "Weet U wat, ik zal u er {1} gulden voor geven.'",
+                            "Weet U wat, ik zal u er {1} gulden voor geven.'"),
+                    price);
             } else {
-                sayPrice(game, "Nou, vooruit dan. {1} gulden. Ik ben net gek.'", price);
+                sayPrice(
+                    game,
+                    counted("trade.boerGivesIn", "Nou, vooruit dan. {1} gulden. Ik ben net gek.'",
+                            "Nou, vooruit dan. {1} gulden. Ik ben net gek.'"),
+                    price);
             }
             earn(game, price);
             return;
@@ -203,13 +218,23 @@ void sellItem(Game& game, int objectWord) {
             s.printLine(beer ? "De tapper zegt 'Ah-oh, een echt vaatje zompersbier."
                              : "De tapper zegt 'Zo-zo, dat flesje ziet er goed uit.");
             if (game.randomReal() > 0.5) {
-                sayPrice(game,
-                         beer ? "Wel een beetje muf. Meer dan {1} gulden geef ik er niet voor.'"
-                              : "Maar ik zal er wel niks van verkopen. Meer dan {1} gulden geef ik "
-                                "er niet voor.'",
-                         price);
+                sayPrice(
+                    game,
+                    beer ? counted("trade.tapperBeerMusty",
+                                   "Wel een beetje muf. Meer dan {1} gulden geef ik er niet voor.'",
+                                   "Wel een beetje muf. Meer dan {1} gulden geef ik er niet voor.'")
+                         : counted(
+                               "trade.tapperWineUnsold",
+                               "Maar ik zal er wel niks van verkopen. Meer dan {1} gulden geef ik "
+                               "er niet voor.'",
+                               "Maar ik zal er wel niks van verkopen. Meer dan {1} gulden geef ik "
+                               "er niet voor.'"),
+                    price);
             } else {
-                sayPrice(game, "En een van goed jaar ook. Hier, {1} gulden krijg je van me.'",
+                sayPrice(game,
+                         counted("trade.tapperGoodYear",
+                                 "En een van goed jaar ook. Hier, {1} gulden krijg je van me.'",
+                                 "En een van goed jaar ook. Hier, {1} gulden krijg je van me.'"),
                          price);
             }
             earn(game, price);

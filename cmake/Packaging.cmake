@@ -2,8 +2,8 @@
 #
 # `cmake --install` puts the program in <prefix>/games when the prefix is a
 # system one (/usr, /usr/local) and in <prefix>/bin elsewhere, and the manual
-# pages in section 6: the Dutch one as the default page, the English one under
-# the locale directory "en". The choice of directory is made at install time,
+# pages in section 6: the Dutch one as the default page, each translation
+# (cmake/Manuals.cmake) under its language's directory, "en/man6" and so on. The choice of directory is made at install time,
 # so `cmake --install --prefix` chooses as well as CMAKE_INSTALL_PREFIX does.
 #
 # Components: "game" (the program) and "manual" (the plain pages) make up a
@@ -29,9 +29,7 @@ install(CODE [[
 ]] COMPONENT game)
 install(TARGETS zomper RUNTIME DESTINATION "\${ZOMPER_PROGRAM_DIR}" COMPONENT game)
 
-set(ZOMPER_MAN_PAGES
-  "${CMAKE_CURRENT_SOURCE_DIR}/doc/zomper.6|${CMAKE_INSTALL_MANDIR}/man6"
-  "${CMAKE_CURRENT_SOURCE_DIR}/doc/zomper.en.6|${CMAKE_INSTALL_MANDIR}/en/man6")
+include(cmake/Manuals.cmake)
 
 # Debian's files are made reproducibly: gzip -9n keeps no name and no time stamp.
 set(ZOMPER_DEBIAN_DIR "${CMAKE_CURRENT_BINARY_DIR}/debian")
@@ -51,6 +49,7 @@ foreach(entry IN LISTS ZOMPER_MAN_PAGES)
   string(REPLACE "|" ";" entry "${entry}")
   list(GET entry 0 source)
   list(GET entry 1 directory)
+  set(directory "${CMAKE_INSTALL_MANDIR}/${directory}")
   install(FILES "${source}" DESTINATION "${directory}" RENAME zomper.6 COMPONENT manual)
 
   string(MAKE_C_IDENTIFIER "${directory}" stem)

@@ -114,6 +114,7 @@ void startGame(Game& game) {
     game.io.armMapTrap([&game] { showIslandMap(game); });
     showTitleAndIntroduction(game);
     loadInitialWorld(game.state);
+    wipeMomentLine(game);
     look(game);
     showInventory(game);
 }

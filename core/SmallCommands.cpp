@@ -6,7 +6,7 @@
 // "stop": J ends the program at once, leaving the screen as it is; any other
 // key lets the turn go on.
 void askStop(Game& game) {
-    if (isYes(answerKey(game, "Wilt U werkelijk stoppen (J/N)")))
+    if (isYes(answerKey(game, named("quitQuestion", "Wilt U werkelijk stoppen (J/N)"))))
         throw ProgramEnd{0};
 }
 
@@ -29,6 +29,7 @@ void showHelp(Game& game) {
 // "herstart": J starts a fresh game; either way the island's turn follows,
 // on the fresh game after a J.
 void askRestart(Game& game) {
-    if (isYes(answerKey(game, "Wilt  U werkelijk opnieuw beginnen (J/N)? ")))
+    if (isYes(answerKey(game,
+                        named("restartQuestion", "Wilt  U werkelijk opnieuw beginnen (J/N)? "))))
         throw GameEnd{GameEnd::How::restart};
 }

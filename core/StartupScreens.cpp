@@ -56,6 +56,8 @@ constexpr std::array<std::string_view, 17> kIntroductionRows = {
 // clang-format on
 
 constexpr int kMomentRow = 18;
+// What that row says while the world is made ready.
+constexpr std::string_view momentje = " momentje ......";
 
 }  // namespace
 
@@ -80,6 +82,11 @@ void showTitleAndIntroduction(Game& game) {
     screen.clear();
     for (std::string_view row : kIntroductionRows) screen.printLine(row);
     screen.moveTo(kMomentRow, 1);
-    screen.printLine(" momentje ......");
+    screen.printLine(momentje);
     screen.moveTo(kMomentRow, 1);
+}
+
+void wipeMomentLine(Game& game) {
+    game.screen.moveTo(kMomentRow, 1);
+    game.screen.blankCells(Screen::cellsOf(momentje));
 }

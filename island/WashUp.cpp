@@ -1,5 +1,6 @@
 #include "island/TurnHandlers.h"
 #include "state/Vocabulary.h"
+#include "world/Nouns.h"
 
 // The sea picks one of the five beach finds; if it is out of play it comes
 // ashore in a random beach room, announced when that is the player's room.
@@ -14,6 +15,7 @@ void washUp(Game& game) {
     s.items[find].place = room;
     if (room != s.playerRoom)
         return;
-    game.screen.printTemplate("Er spoelt een {1} aan.", itemWord(find));
+    game.screen.printTemplate(keyed("washUp.washedUp", "Er spoelt {1} aan."),
+                              itemNoun(find, NounPlace::washedUp));
     game.screen.newLine();
 }

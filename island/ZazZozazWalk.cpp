@@ -1,5 +1,6 @@
 #include "island/TurnHandlers.h"
 #include "state/Vocabulary.h"
+#include "world/Nouns.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ void zazZozazWalk(Game& game) {
         if (s.items[find].place != dez.room)
             continue;
         if (seen) {
-            game.screen.printTemplate("pakt het {1} op, ", itemWord(find));
+            game.screen.printTemplate(keyed("zazZozazWalk.picksUp", "pakt {1} op, "),
+                                      itemNoun(find, NounPlace::pickedUp));
         }
         s.items[find].place = place::outOfPlay;
     }

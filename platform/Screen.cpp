@@ -42,25 +42,50 @@ void Screen::print(std::string_view item) {
     printCp437(cp437::fromUtf8(translated(item)));
 }
 
+void Screen::print(const Text& text) {
+    printCp437(cp437::fromUtf8(translated(text)));
+}
+
 namespace {
 constexpr std::string_view kPlace = "{1}";
 }
 
 void Screen::printTemplate(std::string_view text, std::string_view word) {
-    const std::string_view sentence = translated(text);
+    printWordTemplate(translated(text), translated(word));
+}
+
+void Screen::printTemplate(const Text& text, const Noun& noun) {
+    if (!inDutch()) {
+        printWordTemplate(translated(text), translated(noun.phrase));
+        return;
+    }
+    const std::string_view sentence = text.dutch;
+    const auto at = sentence.find(kPlace);
+    if (at == std::string_view::npos) {
+        printCp437(cp437::fromUtf8(sentence));
+        return;
+    }
+    std::string before{sentence.substr(0, at)};
+    before += noun.article;
+    printCp437(cp437::fromUtf8(before));
+    printCp437(cp437::fromUtf8(noun.word));
+    printCp437(cp437::fromUtf8(sentence.substr(at + kPlace.size())));
+}
+
+void Screen::printWordTemplate(std::string_view sentence, std::string_view word) {
     const auto at = sentence.find(kPlace);
     printCp437(cp437::fromUtf8(sentence.substr(0, at)));
     if (at == std::string_view::npos)
         return;
     std::string_view after = sentence.substr(at + kPlace.size());
     if (inDutch() || after.empty() || after.front() == ' ') {
-        print(word);
+        printCp437(cp437::fromUtf8(word));
     } else {
         // In a translation what is written onto the word ("{1}, ", "{1}.")
         // stays with it, up to its blank: it never begins a row.
         const auto blank = after.find(' ');
         const std::size_t glued = blank == std::string_view::npos ? after.size() : blank + 1;
-        std::string item{translated(word)};
+        std::string item{word};
         item += after.substr(0, glued);
         printCp437(cp437::fromUtf8(item));
         after.remove_prefix(glued);
@@ -69,7 +94,15 @@ void Screen::printTemplate(std::string_view text, std::string_view word) {
 }
 
 void Screen::printTemplate(std::string_view text, int number) {
-    const std::string_view sentence = translated(text);
+    printNumberTemplate(translated(text), number);
+}
+
+void Screen::printTemplate(const Counted& text, int number) {
+    printNumberTemplate(countedText(text, static_cast<std::uint64_t>(number < 0 ? 0 : number)),
+                        number);
+}
+
+void Screen::printNumberTemplate(std::string_view sentence, int number) {
     const auto at = sentence.find(kPlace);
     if (at == std::string_view::npos) {
         printCp437(cp437::fromUtf8(sentence));
@@ -97,6 +130,17 @@ void Screen::printListEntry(std::string_view entry, std::string_view separator) 
     printCp437(cp437::fromUtf8(item));
 }
 
+void Screen::printListEntry(const Noun& noun, std::string_view separator) {
+    if (inDutch()) {
+        print(noun.article);
+        printListEntry(noun.word, separator);
+        return;
+    }
+    std::string item{translated(noun.phrase)};
+    item += translated(separator);
+    printCp437(cp437::fromUtf8(item));
+}
+
 void Screen::printTyped(std::string_view item) {
     printCp437(cp437::fromUtf8(item));
 }
@@ -110,8 +154,24 @@ void Screen::printCp437(std::string_view item) {
     for (char c : item) putCell(static_cast<std::uint8_t>(c));
 }
 
+int Screen::cellsOf(std::string_view item) {
+    return static_cast<int>(cp437::fromUtf8(translated(item)).size());
+}
+
+void Screen::blankCells(int count) {
+    const int end = std::min(kColumns, page_.column + count - 1);
+    for (int column = page_.column; column <= end; ++column)
+        page_.cells[index(page_.row, column)] = blank();
+    touch();
+}
+
 void Screen::printLine(std::string_view item) {
     print(item);
+    newLine();
+}
+
+void Screen::printLine(const Text& text) {
+    print(text);
     newLine();
 }
 

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Grammar.h"
+#include "platform/Language.h"
+
 // One cell of the text screen: a code page 437 character and its colours
 // (foreground 0..15, background 0..7, in the PC's palette order).
 struct Cell {
@@ -61,27 +64,47 @@ class Screen {
     void clear();
 
     // Prints one item (UTF-8; one cell per code point) by the print rule.
-    // In English the item is the catalogue's translation of the Dutch one.
+    // In a translation the item is the catalogue's translation of the Dutch one.
     void print(std::string_view item);
+    // The same for a text looked up by its key (platform/Language.h).
+    void print(const Text& text);
     // Prints a sentence built around one print item by its template, in which
     // "{1}" stands for the item: the template's text on either side of it is an
     // item of its own. A number carries its own blanks, so the blank on either
-    // side of its place is the number's. In English the template is the
-    // catalogue's, the word its English, and the template's text written onto
+    // side of its place is the number's. In a translation the template is the
+    // catalogue's, and so is the word, and the template's text written onto
     // the word ("{1}, ") is one item with it, as a list's separator is.
     void printTemplate(std::string_view text, std::string_view word);
     void printTemplate(std::string_view text, int number);
+    // The same for a text that counts: its form for the number, in the
+    // language in use (platform/Grammar.h).
+    void printTemplate(const Counted& text, int number);
+    // A sentence around a noun with its article ("Er spoelt {1} aan."),
+    // looked up by its key: in Dutch the article is one item with the text
+    // before it and the word one of its own, as the game prints them; in a
+    // translation "{1}" is the noun's phrase, printed as a word is above.
+    void printTemplate(const Text& text, const Noun& noun);
     // Prints an entry of a list and the separator that follows it (", ", " en ",
     // the "." after the last). Dutch prints them as two items, as the game
     // always has; a translation prints them as one, so that a separator never
     // begins a row but stays with the entry before it.
     void printListEntry(std::string_view entry, std::string_view separator);
+    // A noun with its article as an entry: in Dutch its article and then its
+    // word as an entry, as the game has them; in a translation its phrase.
+    void printListEntry(const Noun& noun, std::string_view separator);
     // Prints what the player typed, as typed (UTF-8), by the print rule.
     void printTyped(std::string_view item);
     // Prints one item of code page 437 bytes by the print rule.
     void printCp437(std::string_view item);
+    // The cells `item` takes as print() prints it: its translation's.
+    static int cellsOf(std::string_view item);
+    // Blanks `count` cells of the cursor's row from the cursor on (as far as
+    // column 80) in the current colours; the cursor stays, no line ends. What
+    // the game printed there goes, however long its text is in the language.
+    void blankCells(int count);
     // Prints one item and ends the line.
     void printLine(std::string_view item = {});
+    void printLine(const Text& text);
     // Prints a sentence word by word (each word with the blank after it one
     // item, so that no word is broken across rows) and ends the line.
     void printWords(std::string_view sentence);
@@ -142,6 +165,10 @@ class Screen {
     void removeObserver(Observer* observer);
 
   private:
+    // The two kinds of template, their sentence and word already in the
+    // language in use.
+    void printWordTemplate(std::string_view sentence, std::string_view word);
+    void printNumberTemplate(std::string_view sentence, int number);
     // The print rule ends the line: newLine(), told as wrapping().
     void wrapLine();
     bool wrapping_ = false;

@@ -19,15 +19,19 @@ first words (give.de-boer-schijnt-er-geen). A sentence built around one print
 item is a template, "{1}" in the item's place (Screen::printTemplate), so that
 a translation orders its own sentence; lists (the exits, the inventory) stay
 items with their joining words.
+A text that counts, counted("KEY", "ONE", "OTHER"), has plural forms
+(msgid_plural, msgstr[0], msgstr[1], ...; the header's Plural-Forms, which
+the tables carry compiled); a noun with its article at one place is
+keyed("noun.ITEM.PLACE", "een paling") (world/Nouns.cpp).
 
     catalogue.py checkpo SOURCE_DIR PO        a translation against the template
     catalogue.py merge SOURCE_DIR [LL...] [--compendium FILE]
                                               po/LL.po for every key of the template
                                               (every language of po/LINGUAS)
     catalogue.py cpp SOURCE_DIR OUT_DIR       the languages the program is built with
-    catalogue.py cat PO OUT.cat               a language's table as the site's file
+    catalogue.py cat SOURCE_DIR PO OUT.cat    a language's table as the site's file
     catalogue.py linguas SOURCE_DIR           the languages of po/LINGUAS
-    catalogue.py coverage SOURCE_DIR [--list] the keys no golden run shows
+    catalogue.py coverage SOURCE_DIR [LL] [--list]  the keys no golden run shows
     catalogue.py golden SOURCE_DIR LL NAME.cmd  a golden run's input in LL"""
 
 import os
@@ -141,11 +145,41 @@ def slug(text):
     return "-".join(words[:5]) or "x"
 
 
+KEYED = re.compile(r"\b(keyed|named|counted)\(")
+# The Dutch for any count but one of the texts that count, counted("KEY",
+# "ONE", "OTHER"), by key, as gather found them: their entries have plural
+# forms (msgid_plural, msgstr[0], msgstr[1], ...).
+PLURALS = {}
+
+
+def keyed_of(text, lits, area=None):
+    """The texts the code names: keyed("KEY", "DUTCH"), which the program
+    looks up by its key, counted("KEY", "ONE", "OTHER"), a text that counts,
+    looked up by its key too, and named("NAME", "DUTCH"), the key AREA.NAME:
+    (key, dutch, line) and the offsets of the literals they take; a counted
+    text's Dutch for other counts in PLURALS. Only the keyed and counted ones
+    without an area."""
+    found, taken = [], set()
+    for m in KEYED.finditer(text):
+        if area is None and m.group(1) == "named":
+            continue
+        n = 3 if m.group(1) == "counted" else 2
+        inside = [(v, l, o) for v, l, o in lits if o > m.start()][:n]
+        # A call in the code, its literals right after it; not one in a comment.
+        if len(inside) == n and text[m.end():inside[0][2]].strip() == "":
+            (key, _, ko), (dutch, line, do) = inside[:2]
+            found.append((key if m.group(1) != "named" else f"{area}.{key}", dutch, line))
+            taken.update(o for _, _, o in inside)
+            if n == 3:
+                PLURALS[key] = inside[2][0]
+    return found, taken
+
+
 def marked_messages_of(path, text):
     """(key, dutch, line) of a file whose texts are marked."""
     lits = lex(text)
     area = area_of(path)
-    found = []
+    found, keyed_taken = keyed_of(text, lits, area)
     for m in re.finditer(r"\b(translated|catalogued)\(", text):
         depth, i = 0, m.end() - 1
         for j in range(i, len(text)):
@@ -159,7 +193,7 @@ def marked_messages_of(path, text):
         named = m.group(1) == "catalogued" and re.search(
             r"std::string_view\s+(\w+)\s*=\s*$", text[max(0, m.start() - 200):m.start()])
         for value, line, offset in lits:
-            if i < offset < j and re.search(r"[A-Za-zë]", value):
+            if i < offset < j and offset not in keyed_taken and re.search(r"[A-Za-zë]", value):
                 key = f"{area}.{named.group(1)}" if named else f"{area}.{slug(value)}"
                 found.append((key, value, line))
     return found
@@ -170,9 +204,9 @@ def messages_of(path, text):
     if any(path == m or path.startswith(m + "/") for m in MARKED_SOURCES):
         return marked_messages_of(path, text)
     lits = lex(text)
-    taken = set()
-    found = []
     area = area_of(path)
+    found, keyed_taken = keyed_of(text, lits, area)
+    taken = {k for k, (_, _, o) in enumerate(lits) if o in keyed_taken}
 
     def inside(a, b):
         return [k for k, (_, _, o) in enumerate(lits) if a <= o < b and k not in taken]
@@ -251,6 +285,12 @@ def messages_of(path, text):
     return found
 
 
+# The keys the code gives its texts with keyed(...), as gather found them.
+KEYED_KEYS = set()
+# The extracted comment of such a text in the template.
+KEYED_COMMENT = "#. looked up by its key"
+
+
 def gather(root):
     msgs = []
     files = []
@@ -265,6 +305,7 @@ def gather(root):
         rel = os.path.relpath(path, root)
         for key, dutch, line in messages_of(rel, text):
             msgs.append((key, dutch, f"{rel}:{line}"))
+        KEYED_KEYS.update(key for key, _, _ in keyed_of(text, lex(text))[0])
     # One key, one message: a key met twice (the same reply in two places of
     # a file) keeps its first place; two texts under one key are told apart.
     seen = {}
@@ -299,9 +340,15 @@ def write_pot(msgs, out):
                 '"Language: nl\\n"\n'
                 '"MIME-Version: 1.0\\n"\n'
                 '"Content-Type: text/plain; charset=UTF-8\\n"\n'
-                '"Content-Transfer-Encoding: 8bit\\n"\n')
+                '"Content-Transfer-Encoding: 8bit\\n"\n'
+                f'"Plural-Forms: {DUTCH_PLURAL_FORMS}\\n"\n')
         for key, dutch, where in msgs:
-            f.write(f"\n#: {where}\nmsgctxt {po_string(key)}\nmsgid {po_string(dutch)}\nmsgstr \"\"\n")
+            comment = KEYED_COMMENT + "\n" if key in KEYED_KEYS else ""
+            if key in PLURALS:
+                f.write(f"\n{comment}#: {where}\nmsgctxt {po_string(key)}\nmsgid {po_string(dutch)}\n"
+                        f"msgid_plural {po_string(PLURALS[key])}\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n")
+            else:
+                f.write(f"\n{comment}#: {where}\nmsgctxt {po_string(key)}\nmsgid {po_string(dutch)}\nmsgstr \"\"\n")
 
 
 def unquote(s):
@@ -318,7 +365,9 @@ def unquote(s):
 
 
 def read_po(path):
-    """The entries of a PO file: dicts of msgctxt, msgid, msgstr, flags, comments."""
+    """The entries of a PO file: dicts of msgctxt, msgid, msgstr, flags,
+    comments; an entry with plural forms has msgid_plural and its forms, in
+    order, as "plural" (msgstr[0], msgstr[1], ...) in place of msgstr."""
     entries, cur, field = [], None, None
 
     def flush():
@@ -340,7 +389,7 @@ def read_po(path):
             else:
                 cur["comments"].append(line)
             continue
-        m = re.match(r"(msgctxt|msgid|msgstr)\s+(\".*\")$", line)
+        m = re.match(r"(msgctxt|msgid_plural|msgid|msgstr\[(\d+)\]|msgstr)\s+(\".*\")$", line)
         if m:
             if m.group(1) in ("msgctxt", "msgid") and cur is not None and "msgid" in cur:
                 flush()
@@ -348,10 +397,22 @@ def read_po(path):
             if cur is None:
                 cur = {"flags": set(), "comments": []}
             field = m.group(1)
-            cur[field] = unquote(m.group(2))
+            if m.group(2) is not None:
+                # A plural form: msgstr[N], kept by its number.
+                field = ("plural", int(m.group(2)))
+                cur.setdefault("forms", {})[field[1]] = unquote(m.group(3))
+            else:
+                cur[field] = unquote(m.group(3))
         elif line.startswith('"'):
-            cur[field] += unquote(line)
+            if isinstance(field, tuple):
+                cur["forms"][field[1]] += unquote(line)
+            else:
+                cur[field] += unquote(line)
     flush()
+    for e in entries:
+        if "forms" in e:
+            forms = e.pop("forms")
+            e["plural"] = [forms.get(n, "") for n in range(max(forms) + 1)]
     return [e for e in entries if e.get("msgid") and not e.get("obsolete")]
 
 
@@ -362,13 +423,16 @@ def cpp_string(s):
             out.append("\\" + ch)
         elif ch == "\n":
             out.append("\\n")
+        elif ord(ch) < 32:
+            out.append(f"\\{ord(ch):03o}")
         else:
             out.append(ch)
     return '"' + "".join(out) + '"'
 
 
 def text_hash(text):
-    """FNV-1a, 32 bits, of the text's UTF-8 bytes (platform/Language.h has the same)."""
+    """FNV-1a, 32 bits, of the text's UTF-8 bytes (platform/Language.h has the
+    same); a key's is that of its bytes after a byte 1 (keyHash)."""
     h = 0x811c9dc5
     for byte in text.encode("utf-8"):
         h = ((h ^ byte) * 0x01000193) & 0xFFFFFFFF
@@ -381,6 +445,150 @@ def text_hash(text):
 # shows in Dutch fails catalogue.coverage.
 LINE_BY_LINE = {"startupScreens.kTitleRows", "startupScreens.kIntroductionRows",
                 "islandMap.kMapRows", "diploma.kDiploma", "dominee.kVisit", "warden.kRescue"}
+
+
+# The keys of the nouns with their articles (world/Nouns.cpp).
+NOUN_PREFIX = "noun."
+# Between the forms of a text that counts, in a table.
+PLURAL_SEPARATOR = "\x1f"
+# The plural rule of Dutch, the source, as gettext writes it in a header.
+DUTCH_PLURAL_FORMS = "nplurals=2; plural=(n != 1);"
+# The key under which a translation's table holds its plural rule, compiled
+# (no key of the template is spelled so: every key has a dot).
+PLURAL_RULE_KEY = "Plural-Forms"
+
+# gettext's grammar of the plural expression, from loosest to tightest:
+# "c ? a : b", ||, &&, == !=, < > <= >=, + -, * / %, unary !, n, numbers and
+# brackets; its values unsigned long.
+_BINARY = [("||",), ("&&",), ("==", "!="), ("<", ">", "<=", ">="), ("+", "-"), ("*", "/", "%")]
+
+
+def compile_plural(expression):
+    """A plural expression as the program runs it: its tokens in postfix
+    order ("n 1 !="), the condition of "c ? a : b" last as "?:" (c a b ?:).
+    SystemExit with the fault where it is none of gettext's."""
+    tokens = re.findall(r"\s*(\d+|n|\|\||&&|==|!=|<=|>=|[-+*/%<>!?:()]|\S)", expression)
+    if "".join(tokens).replace(" ", "") != expression.replace(" ", "").replace("\t", ""):
+        raise SystemExit(f"catalogue.py: Plural-Forms: not a plural expression: {expression!r}")
+    at = [0]
+
+    def peek():
+        return tokens[at[0]] if at[0] < len(tokens) else None
+
+    def take(expected=None):
+        tok = peek()
+        if tok is None or expected is not None and tok != expected:
+            raise SystemExit(f"catalogue.py: Plural-Forms: {expected or 'more'} expected in {expression!r}")
+        at[0] += 1
+        return tok
+
+    def ternary():
+        out = binary(0)
+        if peek() == "?":
+            take("?")
+            then = ternary()
+            take(":")
+            out = out + then + ternary() + ["?:"]
+        return out
+
+    def binary(level):
+        if level == len(_BINARY):
+            return unary()
+        out = binary(level + 1)
+        while peek() in _BINARY[level]:
+            op = take()
+            out = out + binary(level + 1) + [op]
+        return out
+
+    def unary():
+        tok = take()
+        if tok == "!":
+            return unary() + ["!"]
+        if tok == "(":
+            out = ternary()
+            take(")")
+            return out
+        if tok == "n" or tok.isdigit():
+            return [tok]
+        raise SystemExit(f"catalogue.py: Plural-Forms: unexpected {tok!r} in {expression!r}")
+
+    program = ternary()
+    if peek() is not None:
+        raise SystemExit(f"catalogue.py: Plural-Forms: unexpected {peek()!r} in {expression!r}")
+    return program
+
+
+def run_plural(program, n):
+    """The form a compiled plural expression gives for n, as the program
+    computes it (platform/Grammar.cpp): unsigned 64-bit values, x / 0 and x % 0
+    are 0."""
+    mask = (1 << 64) - 1
+    stack = []
+    for tok in program:
+        if tok == "n":
+            stack.append(n & mask)
+        elif tok.isdigit():
+            stack.append(int(tok) & mask)
+        elif tok == "!":
+            stack.append(int(not stack.pop()))
+        elif tok == "?:":
+            b, a, c = stack.pop(), stack.pop(), stack.pop()
+            stack.append(a if c else b)
+        else:
+            y, x = stack.pop(), stack.pop()
+            stack.append({"||": lambda: int(bool(x or y)), "&&": lambda: int(bool(x and y)),
+                          "==": lambda: int(x == y), "!=": lambda: int(x != y),
+                          "<": lambda: int(x < y), ">": lambda: int(x > y),
+                          "<=": lambda: int(x <= y), ">=": lambda: int(x >= y),
+                          "+": lambda: (x + y) & mask, "-": lambda: (x - y) & mask,
+                          "*": lambda: (x * y) & mask, "/": lambda: x // y if y else 0,
+                          "%": lambda: x % y if y else 0}[tok]())
+    return stack[0]
+
+
+def plural_forms_of(header):
+    """(nplurals, the expression) of a PO header's Plural-Forms; nothing
+    where it has none."""
+    m = re.search(r"^Plural-Forms:\s*(.*)$", header, re.M)
+    if not m:
+        return None
+    rule = m.group(1).strip()
+    n = re.search(r"nplurals\s*=\s*(\d+)\s*;", rule)
+    e = re.search(r"plural\s*=\s*(.*?)\s*;?\s*$", rule[n.end():] if n else "")
+    if not n or not e:
+        raise SystemExit(f"catalogue.py: Plural-Forms: 'nplurals=N; plural=EXPRESSION;' expected, not {rule!r}")
+    return int(n.group(1)), e.group(1)
+
+
+def plural_rule(po):
+    """A translation's plural rule: (nplurals, compiled expression), checked:
+    for every count the game may print (0 to 32767, and beyond) it names one
+    of the nplurals forms. SystemExit naming the fault otherwise."""
+    header = read_header(po)
+    forms = plural_forms_of(header)
+    if forms is None:
+        raise SystemExit(f"catalogue.py: {po}: its header has no Plural-Forms "
+                         f"(Dutch, English, German: {DUTCH_PLURAL_FORMS})")
+    nplurals, expression = forms
+    program = compile_plural(expression)
+    if not 1 <= nplurals <= 9:
+        raise SystemExit(f"catalogue.py: {po}: Plural-Forms: nplurals={nplurals}; 1 to 9 are taken")
+    for n in list(range(0, 1001)) + [32767, 100000, 1000001]:
+        if run_plural(program, n) >= nplurals:
+            raise SystemExit(f"catalogue.py: {po}: Plural-Forms: plural={expression} gives form "
+                             f"{run_plural(program, n)} for n = {n}, where there are {nplurals}")
+    return nplurals, program
+
+
+def read_header(po):
+    """The text of a PO file's header entry (msgid "")."""
+    text = open(po, encoding="utf-8").read()
+    m = re.match(r'(?:#.*\n)*msgid ""\nmsgstr ((?:".*"\n?)+)', text)
+    return unquote_lines(m.group(1)) if m else ""
+
+
+def unquote_lines(block):
+    return "".join(unquote(l.strip()) for l in block.strip().split("\n"))
 
 
 def linguas(root):
@@ -404,29 +612,62 @@ def language_of(po):
     return os.path.splitext(os.path.basename(po))[0]
 
 
-def table_of(po):
+def keyed_keys(root):
+    """The keys whose texts the code looks up by their keys (the template says so)."""
+    return {e["msgctxt"] for e in read_po(os.path.join(root, "po", "zomper.pot"))
+            if KEYED_COMMENT in e["comments"]}
+
+
+def table_of(po, keyed=frozenset()):
     """The table of a translation: every translated text by the hash of its
     Dutch, and each line of the texts printed line by line by the hash of its
-    Dutch line, as (sorted hashes, {hash: (offset, length)}, the text's bytes).
+    Dutch line, and each of the `keyed` keys' by the hash of its key, as
+    (sorted hashes, {hash: (offset, length)}, the text's bytes).
     The Dutch is in the program already; the translation is one block of
     text, each entry a place in it."""
     blob = bytearray()
     entries = {}   # hash -> (offset, length); the first for a Dutch text wins
     dutch_of = {}
-    def add(dutch, offset, length):
-        h = text_hash(dutch)
+    def add(dutch, offset, length, h=None):
+        h = text_hash(dutch) if h is None else h
         if h in dutch_of and dutch_of[h] != dutch:
-            raise SystemExit(f"catalogue.py: two Dutch texts with one hash: {dutch!r}, {dutch_of[h]!r}")
+            raise SystemExit(f"catalogue.py: two texts or keys with one hash: {dutch!r}, {dutch_of[h]!r}")
         if h not in entries:
             dutch_of[h] = dutch
             entries[h] = (offset, length)
-    for e in read_po(po):
-        if not e.get("msgstr") or "fuzzy" in e["flags"] or text_hash(e["msgid"]) in entries:
+    # The texts found by their Dutch first, so that a Dutch text under keys
+    # both keyed and not is found by its Dutch as the keys not keyed have it.
+    ordered = sorted(read_po(po), key=lambda e: e["msgctxt"] in keyed)
+    # The texts that count, by their keys: their forms in the order of the
+    # language's plural rule, apart by a byte 0x1f (PLURAL_SEPARATOR); the
+    # rule itself, compiled, under the key Plural-Forms: "NPLURALS PROGRAM".
+    plurals = [e for e in ordered if "plural" in e]
+    if plurals:
+        nplurals, program = plural_rule(po)
+        rule = f"{nplurals} {' '.join(program)}"
+        start = len(blob)
+        blob += rule.encode("utf-8")
+        add("\x01" + PLURAL_RULE_KEY, start, len(blob) - start)
+    for e in plurals:
+        if "fuzzy" in e["flags"] or not all(e["plural"]) or len(e["plural"]) != nplurals:
+            continue
+        start = len(blob)
+        blob += PLURAL_SEPARATOR.join(e["plural"]).encode("utf-8")
+        add("\x01" + e["msgctxt"], start, len(blob) - start)
+    for e in ordered:
+        if not e.get("msgstr") or "fuzzy" in e["flags"]:
+            continue
+        if e["msgctxt"] not in keyed and text_hash(e["msgid"]) in entries:
             continue
         dutch, translation = e["msgid"], e["msgstr"]
         start = len(blob)
         blob += translation.encode("utf-8")
-        add(dutch, start, len(blob) - start)
+        # A noun's phrase is only ever found by its key: its Dutch is never
+        # printed whole.
+        if not e["msgctxt"].startswith(NOUN_PREFIX):
+            add(dutch, start, len(blob) - start)
+        if e["msgctxt"] in keyed:
+            add("\x01" + e["msgctxt"], start, len(blob) - start)
         if e["msgctxt"] in LINE_BY_LINE:
             d, g = dutch.split("\n"), translation.split("\n")
             if len(d) != len(g):
@@ -457,13 +698,13 @@ def write_if_changed(out, data):
     os.replace(out + ".tmp", out)
 
 
-def write_table_file(po, out):
+def write_table_file(root, po, out):
     """A language's table as a file of its own (zomper-LL.cat), for the
     browser edition's site, which fetches it only when the language is
     chosen: "ZCAT", the number of entries, the hashes, the places and then
     the text, the numbers 32-bit little-endian (catalogue::readTableFile)."""
     import struct
-    keys, entries, blob = table_of(po)
+    keys, entries, blob = table_of(po, keyed_keys(root))
     data = b"ZCAT" + struct.pack("<I", len(keys))
     data += b"".join(struct.pack("<I", h) for h in keys)
     data += b"".join(struct.pack("<I", entries[h][0] * 4096 + entries[h][1]) for h in keys)
@@ -486,7 +727,7 @@ def write_cpp(root, out_dir):
     f = ["// Generated from po/LINGUAS and its po/LL.po by po/catalogue.py: do not edit.",
          '#include "platform/Language.h"', "", "#include <array>", "", "namespace {", ""]
     for n, code in enumerate(codes):
-        keys, entries, blob = table_of(os.path.join(root, "po", f"{code}.po"))
+        keys, entries, blob = table_of(os.path.join(root, "po", f"{code}.po"), keyed_keys(root))
         f.append(f"// {code}")
         f.append(f"constexpr char kText{n}[] =")
         text = blob.decode("utf-8")
@@ -530,7 +771,8 @@ def header_of(po, language):
             f'"Language: {language}\\n"\n'
             '"MIME-Version: 1.0\\n"\n'
             '"Content-Type: text/plain; charset=UTF-8\\n"\n'
-            '"Content-Transfer-Encoding: 8bit\\n"\n')
+            '"Content-Transfer-Encoding: 8bit\\n"\n'
+            '"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\\n"\n')
 
 
 def write_po(entries, out, header):
@@ -546,8 +788,14 @@ def write_po(entries, out, header):
             for c in e.get("comments", []):
                 if c.startswith("#|"):
                     f.write(c + "\n")
-            f.write(f"msgctxt {po_string(e['msgctxt'])}\nmsgid {po_string(e['msgid'])}\n"
-                    f"msgstr {po_string(e.get('msgstr', ''))}\n\n")
+            f.write(f"msgctxt {po_string(e['msgctxt'])}\nmsgid {po_string(e['msgid'])}\n")
+            if "msgid_plural" in e:
+                f.write(f"msgid_plural {po_string(e['msgid_plural'])}\n")
+                for n, form in enumerate(e["plural"]):
+                    f.write(f"msgstr[{n}] {po_string(form)}\n")
+                f.write("\n")
+            else:
+                f.write(f"msgstr {po_string(e.get('msgstr', ''))}\n\n")
 
 
 def merge(pot, po, compendium):
@@ -559,8 +807,21 @@ def merge(pot, po, compendium):
     compendium's for the Dutch, else the line of a compendium text of as many
     lines that holds the Dutch line."""
     own, own_text, own_key = {}, {}, {}
+    # The texts that count: their forms kept by key while their Dutch (both
+    # forms) stays; else kept, but fuzzy; a new one gets as many empty forms
+    # as the language's rule has.
+    own_plural = {}
+    nplurals = 2
     if os.path.exists(po):
+        try:
+            forms = plural_forms_of(read_header(po))
+        except SystemExit:
+            forms = None  # not filled in yet: checkpo says so
+        if forms:
+            nplurals = forms[0]
         for e in read_po(po):
+            if "plural" in e:
+                own_plural[e["msgctxt"]] = e
             if e.get("msgstr"):
                 own[(e["msgctxt"], e["msgid"])] = e
                 own_key[e["msgctxt"]] = e
@@ -579,6 +840,31 @@ def merge(pot, po, compendium):
     for e in read_po(pot):
         key = (e["msgctxt"], e["msgid"])
         entry = {"msgctxt": e["msgctxt"], "msgid": e["msgid"], "comments": e["comments"], "flags": set()}
+        if "msgid_plural" in e:
+            entry["msgid_plural"] = e["msgid_plural"]
+            was = own_plural.get(e["msgctxt"])
+            if was is None and e["msgid"] in own_text:
+                # A text that counts now, translated before as one text: its
+                # translation in every form, to be reviewed.
+                entry["plural"] = [own_text[e["msgid"]]] * nplurals
+                entry["flags"] = {"fuzzy"}
+            elif was is None:
+                entry["plural"] = [""] * nplurals
+            else:
+                # As many forms as the rule has (a rule filled in since, or
+                # changed): forms missing are added empty, none is dropped.
+                entry["plural"] = was["plural"] + [""] * (nplurals - len(was["plural"]))
+                entry["flags"] = set(was["flags"])
+                entry["comments"] = [c for c in was["comments"] if c.startswith(("#.", "#|"))] + e["comments"]
+                if (was["msgid"], was.get("msgid_plural")) != (e["msgid"], e["msgid_plural"]):
+                    entry["flags"].add("fuzzy")
+                    if not any(c.startswith("#|") for c in was["comments"]):
+                        entry["comments"] = ["#| msgid " + po_string(was["msgid"]).replace("\n", "\n#| ")] + entry["comments"]
+                if "fuzzy" not in entry["flags"]:
+                    entry["comments"] = [c for c in entry["comments"] if not c.startswith("#|")]
+            entry["comments"] = list(dict.fromkeys(entry["comments"]))
+            out.append(entry)
+            continue
         if key in own:
             entry["msgstr"] = own[key]["msgstr"]
             entry["flags"] = set(own[key]["flags"])
@@ -602,6 +888,7 @@ def merge(pot, po, compendium):
         elif "\n" in e["msgid"] and all(not l or l in comp for l in e["msgid"].split("\n")):
             # A text printed line by line, translated line by line.
             entry["msgstr"] = "\n".join(comp[l] if l else "" for l in e["msgid"].split("\n"))
+        entry["comments"] = list(dict.fromkeys(entry["comments"]))
         out.append(entry)
     write_po(out, po, header_of(po, language_of(po)))
 
@@ -634,6 +921,43 @@ def placeholders(text):
     return sorted(re.findall(r"\{\d+\}|%[sd]", text))
 
 
+def text_faults(key, label, english, dutch_text, flags):
+    """The faults of one translated text (or one plural form, `label` naming
+    it) of the template's key, against its Dutch."""
+    faults = []
+    e = {"msgid": dutch_text, "flags": flags}
+    if not english:
+        faults.append(f"{label}: not translated")
+        return faults
+    if "fuzzy" in e["flags"]:
+        faults.append(f"{label}: fuzzy")
+    if placeholders(english) != placeholders(e["msgid"]):
+        faults.append(f"{label}: placeholders {placeholders(english)} where the Dutch has "
+                      f"{placeholders(e['msgid'])}")
+    if key == "language.yesKey" and not re.fullmatch(r"[A-MO-Za-mo-z]", english):
+        faults.append(f"{label}: the yes key is one letter a-z, not N (the no key): {english!r}")
+    if key == "vocabulary.abbreviations" and not re.fullmatch(r"[^\s=]+=[^\s=]+( [^\s=]+=[^\s=]+)*", english):
+        faults.append(f"{label}: blank-separated pairs TYPED=WORD: {english!r}")
+    if not in_cp437(english):
+        faults.append(f"{label}: a character outside code page 437: {english!r}")
+    d, g = e["msgid"].split("\n"), english.split("\n")
+    if key in PICTURES:
+        if len(g) != len(d):
+            faults.append(f"{label}: {len(g)} rows where the picture has {len(d)}")
+        for n, (a, b) in enumerate(zip(d, g), 1):
+            # A row inside a frame keeps the frame's width; any other row fits the screen.
+            framed = a[-1:] in "║│╗╝╣╢" and a[-1:] != ""
+            if framed and cells(b) != cells(a):
+                faults.append(f"{label}: row {n} is {cells(b)} cells where its frame is {cells(a)}")
+            elif cells(b) > 80:
+                faults.append(f"{label}: row {n} is {cells(b)} cells, wider than the screen")
+    else:
+        for n, b in enumerate(g, 1):
+            if cells(b) > 79 and cells(b) > cells(d[min(n, len(d)) - 1]):
+                faults.append(f"{label}: line {n} is {cells(b)} cells; a line is at most 79")
+    return faults
+
+
 def check_po(root, po_path):
     """The faults of a translation against the template, one line each."""
     pot = {e["msgctxt"]: e for e in read_po(os.path.join(root, "po", "zomper.pot"))}
@@ -649,50 +973,46 @@ def check_po(root, po_path):
             faults.append(f"{key}: its Dutch source changed; translate it again:\n  was: "
                           f"{e['msgid']!r}\n  now: {pot[key]['msgid']!r}")
             continue
-        english = e.get("msgstr", "")
-        if not english:
-            faults.append(f"{key}: not translated")
+        if e.get("msgid_plural") != pot[key].get("msgid_plural"):
+            faults.append(f"{key}: its Dutch for other counts changed, or its plural forms; translate "
+                          f"it again:\n  was: {e.get('msgid_plural')!r}\n  now: "
+                          f"{pot[key].get('msgid_plural')!r}")
             continue
-        if "fuzzy" in e["flags"]:
-            faults.append(f"{key}: fuzzy")
-        if placeholders(english) != placeholders(e["msgid"]):
-            faults.append(f"{key}: placeholders {placeholders(english)} where the Dutch has "
-                          f"{placeholders(e['msgid'])}")
-        if key == "language.yesKey" and not re.fullmatch(r"[A-MO-Za-mo-z]", english):
-            faults.append(f"{key}: the yes key is one letter a-z, not N (the no key): {english!r}")
-        if key == "vocabulary.abbreviations" and not re.fullmatch(r"[^\s=]+=[^\s=]+( [^\s=]+=[^\s=]+)*", english):
-            faults.append(f"{key}: blank-separated pairs TYPED=WORD: {english!r}")
-        if not in_cp437(english):
-            faults.append(f"{key}: a character outside code page 437: {english!r}")
-        d, g = e["msgid"].split("\n"), english.split("\n")
-        if key in PICTURES:
-            if len(g) != len(d):
-                faults.append(f"{key}: {len(g)} rows where the picture has {len(d)}")
-            for n, (a, b) in enumerate(zip(d, g), 1):
-                # A row inside a frame keeps the frame's width; any other row fits the screen.
-                framed = a[-1:] in "║│╗╝╣╢" and a[-1:] != ""
-                if framed and cells(b) != cells(a):
-                    faults.append(f"{key}: row {n} is {cells(b)} cells where its frame is {cells(a)}")
-                elif cells(b) > 80:
-                    faults.append(f"{key}: row {n} is {cells(b)} cells, wider than the screen")
+        if "msgid_plural" in e:
+            # A text that counts: as many forms as the language's plural rule
+            # has, each checked as a text of its own.
+            try:
+                nplurals = plural_rule(po_path)[0]
+            except SystemExit as fault:
+                faults.append(f"{key}: {fault}")
+                nplurals = len(e.get("plural", []))
+            if len(e.get("plural", [])) != nplurals:
+                faults.append(f"{key}: {len(e.get('plural', []))} plural forms where Plural-Forms has "
+                              f"nplurals={nplurals}")
+            forms = [(f"{key} msgstr[{n}]", form) for n, form in enumerate(e.get("plural", []))]
+            dutch = e["msgid_plural"]
         else:
-            for n, b in enumerate(g, 1):
-                if cells(b) > 79 and cells(b) > cells(d[min(n, len(d)) - 1]):
-                    faults.append(f"{key}: line {n} is {cells(b)} cells; a line is at most 79")
+            forms = [(key, e.get("msgstr", ""))]
+            dutch = e["msgid"]
+        for label, english in forms:
+            faults += text_faults(key, label, english, dutch, e["flags"])
     for key in pot:
         if key not in seen:
             faults.append(f"{key}: missing from {os.path.basename(po_path)}")
     # The table finds a translation by its Dutch: keys that share their Dutch
-    # share their translation, and a different one would be dropped.
+    # share their translation, and a different one would be dropped, unless
+    # the code looks them up by their keys (keyed).
     by_dutch = {}
+    keyed = keyed_keys(root)
     for e in read_po(po_path):
-        if e.get("msgstr") and "fuzzy" not in e["flags"]:
+        if e.get("msgstr") and "fuzzy" not in e["flags"] and e["msgctxt"] not in keyed:
             by_dutch.setdefault(e["msgid"], []).append(e)
     for same in by_dutch.values():
         if len({e["msgstr"] for e in same}) > 1:
             keys = ", ".join(e["msgctxt"] for e in same)
             faults.append(f"{keys}: one Dutch text, different translations; the program finds a "
-                          f"translation by its Dutch, so these keys need one: {same[0]['msgid']!r}")
+                          f"translation by its Dutch, so these keys need one (or the code "
+                          f"keyed(...) texts): {same[0]['msgid']!r}")
     return faults
 
 
@@ -741,11 +1061,15 @@ def coverage(root):
         for e in entries:
             if e["msgctxt"] in NOT_SHOWN:
                 continue
-            missing = [l for l in shown_lines(e.get("msgstr", "")) if not shown_in(l, runs[lang])]
+            # A text that counts is shown where one of its forms is.
+            missing = min(([l for l in shown_lines(text) if not shown_in(l, runs[lang])]
+                           for text in e.get("plural", [e.get("msgstr", "")])), key=len)
             if missing:
                 faults.append(f"{lang}: {e['msgctxt']} is shown by no golden run ({missing[0]!r})")
         lines = set(runs[lang].split("\n"))
         for e in entries:
+            if "plural" in e:
+                continue
             for d, g in zip(e["msgid"].split("\n"), e.get("msgstr", "").split("\n")):
                 if d.strip() != g.strip() and len(d.strip()) > 12 and " " in d.strip() and d.strip() in lines:
                     faults.append(f"{lang}: {e['msgctxt']} shows its Dutch in a run of {lang}: {d.strip()!r}")
@@ -856,7 +1180,11 @@ def main(argv):
         if os.path.exists(listed):
             known = {l.strip() for l in open(listed, encoding="utf-8")
                      if l.strip() and not l.startswith("#")}
-        faults = coverage(argv[1])
+        # coverage SOURCE_DIR [LL] [--list]: one language (nl for Dutch), or all.
+        only = next((a for a in argv[2:] if not a.startswith("--")), None)
+        faults = [f for f in coverage(argv[1]) if only is None or f.startswith(only + ": ")]
+        if only is not None:
+            known = {k for k in known if k.startswith(only + " ")}
         failed = 0
         unshown = set()
         for f in faults:
@@ -897,8 +1225,8 @@ def main(argv):
     if len(argv) >= 3 and argv[0] == "cpp":
         write_cpp(argv[1], argv[2])
         return 0
-    if len(argv) >= 3 and argv[0] == "cat":
-        write_table_file(argv[1], argv[2])
+    if len(argv) >= 4 and argv[0] == "cat":
+        write_table_file(argv[1], argv[2], argv[3])
         return 0
     if len(argv) >= 4 and argv[0] == "golden":
         sys.stdout.write(golden_input(argv[1], argv[2], argv[3]))

@@ -26,15 +26,16 @@ void loadGame(Game& game) {
         s.printLine("Actie afgebroken.");
         return;
     }
-    s.printLine("Momentje, alstublieft ....");
+    const int waiting =
+        printWaitingLine(s, keyed("loadGame.pleaseWait", "Momentje, alstublieft ...."));
     const auto words = game.io.files().readWords(names[choice - 1].name, kSaveWords);
+    s.moveTo(s.cursorRow() - 1, 1);
     if (!words || !loadSaveWords(*words, game.state)) {
-        s.moveTo(s.cursorRow() - 1, 1);
+        s.blankCells(waiting);
         s.printLine(kNoGoodSave);
         return;
     }
-    s.moveTo(s.cursorRow() - 1, 1);
-    s.printLine(std::string(26, ' '));
+    s.printLine(std::string(static_cast<std::size_t>(waiting), ' '));
     s.moveTo(s.cursorRow() - 1, 1);
     look(game);
     showInventory(game);

@@ -12,6 +12,11 @@ inline constexpr std::string_view kNoGoodSave =
 inline constexpr std::string_view kNoFileName =
     "Deze naam is al in gebruik, maar niet door een file; kies een andere naam.";
 
+// Prints the line that "bewaar" and "laad" show while they work; the cells it
+// takes, to blank it by, since what comes in its place may be shorter in the
+// language.
+int printWaitingLine(Screen& screen, const Text& text);
+
 // "bewaar" and "laad".
 void saveGame(Game& game);
 void loadGame(Game& game);

@@ -13,9 +13,11 @@
 #include "CommandLine.h"
 #include "input/Parser.h"
 #include "platform/Ascii.h"
+#include "platform/Grammar.h"
 #include "platform/Language.h"
 #include "state/Vocabulary.h"
 #include "tests/TestGame.h"
+#include "world/Nouns.h"
 
 namespace {
 
@@ -232,34 +234,151 @@ TEST(Language, YesIsYInEnglishAndJInDutch) {
     }
 }
 
-// A sentence built around a print item: the template's parts are items of
-// their own, as the game printed them piece by piece, and the number brings
-// its blanks; in English the template is the catalogue's.
+// A template's parts are items of their own, as the game printed them piece
+// by piece, and the number brings its blanks; in a translation the template
+// is the catalogue's, in the form its count takes. A noun's article is one
+// item with the text before it in Dutch, its word one of its own; a
+// translation prints the noun's phrase for the place.
 TEST(Language, ATemplatePrintsItsPartsAsItems) {
+    constexpr Counted paid = counted("trade.paidIjzerhandel",
+                                     "U geeft de man {1} gulden, en de man geeft het gereedschap.",
+                                     "U geeft de man {1} gulden, en de man geeft het gereedschap.");
+    constexpr Text taken = keyed("takeDrop.taken", "U pakt het op. U hebt nu {1} in uw bezit.");
     struct Case {
         std::string_view language;
         int startColumn;
+        int price;  // else the cheese is taken
         std::vector<std::string> rows;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"nl", 1, {"U geeft de man 7 gulden, en de man geeft het gereedschap."}},
-             {"en", 1, {"You give the man 7 guilders, and the man hands over the tool."}},
+             {"nl", 1, 7, {"U geeft de man 7 gulden, en de man geeft het gereedschap."}},
+             {"en", 1, 7, {"You give the man 7 guilders, and the man hands over the tool."}},
+             {"en", 1, 1, {"You give the man 1 guilder, and the man hands over the tool."}},
              // The number does not fit behind the first part: it starts the next row.
-             {"nl", 66, {"U geeft de man", " 7 gulden, en de man geeft het gereedschap."}},
+             {"nl", 66, 7, {"U geeft de man", " 7 gulden, en de man geeft het gereedschap."}},
+             {"nl", 1, 0, {"U pakt het op. U hebt nu een kaasje in uw bezit."}},
+             {"en", 1, 0, {"You pick it up. The cheese is now in your possession."}},
+             // The article fits behind the text before it, the word does not.
+             {"nl", 52, 0, {"U pakt het op. U hebt nu een", "kaasje in uw bezit."}},
          }) {
         InLanguage chosen{c.language};
         Screen screen;
         screen.moveTo(1, c.startColumn);
-        screen.printTemplate("U geeft de man {1} gulden, en de man geeft het gereedschap.", 7);
-        EXPECT_EQ(screen.rowText(1).substr(static_cast<std::size_t>(c.startColumn - 1)), c.rows[0]);
+        if (c.price > 0) {
+            screen.printTemplate(paid, c.price);
+        } else {
+            screen.printTemplate(taken, itemNoun(item::kaasje, NounPlace::taken));
+        }
+        EXPECT_EQ(screen.rowText(1).substr(static_cast<std::size_t>(c.startColumn - 1)), c.rows[0])
+            << c.language << " from column " << c.startColumn;
         if (c.rows.size() > 1) {
             EXPECT_EQ(screen.rowText(2), c.rows[1]);
         }
     }
+}
+
+// Each language's nouns with the articles of their places and its counts in
+// their plural forms, as a player meets them.
+TEST(Language, NounsTakeTheirArticlesAndCountsTheirForms) {
+    struct Case {
+        std::string_view language;
+        std::string command;
+        bool carried;  // the eel; else it lies where the player stands
+        int money;
+        std::vector<std::string> rows;  // each a row of the output
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"nl", "inventaris", true, 1, {"U heeft een paling.", "Verder heeft U 1 gulden."}},
+             {"nl",
+              "inventaris",
+              false,
+              2,
+              {"U heeft helemaal niets.", "Oh ja, U heeft wel 2 gulden."}},
+             {"nl", "kijk", false, 0, {"Er is hier een paling."}},
+             {"nl", "pak paling", false, 0, {"U pakt het op. U hebt nu een paling in uw bezit."}},
+             {"nl", "leg paling", true, 0, {"U heeft het neergelegd. U bent nu een paling armer."}},
+             {"en", "inventory", true, 1, {"You have an eel.", "You also have 1 guilder."}},
+             {"en", "inventory", true, 2, {"You have an eel.", "You also have 2 guilders."}},
+             {"en",
+              "inventory",
+              false,
+              1,
+              {"You have nothing at all.", "Oh yes, you do have 1 guilder."}},
+             {"en", "inventory", false, 0, {"You have nothing at all."}},
+             {"en", "look", false, 0, {"You see here an eel."}},
+             {"en", "take eel", false, 0, {"You pick it up. The eel is now in your possession."}},
+             {"en", "drop eel", true, 0, {"You put it down. You are now one eel poorer."}},
+         }) {
+        InLanguage chosen{c.language};
+        TestGame t;
+        t.at(room::hogeBerg);
+        for (int i = 1; i <= kItems; ++i) t.state().items[i].place = place::outOfPlay;
+        t.state().items[item::paling].place = c.carried ? place::carried : t.state().playerRoom;
+        t.withMoney(c.money);
+        t.clearOutput();
+        t.play(c.command + "\n");
+        const std::vector<std::string> rows = t.output();
+        for (const std::string& row : c.rows) {
+            EXPECT_TRUE(std::ranges::find(rows, row) != rows.end())
+                << c.language << ", " << c.command << ": no row \"" << row << '"';
+        }
+    }
+}
+
+// A language's plural rule, as the catalogue compiles its Plural-Forms,
+// chooses the form, whatever number of forms it has: here a rule of three,
+// from a table made as a translation's file would give it.
+TEST(Language, APluralRuleOfThreeChoosesItsForms) {
+    // plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2)
+    constexpr std::string_view rule =
+        "3 n 1 == 0 n 10 % 2 >= n 10 % 4 <= && n 100 % 10 < n 100 % 20 >= || && 1 2 ?: ?:";
+    for (const auto& [count, form] : std::initializer_list<std::pair<int, std::size_t>>{{1, 0},
+                                                                                        {2, 1},
+                                                                                        {4, 1},
+                                                                                        {5, 2},
+                                                                                        {11, 2},
+                                                                                        {12, 2},
+                                                                                        {21, 2},
+                                                                                        {22, 1},
+                                                                                        {25, 2},
+                                                                                        {112, 2},
+                                                                                        {122, 1},
+                                                                                        {0, 2}}) {
+        EXPECT_EQ(pluralForm(rule, static_cast<std::uint64_t>(count)), form) << count;
+    }
+    // Rules that cannot be run name no form.
+    for (const std::string_view broken :
+         {"", "0 n", "2 n 1", "2 n 1 != !=", "2 n x +", "2 5", "2 n 1 ?:", "x n"}) {
+        EXPECT_EQ(pluralForm(broken, 3), std::nullopt) << broken;
+    }
+    EXPECT_EQ(pluralForm("2 n 0 / n 0 % +", 7), 0u);  // x / 0 and x % 0 are 0
+
+    const std::string forms =
+        std::string("{1} stuk") + kPluralSeparator + "{1} stuki" + kPluralSeparator + "{1} stukow";
+    const std::string text = std::string(rule) + forms;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> rows = {
+        {keyHash(kPluralRuleKey), static_cast<std::uint32_t>(rule.size())},
+        {keyHash("test.pieces"), static_cast<std::uint32_t>(rule.size() * 4096 + forms.size())}};
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::uint32_t> hashes, places;
+    for (const auto& [hash, place] : rows) {
+        hashes.push_back(hash);
+        places.push_back(place);
+    }
     InLanguage english{"en"};
+    const catalogue::Table table{hashes, places, text.data()};
+    catalogue::useTable(table);
+    constexpr Counted pieces = counted("test.pieces", "{1} stuk", "{1} stuks");
+    for (const auto& [count, shown] : std::initializer_list<std::pair<int, std::string>>{
+             {1, " 1 stuk"}, {3, " 3 stuki"}, {5, " 5 stukow"}, {22, " 22 stuki"}}) {
+        Screen screen;
+        screen.printTemplate(pieces, count);
+        EXPECT_EQ(screen.rowText(1), shown);
+    }
+    // A text the table lacks is the Dutch, in the Dutch's forms.
     Screen screen;
-    screen.printTemplate("U pakt het op. U hebt nu een {1} in uw bezit.", "kaasje");
-    EXPECT_EQ(screen.rowText(1), "You pick it up. The cheese is now in your possession.");
+    screen.printTemplate(counted("test.missing", "{1} ding", "{1} dingen"), 5);
+    EXPECT_EQ(screen.rowText(1), " 5 dingen");
 }
 
 // A separator of a list stays with the entry before it in a translation: no
@@ -284,13 +403,13 @@ TEST(Language, ASeparatorBeginsARowOnlyInDutch) {
     // past him and picks up every find lying there, in a list of his own.
     for (const Case& c : std::initializer_list<Case>{
              {"en", "help", {}, true, "drop, inventory, "},
-             {"en", "inventory", all, true, "ticket, a key, "},
+             {"en", "inventory", all, true, "a ticket, a key, "},
              {"en",
               "inventory",
               {vlot, breekijzer, krik, crucifix, brief, haring, viltstift},
               true,
-              "marker."},
-             {"en", "look", all, false, "raft, picks up the ladder, "},
+              "a marker."},
+             {"en", "look", all, false, "the raft, picks up the ladder, "},
              {"nl", "inventaris", all, true, ", een kaasje, "},
              {"nl", "kijk", all, false, " op, pakt het laddertje op, "},
          }) {
@@ -311,7 +430,45 @@ TEST(Language, ASeparatorBeginsARowOnlyInDutch) {
         }
         EXPECT_TRUE(std::ranges::any_of(
             rows, [&](const std::string& row) { return row.starts_with(c.rowBeginning); }))
-            << c.command << " has no row beginning with \"" << c.rowBeginning << '"';
+            << c.command << " has no row beginning with \"" << c.rowBeginning
+            << "\": " << ::testing::PrintToString(rows);
+    }
+}
+
+// Keys that share their Dutch may be translated differently where the code
+// looks them up by their keys: the table's entry under the key comes first,
+// then the one under the Dutch.
+TEST(Language, AKeyedTextIsFoundByItsKeyBeforeItsDutch) {
+    constexpr std::string_view dutch = "Dat heeft u niet.";
+    const std::string text = "by its Dutchby its key";
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> rows = {
+        {textHash(dutch), 0 * 4096 + 12}, {keyHash("read.notCarried"), 12 * 4096 + 10}};
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::uint32_t> hashes, places;
+    for (const auto& [hash, place] : rows) {
+        hashes.push_back(hash);
+        places.push_back(place);
+    }
+    InLanguage english{"en"};
+    const catalogue::Table table{hashes, places, text.data()};
+    catalogue::useTable(table);
+    EXPECT_EQ(translated(keyed("read.notCarried", dutch)), "by its key");
+    EXPECT_EQ(translated(keyed("examine.notCarried", dutch)), "by its Dutch");
+    EXPECT_EQ(translated(dutch), "by its Dutch");
+    EXPECT_EQ(translated(keyed("read.notCarried", "Iets anders.")), "by its key");
+    Screen screen;
+    screen.printLine(keyed("read.notCarried", dutch));
+    EXPECT_EQ(screen.rowText(1), "by its key");
+    // A key is hashed apart from the texts: a key spelled as a Dutch text is not it.
+    EXPECT_NE(keyHash("Dat heeft u niet."), textHash("Dat heeft u niet."));
+
+    // The generator hashes the keys as the program does.
+    for (const std::string_view code : catalogue::translations()) {
+        const catalogue::Table* built = catalogue::builtInTable(code);
+        ASSERT_NE(built, nullptr);
+        EXPECT_TRUE(std::binary_search(built->hashes.begin(), built->hashes.end(),
+                                       keyHash("read.notCarried")))
+            << code;
     }
 }
 

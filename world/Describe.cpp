@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "state/Vocabulary.h"
+#include "world/Nouns.h"
 #include "world/RoomTexts.h"
 #include "world/World.h"
 
@@ -153,8 +154,7 @@ void printItemsHere(Game& game) {
     for (int i = 1; i <= kItems; ++i) {
         if (state.items[i].place != state.playerRoom)
             continue;
-        s.print("een ");
-        s.printListEntry(itemWord(i), separator(remaining--));
+        s.printListEntry(itemNoun(i, NounPlace::here), separator(remaining--));
     }
     s.newLine();
 }

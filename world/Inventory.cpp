@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "state/Vocabulary.h"
+#include "world/Nouns.h"
 #include "world/World.h"
 
 // "inventaris": the carried items in item order, then the money. Reads the
@@ -22,9 +23,10 @@ void showInventory(Game& game) {
     for (int i = 1; i <= kItems; ++i) {
         if (state.items[i].place != place::carried)
             continue;
-        s.print("een ");
         --remaining;
-        s.printListEntry(itemWord(i), remaining == 0 ? "." : remaining == 1 ? " en " : ", ");
+        s.printListEntry(itemNoun(i, NounPlace::inventory), remaining == 0   ? "."
+                                                            : remaining == 1 ? " en "
+                                                                             : ", ");
     }
     if (carried > 0)
         s.newLine();
@@ -33,7 +35,10 @@ void showInventory(Game& game) {
         s.printLine(carried == 0 ? "U heeft ook geen geld." : "U heeft geen geld.");
         return;
     }
-    s.printTemplate(carried == 0 ? "Oh ja, U heeft wel {1} gulden." : "Verder heeft U {1} gulden.",
+    s.printTemplate(carried == 0 ? counted("inventory.moneyAlone", "Oh ja, U heeft wel {1} gulden.",
+                                           "Oh ja, U heeft wel {1} gulden.")
+                                 : counted("inventory.moneyBesides", "Verder heeft U {1} gulden.",
+                                           "Verder heeft U {1} gulden."),
                     state.money);
     s.newLine();
 }

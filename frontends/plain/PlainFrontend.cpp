@@ -9,6 +9,7 @@
 #include "platform/ChoiceText.h"
 #include "platform/Clock.h"
 #include "platform/Cp437.h"
+#include "platform/Grammar.h"
 #include "platform/Language.h"
 #include "platform/ProgramEnd.h"
 
@@ -44,19 +45,22 @@ std::size_t numberIn(std::string_view text, std::size_t limit) {
     return n <= limit ? n : 0;
 }
 
-// The keys of a typed line: its characters in code page 437, control characters left out.
+// The keys of a typed line, as the terminal gives them: a character beyond
+// ASCII its code page 437 code, or the stand-in where the code page lacks it
+// (cp437::nonAsciiKey); control characters left out.
 std::deque<Key> keysOf(std::string_view line) {
     std::deque<Key> typed;
-    for (char c : cp437::fromUtf8(line)) {
-        const auto code = static_cast<std::uint8_t>(c);
-        if (code >= 32 && code != 127)
-            typed.push_back(Key::character(code));
+    for (const char32_t c : cp437::codePoints(line)) {
+        if (c >= 0x80)
+            typed.push_back(cp437::nonAsciiKey(c));
+        else if (c >= 32 && c != 127)
+            typed.push_back(Key::character(static_cast<std::uint8_t>(c)));
     }
     return typed;
 }
 
-// A typed line as the game would take it, for writing back: control
-// characters left out, what code page 437 cannot hold as the game shows it.
+// A typed line as its keys give it, for writing back: control characters
+// left out, what code page 437 cannot hold as the stand-in.
 std::string shownLine(std::string_view line) {
     std::string cells;
     for (const Key key : keysOf(line)) cells.push_back(static_cast<char>(key.code));
@@ -68,8 +72,8 @@ std::string shownLine(std::string_view line) {
 std::vector<PlainFrontend::Word> PlainFrontend::words() {
     return {
         {translated(mapWord),
-         catalogued("de kaart van Texel (F1); elke regel daarna haalt haar weg")},
-        {translated(escapeWord), catalogued("de Escape-toets")},
+         named("mapWordMeaning", "de kaart van Texel (F1); elke regel daarna haalt haar weg")},
+        {translated(escapeWord), named("escapeWordMeaning", "de Escape-toets")},
     };
 }
 
@@ -97,7 +101,9 @@ void PlainFrontend::flush() {
     if (outputError_ != 0 && !outputReported_) {
         outputReported_ = true;
         plainio::failed(
-            std::string(translated("de standaarduitvoer kan niet worden geschreven")).c_str(),
+            std::string(translated(keyed("plainFrontend.outputFailed",
+                                         "de standaarduitvoer kan niet worden geschreven")))
+                .c_str(),
             outputError_, interrupt_);
     }
 }
@@ -144,7 +150,7 @@ void PlainFrontend::text(const TextLine& line) {
         const std::string_view words =
             ascii::trimBlanks(text.substr(std::min(*typedAfter_, text.size())));
         typedAfter_.reset();
-        if (!ascii::equalIgnoringCase(words, ascii::trimBlanks(typed_))) {
+        if (!cp437::equalIgnoringCase(words, ascii::trimBlanks(typed_))) {
             write(words);
             write("\n");
         }
@@ -238,9 +244,10 @@ void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
     typedAfter_.reset();
     for (std::size_t i = 0; i < wait.names.size(); ++i)
         std::fprintf(out_, "%2zu  %s\n", i + 1, wait.names[i].c_str());
-    const std::string range = wait.names.size() == 1 ? std::string(translated("kies 1"))
-                                                     : std::string(translated("kies 1 tot ")) +
-                                                           std::to_string(wait.names.size());
+    const std::string range =
+        filled(countedText(counted("plainFrontend.chooseRange", "kies {1}", "kies 1 tot {1}"),
+                           wait.names.size()),
+               {std::to_string(wait.names.size())});
     for (;;) {
         write(translated("Welk nummer? (alleen Enter of "));
         write(translated(escapeWord));

@@ -51,21 +51,91 @@ plant "the crucifix's English taken out" \
     't = t.replace(t[t.index("msgctxt \"examine.crucifix\""):], t[t.index("msgctxt \"examine.crucifix\""):].split("\n\n", 1)[1])'
 plant "the crucifix's Dutch changed under its English" 't = t.replace("juwelier", "goudsmid")'
 plant "an English template without its place" \
-    't = t.replace("msgstr \"You give the {1} to the innkeeper.\"", "msgstr \"You give it to the innkeeper.\"")'
+    't = t.replace("msgstr \"You give {1} to the innkeeper.\"", "msgstr \"You give it to the innkeeper.\"")'
 plant "an English line of 85 cells" \
     'import re; t = re.sub(r"(msgctxt \"examine.kNotHere\"\nmsgid .*\nmsgstr )\".*\"", lambda m: m.group(1) + "\"" + "x" * 85 + "\"", t)'
 # Two keys with one Dutch text given two translations: the table, which
-# finds a translation by its Dutch, would keep one and drop the other.
-plant "one of the keys that share a Dutch text translated otherwise" \
-    'i = t.index("msgctxt \"read.dat-heeft-u-niet\""); j = t.index("msgstr", i); t = t[:j] + "msgstr \"You have not got that.\"" + t[t.index("\n", j):]'
+# finds a translation by its Dutch, would keep one and drop the other...
+retranslate() {  # key, translation: python for plant
+    echo "i = t.index('msgctxt \"$1\"'); j = t.index('msgstr', i); t = t[:j] + 'msgstr \"$2\"' + t[t.index('\n', j):]"
+}
+plant "one of the keys that share a Dutch text translated otherwise" "$(retranslate inventory.en ' & ')"
+# ... but not where the code looks them up by their keys: then each key's
+# translation is its own, in the table by the key's hash.
+cp "$source_dir/po/en.po" "$po"
+/usr/bin/python3 -c "import sys; p = sys.argv[1]; t = open(p).read(); $(retranslate read.notCarried 'You have nothing of the kind to read.'); open(p, 'w').write(t)" "$po"
+checkpo || fail "keys looked up by their keys, translated differently, fail the translation test"
+/usr/bin/python3 - "$copy" "$po" <<'PY' || fail "the table of keys looked up by their keys"
+import sys
+sys.path.insert(0, sys.argv[1] + "/po")
+import catalogue
+keys, entries, blob = catalogue.table_of(sys.argv[2], catalogue.keyed_keys(sys.argv[1]))
+def text(h):
+    offset, length = entries[h]
+    return blob[offset:offset + length].decode()
+assert text(catalogue.text_hash("\x01read.notCarried")) == "You have nothing of the kind to read."
+assert text(catalogue.text_hash("\x01examine.notCarried")) == "You don't have that."
+assert text(catalogue.text_hash("Dat heeft u niet.")) == "You don't have that."
+PY
 plant "an English line of 80 cells" \
     'import re; t = re.sub(r"(msgctxt \"examine.kNotHere\"\nmsgid .*\nmsgstr )\".*\"", lambda m: m.group(1) + "\"" + "x" * 80 + "\"", t)'
 plant "an English entry marked fuzzy" \
     't = t.replace("msgctxt \"examine.crucifix\"", "#, fuzzy\nmsgctxt \"examine.crucifix\"", 1)'
+# A text that counts has every form of the language's plural rule, each
+# with the Dutch's placeholders; the rule is in the header and names only
+# forms it has.
+plant "a text that counts without its second form" \
+    't = t.replace("msgstr[1] \"You also have {1} guilders.\"\n", "")'
+plant "a form of a text that counts without its number" \
+    't = t.replace("msgstr[0] \"You also have {1} guilder.\"", "msgstr[0] \"You also have a guilder.\"")'
+plant "a header without Plural-Forms" 't = t.replace("\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n", "")'
+plant "a plural rule that names a third form of two" \
+    't = t.replace("plural=(n != 1);", "plural=n % 3;")'
+plant "a plural rule that is no expression" 't = t.replace("plural=(n != 1);", "plural=(n != 1;")'
+# The generator compiles a rule as tests/LanguageTest.cpp's rule of three runs it.
+/usr/bin/python3 - "$copy" <<'PY' || fail "the plural rule of three compiled otherwise"
+import sys
+sys.path.insert(0, sys.argv[1] + "/po")
+import catalogue
+program = catalogue.compile_plural("(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2)")
+assert " ".join(program) == "n 1 == 0 n 10 % 2 >= n 10 % 4 <= && n 100 % 10 < n 100 % 20 >= || && 1 2 ?: ?:", program
+assert [catalogue.run_plural(program, n) for n in (1, 2, 5, 22, 25, 112)] == [0, 1, 2, 1, 2, 2]
+PY
 # The longest line the screen's running text takes is 79 cells: it passes.
 cp "$source_dir/po/en.po" "$po"
 /usr/bin/python3 -c 'import re, sys; p = sys.argv[1]; t = open(p).read(); t = re.sub(r"(msgctxt \"examine.kNotHere\"\nmsgid .*\nmsgstr )\".*\"", lambda m: m.group(1) + "\"" + "x" * 79 + "\"", t); open(p, "w").write(t)' "$po"
 checkpo || fail "an English line of 79 cells fails the translation test"
+cp "$source_dir/po/en.po" "$po"
+
+# A text that counts now, translated before as one text, keeps that
+# translation in each of its forms, fuzzy until it is reviewed.
+cp "$source_dir/po/en.po" "$po"
+/usr/bin/python3 - "$copy" "$po" <<'PY' || fail "a text that counts now, merged from its one translation"
+import re, subprocess, sys
+sys.path.insert(0, sys.argv[1] + "/po")
+import catalogue
+root, po = sys.argv[1], sys.argv[2]
+t = open(po, encoding="utf-8").read()
+t, n = re.subn(r'(msgctxt "inventory.moneyBesides"\nmsgid ".*"\n)msgid_plural .*\nmsgstr\[0\] .*\nmsgstr\[1\] .*\n',
+               r'\1msgstr "You also have {1} guilders."\n', t)
+assert n == 1, "the planted entry"
+open(po, "w", encoding="utf-8").write(t)
+catalogue.merge(root + "/po/zomper.pot", po, None)
+entry = {e["msgctxt"]: e for e in catalogue.read_po(po)}["inventory.moneyBesides"]
+assert entry["plural"] == ["You also have {1} guilders."] * 2, entry
+assert "fuzzy" in entry["flags"], entry
+assert any("inventory.moneyBesides msgstr[0]: fuzzy" in f for f in catalogue.check_po(root, po))
+# A rule of three given later: the next merge gives each text that counts a
+# third form, empty, and checkpo asks for it.
+t = open(po, encoding="utf-8").read().replace(
+    "nplurals=2; plural=(n != 1);", "nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 ? 1 : 2);")
+open(po, "w", encoding="utf-8").write(t)
+catalogue.merge(root + "/po/zomper.pot", po, None)
+entry = {e["msgctxt"]: e for e in catalogue.read_po(po)}["inventory.moneyAlone"]
+assert entry["plural"][:2] == ["Oh yes, you do have {1} guilder.", "Oh yes, you do have {1} guilders."], entry
+assert entry["plural"][2] == "", entry
+assert "inventory.moneyAlone msgstr[2]: not translated" in catalogue.check_po(root, po)
+PY
 cp "$source_dir/po/en.po" "$po"
 
 # A changed Dutch text keeps its key: the template written anew and every

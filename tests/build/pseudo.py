@@ -15,6 +15,8 @@ import sys
 
 MARKS = str.maketrans("aeiouAEOU", "áéíóúÄÉÖÜ")
 MARKED = set("áéíóúÄÉÖÜ")
+PLURAL_FORMS = ("nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) "
+                "? 1 : 2);")
 
 
 def word(dutch):
@@ -39,9 +41,18 @@ def write(root, language, out):
     import catalogue
     entries = catalogue.read_po(os.path.join(root, "po", "zomper.pot"))
     for e in entries:
-        e["msgstr"] = translation(e["msgctxt"], e["msgid"])
         e["flags"] = set()
-    catalogue.write_po(entries, out, catalogue.header_of(out, language))
+        if "msgid_plural" in e:
+            # Three forms, by a rule of three as some languages have (one;
+            # two to four, except in the teens; any other), so that a rule
+            # other than Dutch's is played from the language's file alone.
+            e["plural"] = [translation(e["msgctxt"], e["msgid"])] + \
+                [translation(e["msgctxt"], e["msgid_plural"])] * 2
+        else:
+            e["msgstr"] = translation(e["msgctxt"], e["msgid"])
+    header = catalogue.header_of(out, language).replace(
+        "nplurals=INTEGER; plural=EXPRESSION;", PLURAL_FORMS)
+    catalogue.write_po(entries, out, header)
 
 
 def foreign(lines, words):

@@ -5,10 +5,13 @@
 # reproducible gzip files holding the manual pages as written, and lintian's
 # verdict: no error and one warning only, the one no package made outside
 # Debian can avoid (its first changelog entry closes no ITP bug).
-# Usage: deb-test.sh BUILD_DIR SOURCE_DIR. Exits 77 (skipped) off Debian.
+# Usage: deb-test.sh BUILD_DIR SOURCE_DIR [LL...] (LL: the translated pages).
+# Exits 77 (skipped) off Debian.
 set -euo pipefail
 build=$1
 source=$2
+shift 2
+languages=("$@")
 for tool in dpkg-deb dpkg readelf gzip; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
@@ -40,14 +43,16 @@ echo "== dpkg-deb -I"
 dpkg-deb -I "$deb" | tee "$scratch/info"
 
 # Contents: the files, each with its mode, and nothing else.
-expected=$(sort <<'EOF'
+expected=$({
+    cat <<'EOF'
 -rwxr-xr-x ./usr/games/zomper
 -rw-r--r-- ./usr/share/doc/zomper/changelog.Debian.gz
 -rw-r--r-- ./usr/share/doc/zomper/copyright
--rw-r--r-- ./usr/share/man/en/man6/zomper.6.gz
 -rw-r--r-- ./usr/share/man/man6/zomper.6.gz
 EOF
-)
+    for language in "${languages[@]}"; do echo "-rw-r--r-- ./usr/share/man/$language/man6/zomper.6.gz"; done
+} | sort)
+[[ " ${languages[*]} " == *" en "* ]] || fail "no English page to package (languages: ${languages[*]})"
 actual=$(awk '$1 !~ /^d/ { print $1, $6 }' "$scratch/contents" | sort)
 if [ "$actual" != "$expected" ]; then
     fail "the package's files differ from the expected ones"
@@ -91,8 +96,9 @@ for soname in $(readelf -d "$scratch/root/usr/games/zomper" | sed -n 's/.*(NEEDE
 done
 
 # The gzip files carry no name and no time stamp (gzip -9n) and hold the sources.
-for gz in usr/share/man/man6/zomper.6.gz usr/share/man/en/man6/zomper.6.gz \
-    usr/share/doc/zomper/changelog.Debian.gz; do
+gzipped=(usr/share/man/man6/zomper.6.gz usr/share/doc/zomper/changelog.Debian.gz)
+for language in "${languages[@]}"; do gzipped+=("usr/share/man/$language/man6/zomper.6.gz"); done
+for gz in "${gzipped[@]}"; do
     file="$scratch/root/$gz"
     gzip -t "$file" || { fail "$gz is not a valid gzip file"; continue; }
     header=$(od -An -tx1 -N8 "$file" | tr -d ' \n')
@@ -100,8 +106,11 @@ for gz in usr/share/man/man6/zomper.6.gz usr/share/man/en/man6/zomper.6.gz \
 done
 cmp -s <(gzip -dc "$scratch/root/usr/share/man/man6/zomper.6.gz") "$source/doc/zomper.6" ||
     fail "the Dutch page in the package is not doc/zomper.6"
-cmp -s <(gzip -dc "$scratch/root/usr/share/man/en/man6/zomper.6.gz") "$source/doc/zomper.en.6" ||
-    fail "the English page in the package is not doc/zomper.en.6"
+for language in "${languages[@]}"; do
+    cmp -s <(gzip -dc "$scratch/root/usr/share/man/$language/man6/zomper.6.gz") \
+        "$build/doc/zomper.$language.6" ||
+        fail "the page in $language in the package is not the build's doc/zomper.$language.6"
+done
 cmp -s <(gzip -dc "$scratch/root/usr/share/doc/zomper/changelog.Debian.gz") \
     "$source/packaging/changelog" || fail "changelog.Debian.gz is not packaging/changelog"
 cmp -s "$scratch/root/usr/share/doc/zomper/copyright" "$source/packaging/copyright" ||

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # A plain `cmake --install` into a scratch DESTDIR holds exactly the program
-# and the two manual pages: the program in games/ under a system prefix
-# (/usr, /usr/local) and in bin/ under any other, the pages in section 6;
-# the program stripped.
-# Usage: install-test.sh BUILD_DIR SOURCE_DIR
+# and the manual pages: the program in games/ under a system prefix (/usr,
+# /usr/local) and in bin/ under any other, the pages in section 6, the Dutch
+# one as the default page and each translation under its language; the
+# program stripped.
+# Usage: install-test.sh BUILD_DIR SOURCE_DIR [LL...]   (LL: the translated pages)
 set -euo pipefail
 build=$1
 source=$2
+shift 2
+languages=("$@")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -31,9 +34,12 @@ check() {
         fail "install with prefix '$prefix' failed: $(cat "$scratch/log")"
         return
     fi
-    local expected actual
-    expected=$(printf '%s\n' "$root/$programDir/zomper" "$root/share/man/man6/zomper.6" \
-        "$root/share/man/en/man6/zomper.6" | sort)
+    local expected actual language
+    expected=$({
+        echo "$root/$programDir/zomper"
+        echo "$root/share/man/man6/zomper.6"
+        for language in "${languages[@]}"; do echo "$root/share/man/$language/man6/zomper.6"; done
+    } | sort)
     actual=$(cd "$dest" && find . ! -type d | sed 's|^\.||' | sort)
     if [ "$actual" != "$expected" ]; then
         fail "prefix '$prefix': installed files differ from the expected ones"
@@ -48,9 +54,14 @@ check() {
         fail "prefix '$prefix': the manual page is not mode 644"
     cmp -s "$source/doc/zomper.6" "$dest$root/share/man/man6/zomper.6" ||
         fail "prefix '$prefix': share/man/man6/zomper.6 is not the Dutch page"
-    cmp -s "$source/doc/zomper.en.6" "$dest$root/share/man/en/man6/zomper.6" ||
-        fail "prefix '$prefix': share/man/en/man6/zomper.6 is not the English page"
+    for language in "${languages[@]}"; do
+        cmp -s "$build/doc/zomper.$language.6" "$dest$root/share/man/$language/man6/zomper.6" ||
+            fail "prefix '$prefix': share/man/$language/man6/zomper.6 is not the page in $language"
+    done
 }
+
+# The English page is always among them.
+[[ " ${languages[*]} " == *" en "* ]] || fail "no English page to install (languages: ${languages[*]})"
 
 # prefix            program dir  where the files land
 check /usr              games    /usr

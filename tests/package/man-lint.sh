@@ -16,7 +16,8 @@ for page in "$@"; do
         failures=$((failures + 1))
     fi
     if command -v groff >/dev/null; then
-        complaints=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
+        # -k: the page's UTF-8 read through preconv, as man-db reads it.
+        complaints=$(groff -k -man -Tutf8 -ww -z "$page" 2>&1)
         if [ -n "$complaints" ]; then
             echo "FAIL: groff on $page:" >&2
             echo "$complaints" >&2

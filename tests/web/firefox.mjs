@@ -257,7 +257,7 @@ test('the title, a command, and a save through a reload and laad', async () => {
   await assertShowsLines(page, described(path.join(saves, 'spel.sav')));
 });
 
-test('in English: the title, look, and a save through a reload and load', async () => {
+test('in English: the title, look, an Ü, and a save through a reload and load', async () => {
   const page = await context.newPage();
   const drawn = () => until('the game', () => page.evaluate(
     () => performance.getEntriesByName('zomper-game-drawn').length > 0));
@@ -266,10 +266,12 @@ test('in English: the title, look, and a save through a reload and load', async 
   assert.deepEqual((await rows(page)).slice(0, 23),
                    reference('', saves, SEED, 'en').rows.slice(0, 23));
   let keys = '';
-  for (const step of [' ', 'look\n', 'south\n', 'save\n', 'game\n']) {
+  for (const step of [' ', 'look\n', 'x SCHLÜSSEL\n', 'south\n', 'save\n', 'game\n']) {
     keys += step;
     await type(page, step);
     await assertScreen(page, keys, fs.mkdtempSync(path.join(scratch, 'saves-')), 'en');
+    // A translation's line takes the letters beyond ASCII (Dutch ignores them).
+    if (step.startsWith('x ')) assert.ok(await shows(page, 'examine SCHLÜSSEL'));
   }
   assert.ok(await shows(page, 'OK, your current position has been saved.'));
 
@@ -289,8 +291,8 @@ test('in English: the title, look, and a save through a reload and load', async 
 test('a typed line with underscores and letters that are no ASCII', async () => {
   const page = await context.newPage();
   await open(page, base + '?seed=' + SEED);
-  // The letters that are no ASCII are no keys of a line, in the terminal
-  // either: the line holds the rest, once each.
+  // In Dutch the letters that are no ASCII are no keys of a line, in the
+  // terminal either: the line holds the rest, once each.
   const line = 'a_b__c é ü';
   await type(page, ' ' + line);
   await assertScreen(page, ' ' + line, saves);

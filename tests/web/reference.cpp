@@ -59,7 +59,7 @@ void printRows(const Screen& screen) {
                 screen.cursorVisible() ? 1 : 0);
 }
 
-// Queues the keys of `text`: bytes, with the named keys in braces.
+// Queues the keys of `text`: its characters (UTF-8), with the named keys in braces.
 bool typeKeys(HeadlessFrontend& frontend, std::string_view text) {
     static constexpr std::array<std::pair<std::string_view, Key>, 9> kNamed = {{
         {"{up}", keys::up},
@@ -90,8 +90,12 @@ bool typeKeys(HeadlessFrontend& frontend, std::string_view text) {
             }
             continue;
         }
-        frontend.type(text.substr(0, 1));
-        text.remove_prefix(1);
+        // One character, with the bytes of its UTF-8 (the page sends a code point).
+        std::size_t length = 1;
+        while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            ++length;
+        frontend.type(text.substr(0, length));
+        text.remove_prefix(length);
     }
     return true;
 }
