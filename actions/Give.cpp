@@ -58,102 +58,119 @@ void gannetTastes(Game& game, int fish) {
     }
 }
 
+// The persons who decline every gift with one fixed line; an empty answer for
+// those whom some gift may please.
+std::string_view refusal(int who) {
+    switch (who) {
+        case person::strandvonder:
+            return "De strandvonder slaat vriendelijk uw aanbod af.";
+        case person::voruRezuz:
+            return "Voru Rezuz maakt u grommend duideljk dat hij zich niet laat omkopen.";
+        case person::rovureDuva:
+            return "Vuvaro denkt dat hij dat ook aan het strand kan vinden.";
+        case person::ratten:
+            return "De ratten hebben alleen belangstelling voor de kaas.";
+        case person::verkoper:
+            return "De verkoper zegt 'Nee, nee, dat kan ik echt niet aannemen.";
+        case person::marinier:
+            return "De marinier zal zich niet laten omkopen.";
+        case person::dominee:
+            return "De dominee zegt 'Mijn zoon, ik ben reeds genoeg gezegend met aardse goederen.'";
+        case person::zadiRadi:
+            return "Zavo heeft daar blijkbaar geen belangstelling voor.";
+        case person::smid:
+            return "De smid raakt hierdoor nog meer in de war.";
+        case person::cassier:
+            return "De cassier heeft daar geen belangstelling voor.";
+        default:
+            return {};
+    }
+}
+
+// The tapper takes a drink and the boer a piece of wood, for nothing.
+void traderTakes(Game& game, int who, int gift) {
+    Screen& s = game.screen;
+    if (who == person::tapper) {
+        if (gift == item::biervat || gift == item::flesjeWijn) {
+            takeForFree(game, gift, keyed("give.toTapper", "U geeft {1} aan de tapper."),
+                        "'Zo, dat is aardig. Dank u wel.'");
+        } else {
+            s.printLine("De tapper schijnt er geen belangstelling voor te hebben.");
+        }
+    } else if (gift >= item::plankje && gift <= item::laddertje) {
+        takeForFree(
+            game, gift, keyed("give.toBoer", "U geeft {1} aan de boer."),
+            "De boer kijkt blij dat hij dat zomaar gratis krijgt en bedankt u vriendelijk.");
+    } else {
+        s.printLine("De boer schijnt er geen belangstelling voor te hebben.");
+    }
+}
+
+// The captain takes his ticket back; the Schrijver trades his book for the prize.
+void keeperTakes(Game& game, int who, int gift) {
+    Screen& s = game.screen;
+    GameState& st = game.state;
+    if (who == person::kapitein) {
+        if (gift == item::kaartje) {
+            s.printLine(
+                "De kapitein neemt uw kaartje voor de boot terug maar geeft geen geld terug.");
+            st.items[item::kaartje].place = place::outOfPlay;
+        } else {
+            s.printLine("De kapitein weigert stug uw gulle aanbod.");
+        }
+    } else if (gift == item::certificaat) {
+        game.screen.printLines(kSchrijverGetsPrize);
+        st.items[item::certificaat].place = place::gone;
+        st.items[item::boek].place = place::carried;
+    } else {
+        s.printLine("De Schrijver kijkt niet eens naar wat u hem aanbiedt.");
+    }
+}
+
+// The painter starts painting from the postcard, and leaves the felt-tip at home.
+void painterTakes(Game& game, int gift) {
+    GameState& st = game.state;
+    if (gift == item::ansichtkaart) {
+        game.screen.printLines(kSchilderStartsPainting);
+        st.items[item::ansichtkaart].place = place::outOfPlay;
+        st.items[item::viltstift].place = room::schildersHouse;
+        st.persons[person::schilder].phase = 1;
+    } else {
+        game.screen.printLine("De schilder zegt:'Ach nee, laat maar...........'");
+    }
+}
+
 // One person's answer to the gift. The traders, the Schrijver and the gannet
 // keep quiet for the rest of the turn whatever they were offered.
 void react(Game& game, int who, int gift) {
-    Screen& s = game.screen;
-    GameState& st = game.state;
+    if (const std::string_view line = refusal(who); !line.empty()) {
+        game.screen.printLine(line);
+        return;
+    }
     switch (who) {
         case person::dezErova:
             if (gift == item::manifest) {
                 game.screen.printLines(kDezReadsManifest);
             } else {
-                s.printLine("Dez Erova heeft niets van u nodig.");
+                game.screen.printLine("Dez Erova heeft niets van u nodig.");
             }
-            return;
-        case person::strandvonder:
-            s.printLine("De strandvonder slaat vriendelijk uw aanbod af.");
             return;
         case person::tapper:
-            setKeepQuiet(game, who);
-            if (gift == item::biervat || gift == item::flesjeWijn) {
-                takeForFree(game, gift, keyed("give.toTapper", "U geeft {1} aan de tapper."),
-                            "'Zo, dat is aardig. Dank u wel.'");
-            } else {
-                s.printLine("De tapper schijnt er geen belangstelling voor te hebben.");
-            }
-            return;
         case person::boer:
             setKeepQuiet(game, who);
-            if (gift >= item::plankje && gift <= item::laddertje) {
-                takeForFree(
-                    game, gift, keyed("give.toBoer", "U geeft {1} aan de boer."),
-                    "De boer kijkt blij dat hij dat zomaar gratis krijgt en bedankt u vriendelijk.");
-            } else {
-                s.printLine("De boer schijnt er geen belangstelling voor te hebben.");
-            }
-            return;
-        case person::voruRezuz:
-            s.printLine("Voru Rezuz maakt u grommend duideljk dat hij zich niet laat omkopen.");
+            traderTakes(game, who, gift);
             return;
         case person::kapitein:
-            setKeepQuiet(game, who);
-            if (gift == item::kaartje) {
-                s.printLine(
-                    "De kapitein neemt uw kaartje voor de boot terug maar geeft geen geld terug.");
-                st.items[item::kaartje].place = place::outOfPlay;
-            } else {
-                s.printLine("De kapitein weigert stug uw gulle aanbod.");
-            }
-            return;
         case person::schrijver:
             setKeepQuiet(game, who);
-            if (gift == item::certificaat) {
-                game.screen.printLines(kSchrijverGetsPrize);
-                st.items[item::certificaat].place = place::gone;
-                st.items[item::boek].place = place::carried;
-            } else {
-                s.printLine("De Schrijver kijkt niet eens naar wat u hem aanbiedt.");
-            }
-            return;
-        case person::rovureDuva:
-            s.printLine("Vuvaro denkt dat hij dat ook aan het strand kan vinden.");
-            return;
-        case person::ratten:
-            s.printLine("De ratten hebben alleen belangstelling voor de kaas.");
-            return;
-        case person::verkoper:
-            s.printLine("De verkoper zegt 'Nee, nee, dat kan ik echt niet aannemen.");
-            return;
-        case person::marinier:
-            s.printLine("De marinier zal zich niet laten omkopen.");
-            return;
-        case person::dominee:
-            s.printLine(
-                "De dominee zegt 'Mijn zoon, ik ben reeds genoeg gezegend met aardse goederen.'");
-            return;
-        case person::zadiRadi:
-            s.printLine("Zavo heeft daar blijkbaar geen belangstelling voor.");
+            keeperTakes(game, who, gift);
             return;
         case person::janVanGent:
             setKeepQuiet(game, who);
             gannetTastes(game, gift);
             return;
         case person::schilder:
-            if (gift == item::ansichtkaart) {
-                game.screen.printLines(kSchilderStartsPainting);
-                st.items[item::ansichtkaart].place = place::outOfPlay;
-                st.items[item::viltstift].place = room::schildersHouse;
-                st.persons[person::schilder].phase = 1;
-            } else {
-                s.printLine("De schilder zegt:'Ach nee, laat maar...........'");
-            }
-            return;
-        case person::smid:
-            s.printLine("De smid raakt hierdoor nog meer in de war.");
-            return;
-        case person::cassier:
-            s.printLine("De cassier heeft daar geen belangstelling voor.");
+            painterTakes(game, gift);
             return;
     }
 }
