@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "platform/Cp437.h"
@@ -37,29 +38,45 @@ void Screen::clear() {
     for (Observer* o : observers_.list) o->cleared(*this);
 }
 
-void Screen::print(std::string_view item) {
-    printCp437(cp437::fromUtf8(translated(item)));
-}
-
 namespace {
 constexpr std::string_view kPlace = "{1}";
+}
+
+// ASCII is its own code page 437: most items go to the cells as they are;
+// the others are decoded on the stack where they are short.
+void Screen::printUtf8(std::string_view item) {
+    if (std::all_of(item.begin(), item.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        printCp437(item);
+        return;
+    }
+    std::array<char, 256> buffer;
+    if (item.size() <= buffer.size()) {
+        printCp437(std::string_view(buffer.data(), cp437::fromUtf8(item, buffer.data())));
+    } else {
+        printCp437(cp437::fromUtf8(item));
+    }
+}
+
+void Screen::print(std::string_view item) {
+    printUtf8(translated(item));
 }
 
 void Screen::printTemplate(std::string_view text, std::string_view word) {
     const std::string_view sentence = translated(text);
     const auto at = sentence.find(kPlace);
-    printCp437(cp437::fromUtf8(sentence.substr(0, at)));
+    printUtf8(sentence.substr(0, at));
     if (at == std::string_view::npos)
         return;
     print(word);
-    printCp437(cp437::fromUtf8(sentence.substr(at + kPlace.size())));
+    printUtf8(sentence.substr(at + kPlace.size()));
 }
 
 void Screen::printTemplate(std::string_view text, int number) {
     const std::string_view sentence = translated(text);
     const auto at = sentence.find(kPlace);
     if (at == std::string_view::npos) {
-        printCp437(cp437::fromUtf8(sentence));
+        printUtf8(sentence);
         return;
     }
     std::string_view before = sentence.substr(0, at);
@@ -68,13 +85,13 @@ void Screen::printTemplate(std::string_view text, int number) {
         before.remove_suffix(1);
     if (after.starts_with(' '))
         after.remove_prefix(1);
-    printCp437(cp437::fromUtf8(before));
+    printUtf8(before);
     printNumber(number);
-    printCp437(cp437::fromUtf8(after));
+    printUtf8(after);
 }
 
 void Screen::printTyped(std::string_view item) {
-    printCp437(cp437::fromUtf8(item));
+    printUtf8(item);
 }
 
 void Screen::printCp437(std::string_view item) {
@@ -83,7 +100,25 @@ void Screen::printCp437(std::string_view item) {
     const int left = page_.pendingWrap ? 0 : kColumns - page_.column + 1;
     if ((page_.column != 1 || page_.pendingWrap) && static_cast<int>(item.size()) > left)
         wrapLine();
-    for (char c : item) putCell(static_cast<std::uint8_t>(c));
+    // A row's worth at a time; the print rule wraps between them.
+    const Cell colours = blank();
+    while (!item.empty()) {
+        if (page_.pendingWrap)
+            wrapLine();
+        const std::size_t room = static_cast<std::size_t>(kColumns - page_.column + 1);
+        const std::size_t n = std::min(room, item.size());
+        Cell* to = &page_.cells[index(page_.row, page_.column)];
+        for (std::size_t i = 0; i < n; ++i)
+            to[i] = Cell{static_cast<std::uint8_t>(item[i]), colours.fg, colours.bg};
+        item.remove_prefix(n);
+        if (n == room) {
+            page_.column = kColumns;
+            page_.pendingWrap = true;
+        } else {
+            page_.column += static_cast<int>(n);
+        }
+    }
+    touch();
 }
 
 void Screen::printLine(std::string_view item) {
@@ -114,7 +149,7 @@ void Screen::printLines(std::span<const std::string_view> lines) {
         if (text.data() != dutch.data()) {
             for (std::string_view rest = text;;) {
                 const auto end = rest.find('\n');
-                printCp437(cp437::fromUtf8(rest.substr(0, end)));
+                printUtf8(rest.substr(0, end));
                 newLine();
                 if (end == std::string_view::npos)
                     return;
@@ -134,19 +169,6 @@ std::string Screen::numberText(int value) {
 
 void Screen::printNumber(int value) {
     printCp437(numberText(value));  // digits and blanks: nothing to translate
-}
-
-void Screen::putCell(std::uint8_t ch) {
-    if (page_.pendingWrap)
-        wrapLine();
-    page_.cells[index(page_.row, page_.column)] =
-        Cell{ch, static_cast<std::uint8_t>(page_.fg), static_cast<std::uint8_t>(page_.bg)};
-    if (page_.column == kColumns) {
-        page_.pendingWrap = true;
-    } else {
-        ++page_.column;
-    }
-    touch();
 }
 
 void Screen::newLine() {
@@ -245,19 +267,32 @@ void Screen::copyFromSecondPage() {
 }
 
 std::string Screen::rowText(int row, bool keepTrailingBlanks) const {
-    std::array<char, kColumns> bytes{};
-    for (int c = 1; c <= kColumns; ++c) bytes[c - 1] = static_cast<char>(charAt(row, c));
-    std::string_view text(bytes.data(), bytes.size());
+    const Cell* cells = &page_.cells[index(row, 1)];
+    int length = kColumns;
     if (!keepTrailingBlanks) {
-        const auto end = text.find_last_not_of(' ');
-        text = text.substr(0, end == std::string_view::npos ? 0 : end + 1);
+        while (length > 0 && cells[length - 1].ch == ' ') --length;
     }
-    return cp437::toUtf8(text);
+    return utf8Of(cells, length);
 }
 
 std::string Screen::textAt(int row, int column, int length) const {
-    std::string bytes;
-    for (int c = column; c < column + length && c <= kColumns; ++c)
-        bytes.push_back(static_cast<char>(charAt(row, c)));
-    return cp437::toUtf8(bytes);
+    if (column < 1 || column > kColumns || length <= 0)
+        return {};
+    return utf8Of(&page_.cells[index(row, column)], std::min(length, kColumns - column + 1));
+}
+
+std::string Screen::utf8Of(const Cell* cells, int length) {
+    std::string out;
+    if (length <= 0)
+        return out;
+    // Each cell's code is appended whole from the table; the size says how much counts.
+    std::array<char, kColumns * cp437::kMaxUtf8 + sizeof(cp437::Utf8Glyph::bytes)> bytes;
+    char* to = bytes.data();
+    for (int i = 0; i < length; ++i) {
+        const cp437::Utf8Glyph& g = cp437::utf8Of(cells[i].ch);
+        std::memcpy(to, g.bytes, sizeof g.bytes);
+        to += g.size;
+    }
+    out.assign(bytes.data(), to);
+    return out;
 }

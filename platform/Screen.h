@@ -156,7 +156,10 @@ class Screen {
     };
 
     static int index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
-    void putCell(std::uint8_t ch);
+    // Prints one item of UTF-8 text (already translated) by the print rule.
+    void printUtf8(std::string_view item);
+    // `length` cells (at most a row) as UTF-8.
+    static std::string utf8Of(const Cell* cells, int length);
     void scrollTextUp();
     void touch() { ++version_; }
     // A blank in the current colours.
