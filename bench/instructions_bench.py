@@ -123,6 +123,12 @@ def main():
                 path = copy
             programs[name] = ([path, *extra], None)
 
+        # A program just linked lies in dirty page-cache pages, which smaps
+        # counts as its own dirty memory until they are written back.
+        for argv, _ in programs.values():
+            fd = os.open(argv[0], os.O_RDONLY)
+            os.fsync(fd)
+            os.close(fd)
         title = {}
         memory = {}
         for name, (argv, expect) in programs.items():
