@@ -68,15 +68,26 @@ constexpr std::array<Utf8Glyph, 256> kUtf8 = [] {
 }();
 
 // (code point, byte) pairs of the upper half, sorted for binary search.
-const std::array<std::pair<char32_t, std::uint8_t>, 128>& reverseTable() {
-    static const auto table = [] {
-        std::array<std::pair<char32_t, std::uint8_t>, 128> r{};
-        for (int i = 0; i < 128; ++i) r[i] = {kTable[128 + i], static_cast<std::uint8_t>(128 + i)};
-        std::sort(r.begin(), r.end());
-        return r;
-    }();
-    return table;
-}
+constexpr std::array<std::pair<char32_t, std::uint8_t>, 128> kReverse = [] {
+    std::array<std::pair<char32_t, std::uint8_t>, 128> r{};
+    for (int i = 0; i < 128; ++i) r[i] = {kTable[128 + i], static_cast<std::uint8_t>(128 + i)};
+    std::sort(r.begin(), r.end());
+    return r;
+}();
+
+// The code for each code point of a block that the texts use most (the
+// letters of Latin-1, the box drawing and block elements): 0 for none.
+template <char32_t First, std::size_t Size>
+constexpr std::array<std::uint8_t, Size> kBlock = [] {
+    std::array<std::uint8_t, Size> b{};
+    for (int i = 128; i < 256; ++i) {
+        if (kTable[i] >= First && kTable[i] < First + Size)
+            b[kTable[i] - First] = static_cast<std::uint8_t>(i);
+    }
+    return b;
+}();
+constexpr auto& kLatin1 = kBlock<0xA0, 0x60>;
+constexpr auto& kBoxes = kBlock<0x2500, 0xA0>;
 
 }  // namespace
 
@@ -87,7 +98,12 @@ char32_t toUnicode(std::uint8_t code) {
 std::uint8_t fromUnicode(char32_t codePoint) {
     if (codePoint < 0x80)
         return static_cast<std::uint8_t>(codePoint);
-    const auto& r = reverseTable();
+    if (codePoint >= 0xA0 && codePoint < 0xA0 + kLatin1.size() && kLatin1[codePoint - 0xA0] != 0)
+        return kLatin1[codePoint - 0xA0];
+    if (codePoint >= 0x2500 && codePoint < 0x2500 + kBoxes.size() &&
+        kBoxes[codePoint - 0x2500] != 0)
+        return kBoxes[codePoint - 0x2500];
+    const auto& r = kReverse;
     auto it = std::lower_bound(r.begin(), r.end(), std::pair<char32_t, std::uint8_t>{codePoint, 0});
     if (it != r.end() && it->first == codePoint)
         return it->second;

@@ -14,6 +14,7 @@ Screen::Screen() {
 
 void Screen::setTextMode() {
     page_.cells.fill(blank());
+    page_.extent.fill(0);
     page_.row = 1;
     page_.column = 1;
     page_.pendingWrap = false;
@@ -30,7 +31,7 @@ void Screen::setColours(int foreground, int background) {
 }
 
 void Screen::clear() {
-    std::fill(page_.cells.begin(), page_.cells.begin() + kTextRows * kColumns, blank());
+    for (int row = 1; row <= kTextRows; ++row) blankCells(row, 1, kColumns);
     page_.row = 1;
     page_.column = 1;
     page_.pendingWrap = false;
@@ -110,6 +111,9 @@ void Screen::printCp437(std::string_view item) {
         Cell* to = &page_.cells[index(page_.row, page_.column)];
         for (std::size_t i = 0; i < n; ++i)
             to[i] = Cell{static_cast<std::uint8_t>(item[i]), colours.fg, colours.bg};
+        std::uint8_t& filled = extent(page_.row);
+        filled =
+            std::max(filled, static_cast<std::uint8_t>(page_.column - 1 + static_cast<int>(n)));
         item.remove_prefix(n);
         if (n == room) {
             page_.column = kColumns;
@@ -232,29 +236,36 @@ void Screen::scrollRect(int top, int left, int bottom, int right, int lines) {
     right = std::clamp(right, 1, kColumns);
     if (top > bottom || left > right || lines == 0)
         return;
-    // The rectangle's part of each row is a run of cells, moved a row at a
-    // time, or as one block where the rectangle is whole rows (plain mode
-    // scrolls the text rows after every line).
-    const auto cells = page_.cells.begin();
+    // Whole rows scroll by turning the order of their places; a narrower
+    // rectangle moves its part of each row.
     const int width = right - left + 1;
-    const auto moveRow = [&](int from, int to) {
-        std::copy_n(cells + index(from, left), width, cells + index(to, left));
-    };
     const int freedRow = lines > 0 ? bottom : top;
-    if (width == kColumns && top < bottom) {
-        const auto first = cells + index(top, 1);
-        const auto end = cells + index(bottom, 1) + kColumns;
+    if (width == kColumns) {
+        const auto first = page_.rows.begin() + (top - 1);
+        const auto end = page_.rows.begin() + bottom;
         if (lines > 0)
-            std::copy(first + kColumns, end, first);
+            std::rotate(first, first + 1, end);
         else
-            std::copy_backward(first, end - kColumns, end);
-    } else if (lines > 0) {
-        for (int r = top; r < bottom; ++r) moveRow(r + 1, r);
+            std::rotate(first, end - 1, end);
     } else {
-        for (int r = bottom; r > top; --r) moveRow(r - 1, r);
+        const auto moveRow = [&](int from, int to) {
+            std::copy_n(&page_.cells[index(from, left)], width, &page_.cells[index(to, left)]);
+            extent(to) = std::max(extent(to), extent(from));
+        };
+        if (lines > 0) {
+            for (int r = top; r < bottom; ++r) moveRow(r + 1, r);
+        } else {
+            for (int r = bottom; r > top; --r) moveRow(r - 1, r);
+        }
     }
-    std::fill_n(cells + index(freedRow, left), width, blank());
+    blankCells(freedRow, left, width);
     touch();
+}
+
+void Screen::blankCells(int row, int left, int width) {
+    std::fill_n(&page_.cells[index(row, left)], width, blank());
+    if (left == 1 && width == kColumns)
+        extent(row) = 0;
 }
 
 void Screen::copyToSecondPage() {
@@ -270,6 +281,7 @@ std::string Screen::rowText(int row, bool keepTrailingBlanks) const {
     const Cell* cells = &page_.cells[index(row, 1)];
     int length = kColumns;
     if (!keepTrailingBlanks) {
+        length = page_.extent[page_.rows[row - 1]];
         while (length > 0 && cells[length - 1].ch == ' ') --length;
     }
     return utf8Of(cells, length);

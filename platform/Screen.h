@@ -141,9 +141,18 @@ class Screen {
     bool wrapping_ = false;
 
     // A page: its cells, the cursor and the current colours. The screen shows
-    // page_; the second page is a copy, taken and given back whole.
+    // page_; the second page is a copy, taken and given back whole. The cells
+    // are kept a row at a time in `cells`, in any order: `rows` says where
+    // each row of the screen is, so that scrolling whole rows moves no cells.
     struct Page {
         std::array<Cell, kRows * kColumns> cells{};
+        std::array<std::uint8_t, kRows> rows = [] {
+            std::array<std::uint8_t, kRows> r{};
+            for (int i = 0; i < kRows; ++i) r[i] = static_cast<std::uint8_t>(i);
+            return r;
+        }();
+        // For each row kept in `cells`: beyond this many columns its characters are blanks.
+        std::array<std::uint8_t, kRows> extent{};
         int row = 1;
         int column = 1;
         // The last column has been written and the next character goes to the next row.
@@ -155,7 +164,10 @@ class Screen {
         int bg = blue;
     };
 
-    static int index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
+    int index(int row, int column) const { return page_.rows[row - 1] * kColumns + (column - 1); }
+    std::uint8_t& extent(int row) { return page_.extent[page_.rows[row - 1]]; }
+    // Blanks `width` cells of a row from `left` in the current colours.
+    void blankCells(int row, int left, int width);
     // Prints one item of UTF-8 text (already translated) by the print rule.
     void printUtf8(std::string_view item);
     // `length` cells (at most a row) as UTF-8.

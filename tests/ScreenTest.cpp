@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/Cp437.h"
 #include "platform/Screen.h"
@@ -168,6 +169,26 @@ TEST(ScreenBasics, ScrollRectMovesOnlyTheRectangle) {
     s.scrollRect(1, 1, 4, 1, -1);  // column 1 down
     EXPECT_EQ(s.rowText(1), " xyz");
     EXPECT_EQ(s.rowText(2), "axyz");
+}
+
+TEST(ScreenBasics, ScrollRectBringsLongerTextIntoAShorterRow) {
+    // A long row between two short ones; columns 5..20 move up or down.
+    const struct {
+        int lines;
+        std::array<const char*, 3> rows;
+    } kCases[] = {
+        {1, {"a   bbbbbb", "bbbb", "c"}},
+        {-1, {"a", "bbbb", "c   bbbbbb"}},
+    };
+    for (const auto& test : kCases) {
+        Screen s;
+        for (const auto& [row, text] : {std::pair{1, "a"}, {2, "bbbbbbbbbb"}, {3, "c"}}) {
+            s.moveTo(row, 1);
+            s.print(text);
+        }
+        s.scrollRect(1, 5, 3, 20, test.lines);
+        for (int r = 1; r <= 3; ++r) EXPECT_EQ(s.rowText(r), test.rows[r - 1]) << test.lines << r;
+    }
 }
 
 TEST(ScreenBasics, ScrollRectOfWholeRowsLeavesTheRowsAroundIt) {
