@@ -102,15 +102,15 @@ void Screen::printCp437(std::string_view item) {
     if ((page_.column != 1 || page_.pendingWrap) && static_cast<int>(item.size()) > left)
         wrapLine();
     // A row's worth at a time; the print rule wraps between them.
-    const Cell colours = blank();
+    const Cell* colours = blankRow();
     while (!item.empty()) {
         if (page_.pendingWrap)
             wrapLine();
         const std::size_t room = static_cast<std::size_t>(kColumns - page_.column + 1);
         const std::size_t n = std::min(room, item.size());
         Cell* to = &page_.cells[index(page_.row, page_.column)];
-        for (std::size_t i = 0; i < n; ++i)
-            to[i] = Cell{static_cast<std::uint8_t>(item[i]), colours.fg, colours.bg};
+        std::memcpy(to, colours, n * sizeof(Cell));
+        for (std::size_t i = 0; i < n; ++i) to[i].ch = static_cast<std::uint8_t>(item[i]);
         std::uint8_t& filled = extent(page_.row);
         filled =
             std::max(filled, static_cast<std::uint8_t>(page_.column - 1 + static_cast<int>(n)));
@@ -262,8 +262,17 @@ void Screen::scrollRect(int top, int left, int bottom, int right, int lines) {
     touch();
 }
 
+const Cell* Screen::blankRow() {
+    if (blankRowOf_ != blank()) {
+        blankRowOf_ = blank();
+        blankRow_.fill(blankRowOf_);
+    }
+    return blankRow_.data();
+}
+
 void Screen::blankCells(int row, int left, int width) {
-    std::fill_n(&page_.cells[index(row, left)], width, blank());
+    std::memcpy(&page_.cells[index(row, left)], blankRow(),
+                static_cast<std::size_t>(width) * sizeof(Cell));
     if (left == 1 && width == kColumns)
         extent(row) = 0;
 }
@@ -301,7 +310,12 @@ std::string Screen::utf8Of(const Cell* cells, int length) {
     std::array<char, kColumns * cp437::kMaxUtf8 + sizeof(cp437::Utf8Glyph::bytes)> bytes;
     char* to = bytes.data();
     for (int i = 0; i < length; ++i) {
-        const cp437::Utf8Glyph& g = cp437::utf8Of(cells[i].ch);
+        const std::uint8_t ch = cells[i].ch;
+        if (ch >= ' ' && ch < 0x7f) {
+            *to++ = static_cast<char>(ch);
+            continue;
+        }
+        const cp437::Utf8Glyph& g = cp437::utf8Of(ch);
         std::memcpy(to, g.bytes, sizeof g.bytes);
         to += g.size;
     }

@@ -168,6 +168,10 @@ class Screen {
     std::uint8_t& extent(int row) { return page_.extent[page_.rows[row - 1]]; }
     // Blanks `width` cells of a row from `left` in the current colours.
     void blankCells(int row, int left, int width);
+    // A row of blanks in the current colours, to copy cells' colours from.
+    const Cell* blankRow();
+    std::array<Cell, kColumns> blankRow_{};
+    Cell blankRowOf_{0, 0, 0};
     // Prints one item of UTF-8 text (already translated) by the print rule.
     void printUtf8(std::string_view item);
     // `length` cells (at most a row) as UTF-8.
