@@ -13,7 +13,8 @@ Screen::Screen() {
 }
 
 void Screen::setTextMode() {
-    page_.cells.fill(blank());
+    page_.chars.fill(' ');
+    page_.colours.fill(colours());
     page_.extent.fill(0);
     page_.row = 1;
     page_.column = 1;
@@ -102,15 +103,15 @@ void Screen::printCp437(std::string_view item) {
     if ((page_.column != 1 || page_.pendingWrap) && static_cast<int>(item.size()) > left)
         wrapLine();
     // A row's worth at a time; the print rule wraps between them.
-    const Cell* colours = blankRow();
+    const std::uint8_t shown = colours();
     while (!item.empty()) {
         if (page_.pendingWrap)
             wrapLine();
         const std::size_t room = static_cast<std::size_t>(kColumns - page_.column + 1);
         const std::size_t n = std::min(room, item.size());
-        Cell* to = &page_.cells[index(page_.row, page_.column)];
-        std::memcpy(to, colours, n * sizeof(Cell));
-        for (std::size_t i = 0; i < n; ++i) to[i].ch = static_cast<std::uint8_t>(item[i]);
+        const int at = index(page_.row, page_.column);
+        std::memcpy(&page_.chars[at], item.data(), n);
+        std::memset(&page_.colours[at], shown, n);
         std::uint8_t& filled = extent(page_.row);
         filled =
             std::max(filled, static_cast<std::uint8_t>(page_.column - 1 + static_cast<int>(n)));
@@ -249,7 +250,8 @@ void Screen::scrollRect(int top, int left, int bottom, int right, int lines) {
             std::rotate(first, end - 1, end);
     } else {
         const auto moveRow = [&](int from, int to) {
-            std::copy_n(&page_.cells[index(from, left)], width, &page_.cells[index(to, left)]);
+            std::copy_n(&page_.chars[index(from, left)], width, &page_.chars[index(to, left)]);
+            std::copy_n(&page_.colours[index(from, left)], width, &page_.colours[index(to, left)]);
             extent(to) = std::max(extent(to), extent(from));
         };
         if (lines > 0) {
@@ -262,17 +264,9 @@ void Screen::scrollRect(int top, int left, int bottom, int right, int lines) {
     touch();
 }
 
-const Cell* Screen::blankRow() {
-    if (blankRowOf_ != blank()) {
-        blankRowOf_ = blank();
-        blankRow_.fill(blankRowOf_);
-    }
-    return blankRow_.data();
-}
-
 void Screen::blankCells(int row, int left, int width) {
-    std::memcpy(&page_.cells[index(row, left)], blankRow(),
-                static_cast<std::size_t>(width) * sizeof(Cell));
+    std::memset(&page_.chars[index(row, left)], ' ', static_cast<std::size_t>(width));
+    std::memset(&page_.colours[index(row, left)], colours(), static_cast<std::size_t>(width));
     if (left == 1 && width == kColumns)
         extent(row) = 0;
 }
@@ -287,30 +281,37 @@ void Screen::copyFromSecondPage() {
 }
 
 std::string Screen::rowText(int row, bool keepTrailingBlanks) const {
-    const Cell* cells = &page_.cells[index(row, 1)];
+    const std::uint8_t* chars = &page_.chars[index(row, 1)];
     int length = kColumns;
     if (!keepTrailingBlanks) {
         length = page_.extent[page_.rows[row - 1]];
-        while (length > 0 && cells[length - 1].ch == ' ') --length;
+        while (length > 0 && chars[length - 1] == ' ') --length;
     }
-    return utf8Of(cells, length);
+    return utf8Of(chars, length);
 }
 
 std::string Screen::textAt(int row, int column, int length) const {
     if (column < 1 || column > kColumns || length <= 0)
         return {};
-    return utf8Of(&page_.cells[index(row, column)], std::min(length, kColumns - column + 1));
+    return utf8Of(&page_.chars[index(row, column)], std::min(length, kColumns - column + 1));
 }
 
-std::string Screen::utf8Of(const Cell* cells, int length) {
+std::string Screen::utf8Of(const std::uint8_t* chars, int length) {
     std::string out;
     if (length <= 0)
         return out;
+    // Most rows are printable ASCII, the same bytes in UTF-8.
+    int ascii = 0;
+    while (ascii < length && chars[ascii] >= ' ' && chars[ascii] < 0x7f) ++ascii;
+    if (ascii == length) {
+        out.assign(reinterpret_cast<const char*>(chars), static_cast<std::size_t>(length));
+        return out;
+    }
     // Each cell's code is appended whole from the table; the size says how much counts.
     std::array<char, kColumns * cp437::kMaxUtf8 + sizeof(cp437::Utf8Glyph::bytes)> bytes;
     char* to = bytes.data();
     for (int i = 0; i < length; ++i) {
-        const std::uint8_t ch = cells[i].ch;
+        const std::uint8_t ch = chars[i];
         if (ch >= ' ' && ch < 0x7f) {
             *to++ = static_cast<char>(ch);
             continue;
