@@ -42,13 +42,25 @@ void Screen::clear() {
 
 namespace {
 constexpr std::string_view kPlace = "{1}";
+
+// No byte with its top bit set, looked at eight at a time.
+bool isAscii(std::string_view text) {
+    std::size_t i = 0;
+    std::uint64_t high = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        high |= word;
+    }
+    for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
+    return (high & 0x8080808080808080u) == 0;
 }
+}  // namespace
 
 // ASCII is its own code page 437: most items go to the cells as they are;
 // the others are decoded on the stack where they are short.
 void Screen::printUtf8(std::string_view item) {
-    if (std::all_of(item.begin(), item.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (isAscii(item)) {
         printCp437(item);
         return;
     }
@@ -297,20 +309,18 @@ std::string Screen::textAt(int row, int column, int length) const {
 }
 
 std::string Screen::utf8Of(const std::uint8_t* chars, int length) {
-    std::string out;
     if (length <= 0)
-        return out;
+        return {};
     // Most rows are printable ASCII, the same bytes in UTF-8.
     int ascii = 0;
     while (ascii < length && chars[ascii] >= ' ' && chars[ascii] < 0x7f) ++ascii;
-    if (ascii == length) {
-        out.assign(reinterpret_cast<const char*>(chars), static_cast<std::size_t>(length));
-        return out;
-    }
+    if (ascii == length)
+        return std::string(reinterpret_cast<const char*>(chars), static_cast<std::size_t>(length));
     // Each cell's code is appended whole from the table; the size says how much counts.
     std::array<char, kColumns * cp437::kMaxUtf8 + sizeof(cp437::Utf8Glyph::bytes)> bytes;
-    char* to = bytes.data();
-    for (int i = 0; i < length; ++i) {
+    std::memcpy(bytes.data(), chars, static_cast<std::size_t>(ascii));
+    char* to = bytes.data() + ascii;
+    for (int i = ascii; i < length; ++i) {
         const std::uint8_t ch = chars[i];
         if (ch >= ' ' && ch < 0x7f) {
             *to++ = static_cast<char>(ch);
@@ -320,6 +330,5 @@ std::string Screen::utf8Of(const std::uint8_t* chars, int length) {
         std::memcpy(to, g.bytes, sizeof g.bytes);
         to += g.size;
     }
-    out.assign(bytes.data(), to);
-    return out;
+    return std::string(bytes.data(), to);
 }
