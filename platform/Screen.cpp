@@ -55,6 +55,25 @@ bool isAscii(std::string_view text) {
     for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
     return (high & 0x8080808080808080u) == 0;
 }
+
+// How many of the first `length` codes are printable ASCII (blank to tilde),
+// looked at eight at a time: a word has a byte below the blank, or above the
+// tilde, where these carry into a byte's top bit.
+int printableAsciiPrefix(const std::uint8_t* chars, int length) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kTops = 0x8080808080808080u;
+    int i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, chars + i, sizeof word);
+        const std::uint64_t below = (word - kOnes * ' ') & ~word & kTops;
+        const std::uint64_t above = ((word + kOnes * (127 - '~')) | word) & kTops;
+        if ((below | above) != 0)
+            break;
+    }
+    while (i < length && chars[i] >= ' ' && chars[i] <= '~') ++i;
+    return i;
+}
 }  // namespace
 
 // ASCII is its own code page 437: most items go to the cells as they are;
@@ -254,12 +273,17 @@ void Screen::scrollRect(int top, int left, int bottom, int right, int lines) {
     const int width = right - left + 1;
     const int freedRow = lines > 0 ? bottom : top;
     if (width == kColumns) {
-        const auto first = page_.rows.begin() + (top - 1);
-        const auto end = page_.rows.begin() + bottom;
-        if (lines > 0)
-            std::rotate(first, first + 1, end);
-        else
-            std::rotate(first, end - 1, end);
+        std::uint8_t* const first = page_.rows.data() + (top - 1);
+        const std::size_t count = static_cast<std::size_t>(bottom - top);  // rows that move
+        if (lines > 0) {
+            const std::uint8_t freed = first[0];
+            std::memmove(first, first + 1, count);
+            first[count] = freed;
+        } else {
+            const std::uint8_t freed = first[count];
+            std::memmove(first + 1, first, count);
+            first[0] = freed;
+        }
     } else {
         const auto moveRow = [&](int from, int to) {
             std::copy_n(&page_.chars[index(from, left)], width, &page_.chars[index(to, left)]);
@@ -312,8 +336,7 @@ std::string Screen::utf8Of(const std::uint8_t* chars, int length) {
     if (length <= 0)
         return {};
     // Most rows are printable ASCII, the same bytes in UTF-8.
-    int ascii = 0;
-    while (ascii < length && chars[ascii] >= ' ' && chars[ascii] < 0x7f) ++ascii;
+    const int ascii = printableAsciiPrefix(chars, length);
     if (ascii == length)
         return std::string(reinterpret_cast<const char*>(chars), static_cast<std::size_t>(length));
     // Each cell's code is appended whole from the table; the size says how much counts.

@@ -210,6 +210,27 @@ TEST(ScreenBasics, ScrollRectOfWholeRowsLeavesTheRowsAroundIt) {
     }
 }
 
+TEST(ScreenBasics, RowTextShowsEveryCodeWhereverItStands) {
+    // Each code among printable ASCII, at each place of the first two
+    // stretches of eight cells, and the code alone.
+    Screen s;
+    for (int code = 0; code < 256; ++code) {
+        for (std::size_t at = 0; at <= 16; ++at) {
+            std::string cells(20, 'a');
+            if (at < 16)
+                cells[at] = static_cast<char>(code);
+            else
+                cells = std::string(1, static_cast<char>(code));
+            s.moveTo(1, 1);
+            s.printCp437(cells);
+            EXPECT_EQ(s.rowText(1, true).substr(0, cp437::toUtf8(cells).size()),
+                      cp437::toUtf8(cells))
+                << code << " at " << at;
+            s.clear();
+        }
+    }
+}
+
 TEST(Cp437, TextWithRunsOfAsciiBetweenOtherCodes) {
     // Runs of printable ASCII pass whole; the codes around them are converted.
     EXPECT_EQ(cp437::fromUtf8("ab↑cd ë║x"),
