@@ -226,9 +226,19 @@ void Screen::wrapLine() {
     wrapping_ = false;
 }
 
+// As scrollRect(1, 1, kTextRows, kColumns, 1), which every line end at the
+// foot of the text takes: the sizes known here make its moves a few stores.
 void Screen::scrollTextUp() {
     for (Observer* o : observers_.list) o->scrollingOff(*this, 1);
-    scrollRect(1, 1, kTextRows, kColumns, 1);
+    std::uint8_t* const rows = page_.rows.data();
+    const std::uint8_t freed = rows[0];
+    std::memmove(rows, rows + 1, kTextRows - 1);
+    rows[kTextRows - 1] = freed;
+    const int at = freed * kColumns;
+    std::memset(&page_.chars[at], ' ', kColumns);
+    std::memset(&page_.colours[at], colours(), kColumns);
+    page_.extent[freed] = 0;
+    touch();
 }
 
 void Screen::addObserver(Observer* observer) {
