@@ -130,34 +130,32 @@ std::size_t fromUtf8(std::string_view utf8, char* out) {
             continue;
         }
         const auto lead = static_cast<unsigned char>(utf8[i]);
+        const auto follows = [&](std::size_t k) {
+            return i + k < utf8.size() && (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
+        };
+        const auto low = [&](std::size_t k) {
+            return static_cast<char32_t>(static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        };
         int extra = 0;
         char32_t cp = 0;
+        bool ok = true;
         if ((lead & 0xE0) == 0xC0) {
             extra = 1;
-            cp = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
+            ok = follows(1);
+            if (ok)
+                cp = static_cast<char32_t>(lead & 0x1F) << 6 | low(1);
+        } else if ((lead & 0xF0) == 0xE0) {  // the box drawing and the other symbols
             extra = 2;
-            cp = lead & 0x0F;
+            ok = follows(1) && follows(2);
+            if (ok)
+                cp = static_cast<char32_t>(lead & 0x0F) << 12 | low(1) << 6 | low(2);
         } else if ((lead & 0xF8) == 0xF0) {
             extra = 3;
-            cp = lead & 0x07;
+            ok = follows(1) && follows(2) && follows(3);
+            if (ok)
+                cp = static_cast<char32_t>(lead & 0x07) << 18 | low(1) << 12 | low(2) << 6 | low(3);
         } else {
-            *out++ = '?';
-            ++i;
-            continue;
-        }
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k >= utf8.size()) {
-                ok = false;
-                break;
-            }
-            const auto c = static_cast<unsigned char>(utf8[i + k]);
-            if ((c & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (c & 0x3F);
+            ok = false;
         }
         if (!ok) {
             *out++ = '?';
@@ -214,6 +212,9 @@ std::size_t toUtf8(std::string_view bytes, char* out) {
 }
 
 std::string toUtf8(std::string_view bytes) {
+    // Blank to tilde are the same bytes in UTF-8.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= ' ' && c <= '~'; }))
+        return std::string(bytes);
     std::string out(bytes.size() * kMaxUtf8 + (sizeof(Utf8Glyph::bytes) - 1), '\0');
     out.resize(toUtf8(bytes, out.data()));
     return out;

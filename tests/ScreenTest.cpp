@@ -253,4 +253,22 @@ TEST(Cp437, RoundTripsEveryCode) {
     EXPECT_EQ(cp437::fromUtf8("€"), "?");
 }
 
+TEST(Cp437, MalformedUtf8BecomesOneQuestionMarkAByte) {
+    const struct {
+        const char* utf8;
+        const char* cp437;
+    } kCases[] = {
+        {"a\xC3", "a?"},       // cut short at the end
+        {"\xC3(", "?("},       // no continuation
+        {"\xE2\x94", "??"},    // a three-byte sequence cut short: its lead, then a stray byte
+        {"\xE2\x94(", "??("},  //
+        {"\x94\x80", "??"},    // continuations alone
+        {"\xC1\x81", "A"},     // an overlong A is taken as A
+        {"\xF0\x9F\x98\x80x", "?x"},           // four bytes, a code point the code page lacks
+        {"\xF0\x9F\x98", "???"},               // four bytes cut short
+        {"\xE2\x95\x94\xC3\xAB", "\xC9\x89"},  // ╔ë
+    };
+    for (const auto& test : kCases) EXPECT_EQ(cp437::fromUtf8(test.utf8), test.cp437) << test.utf8;
+}
+
 }  // namespace
