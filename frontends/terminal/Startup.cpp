@@ -45,7 +45,9 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         refuse(translated("zomper moet in een terminal draaien."));
     }
-    std::setlocale(LC_ALL, "");
+    // The character set is all that curses and the game take from the
+    // locale: the other categories stay "C", as in plain mode, and are not loaded.
+    std::setlocale(LC_CTYPE, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     unicodeDrawing_ = utf8_ && !asciiDrawing;
     decoder_ = KeyDecoder(utf8_);
