@@ -22,8 +22,8 @@ python=python3
 import os, resource, shlex, shutil, statistics, subprocess, sys, tempfile, time
 
 TURNS = 285
-# Instructions a turn may take: 1.2 x the 43.0 thousand of 2027-01-04 (bench/README.md).
-TURN_BUDGET = 51_600
+# Instructions a turn may take: 1.2 x the 35.0 thousand of 2027-01-04 (bench/README.md).
+TURN_BUDGET = 42_000
 
 runs, program, route = int(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
 with open(route, "rb") as f:
