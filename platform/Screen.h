@@ -150,9 +150,15 @@ class Screen {
     // background << 4), so that a run of text is copied whole; a row at a
     // time, in any order: `rows` says where each row of the screen is, so
     // that scrolling whole rows moves no cells.
+    static constexpr std::array<std::uint8_t, kRows * kColumns> filled(std::uint8_t value) {
+        std::array<std::uint8_t, kRows * kColumns> a{};
+        a.fill(value);
+        return a;
+    }
     struct Page {
-        std::array<std::uint8_t, kRows * kColumns> chars{};
-        std::array<std::uint8_t, kRows * kColumns> colours{};
+        // Blank, bright white on blue, as text mode begins.
+        std::array<std::uint8_t, kRows* kColumns> chars = filled(' ');
+        std::array<std::uint8_t, kRows* kColumns> colours = filled(brightWhite | blue << 4);
         std::array<std::uint8_t, kRows> rows = [] {
             std::array<std::uint8_t, kRows> r{};
             for (int i = 0; i < kRows; ++i) r[i] = static_cast<std::uint8_t>(i);

@@ -157,6 +157,16 @@ TEST(ScreenBasics, SecondPageRestoresCellsColoursAndCursor) {
     EXPECT_EQ(s.cursorColumn(), 7);
 }
 
+TEST(ScreenBasics, TheSecondPageBeforeAnyCopyIsBlankInTheGamesColours) {
+    Screen s;
+    s.print("hallo");
+    s.copyFromSecondPage();
+    EXPECT_EQ(s.rowText(1), "");
+    EXPECT_EQ(s.cell(1, 1), (Cell{' ', Screen::brightWhite, Screen::blue}));
+    EXPECT_EQ(s.cell(Screen::kRows, Screen::kColumns),
+              (Cell{' ', Screen::brightWhite, Screen::blue}));
+}
+
 TEST(ScreenBasics, ScrollRectMovesOnlyTheRectangle) {
     Screen s;
     for (int r = 1; r <= 4; ++r) {
