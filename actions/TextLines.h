@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/PackedTexts.h"
 #include "platform/Screen.h"
 
 // A narrative text as its lines; an empty line is a real empty line.
@@ -33,4 +34,27 @@ constexpr bool keyedInOrder(const std::array<KeyedText<MaxLines>, Rows>& table) 
             return false;
     }
     return true;
+}
+
+// A keyed table's lines in a row, row by row, to be packed (PackedTexts.h).
+template <std::size_t MaxLines, std::size_t Rows>
+constexpr std::array<std::string_view, Rows * MaxLines> keyedLines(
+    const std::array<KeyedText<MaxLines>, Rows>& table) {
+    std::array<std::string_view, Rows * MaxLines> lines{};
+    for (std::size_t k = 0; k < Rows; ++k)
+        for (std::size_t i = 0; i < MaxLines; ++i) lines[k * MaxLines + i] = table[k].lines[i];
+    return lines;
+}
+
+// The table again from its packed lines, row k keyed k: made at run time,
+// the first time the table is read.
+template <std::size_t MaxLines, std::size_t Rows, std::size_t Chars>
+std::array<KeyedText<MaxLines>, Rows> unpackKeyed(
+    const PackedTexts<Rows * MaxLines, Chars>& lines) {
+    std::array<KeyedText<MaxLines>, Rows> table{};
+    for (std::size_t k = 0; k < Rows; ++k) {
+        table[k].key = static_cast<int>(k);
+        for (std::size_t i = 0; i < MaxLines; ++i) table[k].lines[i] = lines[k * MaxLines + i];
+    }
+    return table;
 }

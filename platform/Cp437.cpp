@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace cp437 {
@@ -43,16 +44,50 @@ constexpr std::array<char32_t, 256> kTable = [] {
 }();
 // clang-format on
 
+// Each code's UTF-8, ready to be appended whole.
+constexpr std::array<Utf8Glyph, 256> kUtf8 = [] {
+    std::array<Utf8Glyph, 256> t{};
+    for (int i = 0; i < 256; ++i) {
+        const char32_t cp = kTable[i];
+        Utf8Glyph& g = t[i];
+        if (cp < 0x80) {
+            g.bytes[0] = static_cast<char>(cp);
+            g.size = 1;
+        } else if (cp < 0x800) {
+            g.bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
+            g.bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
+            g.size = 2;
+        } else {
+            g.bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
+            g.bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            g.bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
+            g.size = 3;
+        }
+    }
+    return t;
+}();
+
 // (code point, byte) pairs of the upper half, sorted for binary search.
-const std::array<std::pair<char32_t, std::uint8_t>, 128>& reverseTable() {
-    static const auto table = [] {
-        std::array<std::pair<char32_t, std::uint8_t>, 128> r{};
-        for (int i = 0; i < 128; ++i) r[i] = {kTable[128 + i], static_cast<std::uint8_t>(128 + i)};
-        std::sort(r.begin(), r.end());
-        return r;
-    }();
-    return table;
-}
+constexpr std::array<std::pair<char32_t, std::uint8_t>, 128> kReverse = [] {
+    std::array<std::pair<char32_t, std::uint8_t>, 128> r{};
+    for (int i = 0; i < 128; ++i) r[i] = {kTable[128 + i], static_cast<std::uint8_t>(128 + i)};
+    std::sort(r.begin(), r.end());
+    return r;
+}();
+
+// The code for each code point of a block that the texts use most (the
+// letters of Latin-1, the box drawing and block elements): 0 for none.
+template <char32_t First, std::size_t Size>
+constexpr std::array<std::uint8_t, Size> kBlock = [] {
+    std::array<std::uint8_t, Size> b{};
+    for (int i = 128; i < 256; ++i) {
+        if (kTable[i] >= First && kTable[i] < First + Size)
+            b[kTable[i] - First] = static_cast<std::uint8_t>(i);
+    }
+    return b;
+}();
+constexpr auto& kLatin1 = kBlock<0xA0, 0x60>;
+constexpr auto& kBoxes = kBlock<0x2500, 0xA0>;
 
 }  // namespace
 
@@ -63,7 +98,12 @@ char32_t toUnicode(std::uint8_t code) {
 std::uint8_t fromUnicode(char32_t codePoint) {
     if (codePoint < 0x80)
         return static_cast<std::uint8_t>(codePoint);
-    const auto& r = reverseTable();
+    if (codePoint >= 0xA0 && codePoint < 0xA0 + kLatin1.size() && kLatin1[codePoint - 0xA0] != 0)
+        return kLatin1[codePoint - 0xA0];
+    if (codePoint >= 0x2500 && codePoint < 0x2500 + kBoxes.size() &&
+        kBoxes[codePoint - 0x2500] != 0)
+        return kBoxes[codePoint - 0x2500];
+    const auto& r = kReverse;
     auto it = std::lower_bound(r.begin(), r.end(), std::pair<char32_t, std::uint8_t>{codePoint, 0});
     if (it != r.end() && it->first == codePoint)
         return it->second;
@@ -76,59 +116,61 @@ std::uint8_t fromUnicode(char32_t codePoint) {
     return '?';
 }
 
-std::string fromUtf8(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+std::size_t fromUtf8(std::string_view utf8, char* out) {
+    char* const begin = out;
     std::size_t i = 0;
     while (i < utf8.size()) {
-        // Printable ASCII is the same byte in code page 437: runs of it go over whole.
+        // ASCII is the same byte in code page 437: runs of it go over whole.
         std::size_t ascii = i;
-        while (ascii < utf8.size() && utf8[ascii] >= ' ' && utf8[ascii] <= '~') ++ascii;
+        while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
         if (ascii > i) {
-            out.append(utf8.substr(i, ascii - i));
+            std::memcpy(out, utf8.data() + i, ascii - i);
+            out += ascii - i;
             i = ascii;
             continue;
         }
         const auto lead = static_cast<unsigned char>(utf8[i]);
+        const auto follows = [&](std::size_t k) {
+            return i + k < utf8.size() && (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
+        };
+        const auto low = [&](std::size_t k) {
+            return static_cast<char32_t>(static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        };
         int extra = 0;
         char32_t cp = 0;
-        if (lead < 0x80) {
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
+        bool ok = true;
+        if ((lead & 0xE0) == 0xC0) {
             extra = 1;
-            cp = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
+            ok = follows(1);
+            if (ok)
+                cp = static_cast<char32_t>(lead & 0x1F) << 6 | low(1);
+        } else if ((lead & 0xF0) == 0xE0) {  // the box drawing and the other symbols
             extra = 2;
-            cp = lead & 0x0F;
+            ok = follows(1) && follows(2);
+            if (ok)
+                cp = static_cast<char32_t>(lead & 0x0F) << 12 | low(1) << 6 | low(2);
         } else if ((lead & 0xF8) == 0xF0) {
             extra = 3;
-            cp = lead & 0x07;
+            ok = follows(1) && follows(2) && follows(3);
+            if (ok)
+                cp = static_cast<char32_t>(lead & 0x07) << 18 | low(1) << 12 | low(2) << 6 | low(3);
         } else {
-            out.push_back('?');
-            ++i;
-            continue;
-        }
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k >= utf8.size()) {
-                ok = false;
-                break;
-            }
-            const auto c = static_cast<unsigned char>(utf8[i + k]);
-            if ((c & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (c & 0x3F);
+            ok = false;
         }
         if (!ok) {
-            out.push_back('?');
+            *out++ = '?';
             ++i;
             continue;
         }
-        out.push_back(static_cast<char>(fromUnicode(cp)));
+        *out++ = static_cast<char>(fromUnicode(cp));
         i += 1 + extra;
     }
+    return static_cast<std::size_t>(out - begin);
+}
+
+std::string fromUtf8(std::string_view utf8) {
+    std::string out(utf8.size(), '\0');
+    out.resize(fromUtf8(utf8, out.data()));
     return out;
 }
 
@@ -150,25 +192,31 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+const Utf8Glyph& utf8Of(std::uint8_t code) {
+    return kUtf8[code];
+}
+
 std::string toUtf8(std::uint8_t code) {
-    std::string out;
-    appendUtf8(out, kTable[code]);
-    return out;
+    return std::string(kUtf8[code].view());
+}
+
+std::size_t toUtf8(std::string_view bytes, char* out) {
+    char* const begin = out;
+    for (const char c : bytes) {
+        const Utf8Glyph& g = kUtf8[static_cast<std::uint8_t>(c)];
+        std::memcpy(out, g.bytes,
+                    sizeof g.bytes);  // the whole entry: the size says how much counts
+        out += g.size;
+    }
+    return static_cast<std::size_t>(out - begin);
 }
 
 std::string toUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    // Code page 437 is printable ASCII from blank to tilde: runs of those go over whole.
-    const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
-    for (std::size_t at = 0; at < bytes.size();) {
-        std::size_t ascii = at;
-        while (ascii < bytes.size() && printable(bytes[ascii])) ++ascii;
-        out.append(bytes.substr(at, ascii - at));
-        if (ascii < bytes.size())
-            appendUtf8(out, kTable[static_cast<std::uint8_t>(bytes[ascii++])]);
-        at = ascii;
-    }
+    // Blank to tilde are the same bytes in UTF-8.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= ' ' && c <= '~'; }))
+        return std::string(bytes);
+    std::string out(bytes.size() * kMaxUtf8 + (sizeof(Utf8Glyph::bytes) - 1), '\0');
+    out.resize(toUtf8(bytes, out.data()));
     return out;
 }
 

@@ -1,6 +1,7 @@
 // Starting and ending the terminal front end: the terminal taken over, its
 // keys and cursor strings learnt, the crash reset prepared; and the terminal
 // left as it was found.
+#include <fcntl.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -38,14 +39,37 @@ constexpr std::string_view kDecscusr = "\x1b[%p1%d q";
     throw ProgramEnd{1};
 }
 
+// Ends a curses screen that was never shown, leaving the terminal as it was
+// for the lines of plain mode. newterm() has put the terminal in curses'
+// modes (`before` are the ones it had) and the start of curses (the
+// alternate screen, where the terminal has one) into curses' output, which
+// would go out as the screen ends: it goes to /dev/null.
+void discardScreen(::screen* unused, const struct termios* before) {
+    std::fflush(stdout);
+    const int terminal = ::dup(STDOUT_FILENO);
+    const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool away = terminal >= 0 && nothing >= 0 && ::dup2(nothing, STDOUT_FILENO) >= 0;
+    delscreen(unused);
+    if (away)
+        ::dup2(terminal, STDOUT_FILENO);
+    if (nothing >= 0)
+        ::close(nothing);
+    if (terminal >= 0)
+        ::close(terminal);
+    if (before != nullptr)
+        tcsetattr(STDOUT_FILENO, TCSANOW, before);
+}
+
 }  // namespace
 
-CursesFrontend::CursesFrontend(bool asciiDrawing)
+CursesFrontend::CursesFrontend(bool asciiDrawing, WithoutCursorAddressing withoutCursor)
     : escapeDelays_(escapeDelays(std::getenv("ESCDELAY"))) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         refuse(translated("zomper moet in een terminal draaien."));
     }
-    std::setlocale(LC_ALL, "");
+    // The character set is all that curses and the game take from the
+    // locale: the other categories stay "C", as in plain mode, and are not loaded.
+    std::setlocale(LC_CTYPE, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     unicodeDrawing_ = utf8_ && !asciiDrawing;
     decoder_ = KeyDecoder(utf8_);
@@ -56,6 +80,8 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
 
     use_env(FALSE);  // the size comes from the terminal itself, not from LINES/COLUMNS
     use_tioctl(TRUE);
+    struct termios before {};
+    const bool haveModes = tcgetattr(STDOUT_FILENO, &before) == 0;
     terminal_ = newterm(nullptr, stdout, stdin);
     if (terminal_ == nullptr) {
         signals::restoreHandlers();
@@ -68,6 +94,14 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
     // A terminal that cannot place the cursor (TERM=dumb, a hard-copy one)
     // could only show the game as a jumble of lines.
     if (terminfo::capability("cup").empty()) {
+        if (withoutCursor == WithoutCursorAddressing::throwCursorless) {
+            discardScreen(terminal_, haveModes ? &before : nullptr);
+            terminal_ = nullptr;
+            signals::restoreHandlers();
+            signals::closeWakePipe();
+            std::setlocale(LC_CTYPE, "C");
+            throw Cursorless{};
+        }
         endwin();
         delscreen(terminal_);
         terminal_ = nullptr;
