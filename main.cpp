@@ -29,17 +29,20 @@
 
 namespace {
 
+constexpr std::string_view kOutOfMemory = catalogued("zomper: interne fout: te weinig geheugen\n");
+
 // The end of an exception that cannot be handled: an internal error like any
 // other. Under a memory limit (ulimit -v) even an exception may find no memory
 // to be thrown in, and the program ends here without one. No heap is used.
 [[noreturn]] void endInternalError() {
-    std::string_view message = translated("zomper: interne fout: te weinig geheugen\n");
+    std::string_view message = translated(kOutOfMemory);
     if (const auto current = std::current_exception()) {
         try {
             std::rethrow_exception(current);
         } catch (const std::bad_alloc&) {
         } catch (...) {
-            message = translated("zomper: interne fout: een onverwachte uitzondering\n");
+            message = translated(named("unexpectedException",
+                                       "zomper: interne fout: een onverwachte uitzondering\n"));
         }
     }
     signals::restoreTerminalAfterCrash();
@@ -167,8 +170,13 @@ int main(int argc, char* argv[]) {
         return runOn(*terminal, files, options);
     } catch (const ProgramEnd& end) {  // no usable terminal
         return end.exitStatus;
+    } catch (const std::bad_alloc&) {
+        const std::string_view message = translated(kOutOfMemory);
+        std::fwrite(message.data(), 1, message.size(), stderr);
+        return 70;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "zomper: %s: %s\n", std::string(translated("interne fout")).c_str(),
+        std::fprintf(stderr, "zomper: %s: %s\n",
+                     std::string(translated(named("internalError", "interne fout"))).c_str(),
                      error.what());
         return 70;
     }

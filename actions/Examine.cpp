@@ -6,6 +6,7 @@
 #include "actions/Actions.h"
 #include "actions/ExamineTexts.h"
 #include "actions/TextLines.h"
+#include "platform/Language.h"
 #include "state/Vocabulary.h"
 
 namespace {
@@ -45,8 +46,9 @@ std::string_view sceneryRefusal(const GameState& state, int noun) {
         case scenery::duinen:
             return onBeachPlace(state) ? "" : kNotHere;
         case scenery::hutje:
-            return isOneOf(here, {room::reddingboot, room::ticketHut}) ? ""
-                                                                       : "Er is hier geen hutje.";
+            return isOneOf(here, {room::reddingboot, room::ticketHut})
+                       ? ""
+                       : named("noHut", "Er is hier geen hutje.");
         case scenery::slufter:
             return isOneOf(here, {room::slufterNorthBank, room::slufter, room::slufterSouthBank,
                                   room::slufterDijk})
@@ -55,7 +57,7 @@ std::string_view sceneryRefusal(const GameState& state, int noun) {
         case scenery::bos:
             return isOneOf(here, {room::woodsNorth, room::woodsMiddle, room::woodsSouth})
                        ? ""
-                       : "Er is hier geen bos.";
+                       : named("noWood", "Er is hier geen bos.");
         default:
             return "";
     }
@@ -84,7 +86,8 @@ void countGeese(Game& game) {
     screen.printLines(examineTexts::geeseAfterCount);
     PersonEntry& gannet = game.state.persons[person::janVanGent];
     if (gannet.room == place::outOfPlay) {
-        screen.printLine("Terwijl u telt komt er een oude Jan-van-Gent aanlopen.");
+        screen.printLine(
+            named("gannetArrives", "Terwijl u telt komt er een oude Jan-van-Gent aanlopen."));
         gannet.room = room::polderDeEendracht;
     }
 }
@@ -99,7 +102,8 @@ void examineWallPainting(Game& game) {
         return;
     screen.printLines(examineTexts::ghostAtWallPainting);
     if (game.state.items[item::viltstift].place != place::carried) {
-        screen.printLine("Helaas heeft u niets waarmee u iets op de kaart kan schrijven.");
+        screen.printLine(named("nothingToWriteWith",
+                               "Helaas heeft u niets waarmee u iets op de kaart kan schrijven."));
     }
     ghost.phase = 2;
 }
@@ -109,11 +113,14 @@ void examineWallPainting(Game& game) {
 void examineFloor(Game& game) {
     Screen& screen = game.screen;
     if (game.state.persons[person::spion].phase == 0) {
-        screen.printLine("Het lijkt een gewone vloer te zijn.");
+        screen.printLine(named("ordinaryFloor", "Het lijkt een gewone vloer te zijn."));
         return;
     }
-    screen.printLine("U ontdekt een luik in de vloer ! (Hoe kan u dat nou vroeger ontgaan zijn?)");
-    screen.printLine("U opent het luik gauw en ontdekt een trap naar beneden.");
+    screen.printLine(
+        named("hatchFound",
+              "U ontdekt een luik in de vloer ! (Hoe kan u dat nou vroeger ontgaan zijn?)"));
+    screen.printLine(
+        named("hatchOpened", "U opent het luik gauw en ontdekt een trap naar beneden."));
     game.state.exits[room::wardensHouse][dir::in] = room::cellar;
 }
 
@@ -138,20 +145,25 @@ void examineScenery(Game& game, int noun) {
         case scenery::bunker:
             screen.printLines(examineTexts::sceneryText(noun));
             if (state.exits[room::bollenkamer][dir::in] != 0) {
-                screen.printLine("Een vandaal heeft de deur opengebroken.");
+                screen.printLine(
+                    named("bunkerDoorBroken", "Een vandaal heeft de deur opengebroken."));
             } else {
-                screen.printLine("Een stevige, verroeste deur sluit de bunker af.");
+                screen.printLine(
+                    named("bunkerDoorShut", "Een stevige, verroeste deur sluit de bunker af."));
             }
             return;
         case scenery::auto_:
             screen.printLines(examineTexts::sceneryText(noun));
             discoverItem(game, item::krik, room::deCocksdorp,
-                         "U vindt een krik in de auto! Dat is te beschouwen als zomperij.");
+                         named("jackFound",
+                               "U vindt een krik in de auto! Dat is te beschouwen als zomperij."));
             return;
         case scenery::kooi:
             screen.printLines(examineTexts::sceneryText(noun));
-            discoverItem(game, item::veer, room::eendekooi,
-                         "U ontdekt een veer. U neemt aan dat de eend hem niet meer nodig heeft.");
+            discoverItem(
+                game, item::veer, room::eendekooi,
+                named("featherFound",
+                      "U ontdekt een veer. U neemt aan dat de eend hem niet meer nodig heeft."));
             return;
         case scenery::ganzen:
             countGeese(game);
@@ -171,12 +183,13 @@ void examineScenery(Game& game, int noun) {
 void examinePerson(Game& game, int p) {
     const PersonEntry& who = game.state.persons[p];
     if (who.room != game.state.playerRoom) {
-        game.screen.printLine("Die is hier niet.");
+        game.screen.printLine(named("personAbsent", "Die is hier niet."));
         return;
     }
     game.screen.printLines(examineTexts::personText(p));
     if (p == person::schilder && who.phase == 0) {
-        game.screen.printLine("Hij lijdt blijkbaar aan gebrek aan inspiratie.");
+        game.screen.printLine(
+            named("schrijverUninspired", "Hij lijdt blijkbaar aan gebrek aan inspiratie."));
     }
 }
 
@@ -202,6 +215,6 @@ void examine(Game& game, int objectWord) {
     } else if (isItemWord(objectWord)) {
         examineItem(game, itemOfWord(objectWord));
     } else {
-        game.screen.printLine("Daar is niets bijzonders aan te zien.");
+        game.screen.printLine(named("nothingSpecial", "Daar is niets bijzonders aan te zien."));
     }
 }

@@ -4,6 +4,7 @@
 
 #include "actions/Actions.h"
 #include "actions/GiveTexts.h"
+#include "platform/Language.h"
 #include "state/Vocabulary.h"
 #include "world/Nouns.h"
 
@@ -53,7 +54,8 @@ void gannetTastes(Game& game, int fish) {
             st.persons[person::janVanGent].room = place::gone;
             return;
         default:
-            game.screen.printLine("De Jan-van-Gent heeft geen belangstelling.");
+            game.screen.printLine(
+                named("gannetUninterested", "De Jan-van-Gent heeft geen belangstelling."));
             return;
     }
 }
@@ -68,19 +70,21 @@ void react(Game& game, int who, int gift) {
             if (gift == item::manifest) {
                 game.screen.printLines(kDezReadsManifest);
             } else {
-                s.printLine("Dez Erova heeft niets van u nodig.");
+                s.printLine(named("dezErovaNeedsNothing", "Dez Erova heeft niets van u nodig."));
             }
             return;
         case person::strandvonder:
-            s.printLine("De strandvonder slaat vriendelijk uw aanbod af.");
+            s.printLine(
+                named("beachcomberDeclines", "De strandvonder slaat vriendelijk uw aanbod af."));
             return;
         case person::tapper:
             setKeepQuiet(game, who);
             if (gift == item::biervat || gift == item::flesjeWijn) {
                 takeForFree(game, gift, keyed("give.toTapper", "U geeft {1} aan de tapper."),
-                            "'Zo, dat is aardig. Dank u wel.'");
+                            named("thankYou", "'Zo, dat is aardig. Dank u wel.'"));
             } else {
-                s.printLine("De tapper schijnt er geen belangstelling voor te hebben.");
+                s.printLine(named("tapperUninterested",
+                                  "De tapper schijnt er geen belangstelling voor te hebben."));
             }
             return;
         case person::boer:
@@ -88,22 +92,28 @@ void react(Game& game, int who, int gift) {
             if (gift >= item::plankje && gift <= item::laddertje) {
                 takeForFree(
                     game, gift, keyed("give.toBoer", "U geeft {1} aan de boer."),
-                    "De boer kijkt blij dat hij dat zomaar gratis krijgt en bedankt u vriendelijk.");
+                    named(
+                        "boerThanks",
+                        "De boer kijkt blij dat hij dat zomaar gratis krijgt en bedankt u vriendelijk."));
             } else {
-                s.printLine("De boer schijnt er geen belangstelling voor te hebben.");
+                s.printLine(named("boerUninterested",
+                                  "De boer schijnt er geen belangstelling voor te hebben."));
             }
             return;
         case person::voruRezuz:
-            s.printLine("Voru Rezuz maakt u grommend duideljk dat hij zich niet laat omkopen.");
+            s.printLine(
+                named("voruRezuzNoBribe",
+                      "Voru Rezuz maakt u grommend duideljk dat hij zich niet laat omkopen."));
             return;
         case person::kapitein:
             setKeepQuiet(game, who);
             if (gift == item::kaartje) {
-                s.printLine(
-                    "De kapitein neemt uw kaartje voor de boot terug maar geeft geen geld terug.");
+                s.printLine(named(
+                    "kapiteinTakesTicket",
+                    "De kapitein neemt uw kaartje voor de boot terug maar geeft geen geld terug."));
                 st.items[item::kaartje].place = place::outOfPlay;
             } else {
-                s.printLine("De kapitein weigert stug uw gulle aanbod.");
+                s.printLine(named("kapiteinRefuses", "De kapitein weigert stug uw gulle aanbod."));
             }
             return;
         case person::schrijver:
@@ -113,27 +123,33 @@ void react(Game& game, int who, int gift) {
                 st.items[item::certificaat].place = place::gone;
                 st.items[item::boek].place = place::carried;
             } else {
-                s.printLine("De Schrijver kijkt niet eens naar wat u hem aanbiedt.");
+                s.printLine(named("schrijverIgnores",
+                                  "De Schrijver kijkt niet eens naar wat u hem aanbiedt."));
             }
             return;
         case person::rovureDuva:
-            s.printLine("Vuvaro denkt dat hij dat ook aan het strand kan vinden.");
+            s.printLine(named("vuvaroOnTheBeach",
+                              "Vuvaro denkt dat hij dat ook aan het strand kan vinden."));
             return;
         case person::ratten:
-            s.printLine("De ratten hebben alleen belangstelling voor de kaas.");
+            s.printLine(
+                named("ratsWantCheese", "De ratten hebben alleen belangstelling voor de kaas."));
             return;
         case person::verkoper:
-            s.printLine("De verkoper zegt 'Nee, nee, dat kan ik echt niet aannemen.");
+            s.printLine(named("verkoperRefuses",
+                              "De verkoper zegt 'Nee, nee, dat kan ik echt niet aannemen."));
             return;
         case person::marinier:
-            s.printLine("De marinier zal zich niet laten omkopen.");
+            s.printLine(named("marinierNoBribe", "De marinier zal zich niet laten omkopen."));
             return;
         case person::dominee:
-            s.printLine(
-                "De dominee zegt 'Mijn zoon, ik ben reeds genoeg gezegend met aardse goederen.'");
+            s.printLine(named(
+                "domineeBlessed",
+                "De dominee zegt 'Mijn zoon, ik ben reeds genoeg gezegend met aardse goederen.'"));
             return;
         case person::zadiRadi:
-            s.printLine("Zavo heeft daar blijkbaar geen belangstelling voor.");
+            s.printLine(
+                named("zavoUninterested", "Zavo heeft daar blijkbaar geen belangstelling voor."));
             return;
         case person::janVanGent:
             setKeepQuiet(game, who);
@@ -146,14 +162,16 @@ void react(Game& game, int who, int gift) {
                 st.items[item::viltstift].place = room::schildersHouse;
                 st.persons[person::schilder].phase = 1;
             } else {
-                s.printLine("De schilder zegt:'Ach nee, laat maar...........'");
+                s.printLine(
+                    named("schilderDeclines", "De schilder zegt:'Ach nee, laat maar...........'"));
             }
             return;
         case person::smid:
-            s.printLine("De smid raakt hierdoor nog meer in de war.");
+            s.printLine(named("smidConfused", "De smid raakt hierdoor nog meer in de war."));
             return;
         case person::cassier:
-            s.printLine("De cassier heeft daar geen belangstelling voor.");
+            s.printLine(
+                named("cassierUninterested", "De cassier heeft daar geen belangstelling voor."));
             return;
     }
 }
@@ -167,7 +185,7 @@ void giveItem(Game& game, int objectWord) {
     Screen& s = game.screen;
     GameState& st = game.state;
     if (!isItemWord(objectWord)) {
-        s.printLine("Dat kunt u niet weggeven.");
+        s.printLine(named("cannotGive", "Dat kunt u niet weggeven."));
         return;
     }
     const int gift = itemOfWord(objectWord);
@@ -177,7 +195,7 @@ void giveItem(Game& game, int objectWord) {
     }
     const bool ghostHere = st.persons[person::geest].room == st.playerRoom;
     if (ghostHere)
-        s.printLine("De geest trekt zich niets van uw aanbod aan.");
+        s.printLine(named("ghostIgnores", "De geest trekt zich niets van uw aanbod aan."));
     for (int who : kReceivers) {
         if (st.persons[who].room != st.playerRoom)
             continue;
@@ -185,5 +203,5 @@ void giveItem(Game& game, int objectWord) {
         return;
     }
     if (!ghostHere)
-        s.printLine("Niemand hier wil dat hebben.");
+        s.printLine(named("nobodyWantsIt", "Niemand hier wil dat hebben."));
 }

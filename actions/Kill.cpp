@@ -1,5 +1,6 @@
 #include "actions/Actions.h"
 #include "actions/KillTexts.h"
+#include "platform/Language.h"
 
 // "dood": nobody is ever hurt. Each use scolds harder; the fourth kills the
 // player, and the driver starts a new game. The count lives outside the game
@@ -10,21 +11,27 @@ void refuseKill(Game& game) {
     ++game.killCount;
     switch (game.killCount) {
         case 1:
-            s.printLine("Dood ?? Dood?? Dit is toevallig wel een vreedzaam spelletje !!");
-            s.printLine("Zou u dit commando nooit meer willen gebruiken ?");
+            s.printLine(named("firstTime",
+                              "Dood ?? Dood?? Dit is toevallig wel een vreedzaam spelletje !!"));
+            s.printLine(named("firstTimeAsk", "Zou u dit commando nooit meer willen gebruiken ?"));
             return;
         case 2:
-            s.printLine("Dit is al de tweede keer dat u probeert te doden. Al dat geweld. BAH !!");
+            s.printLine(
+                named("secondTime",
+                      "Dit is al de tweede keer dat u probeert te doden. Al dat geweld. BAH !!"));
             return;
         case 3:
+            s.printLine(named(
+                "thirdTime",
+                "Wel sodeju !!! Dood, dood, is dat alles wat u van een spelletje verwacht ?"));
             s.printLine(
-                "Wel sodeju !!! Dood, dood, is dat alles wat u van een spelletje verwacht ?");
-            s.printLine("Ga liever het leger in, ja ? Ik waarschuw geen vierde keer, begrepen ?");
+                named("thirdTimeWarning",
+                      "Ga liever het leger in, ja ? Ik waarschuw geen vierde keer, begrepen ?"));
             return;
         default:
             break;
     }
-    s.printLine("OK, nou is het uit.");
+    s.printLine(named("fourthTime", "OK, nou is het uit."));
     s.newLine();
     s.printLines(kSamuraiEnding);
     throw GameEnd{GameEnd::How::lostByKilling};

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "actions/Actions.h"
+#include "platform/Language.h"
 #include "world/World.h"
 
 namespace {
@@ -31,11 +32,11 @@ constexpr std::array<std::string_view, kDirections + 1> kDirectionPhrases = {
 void goDirection(Game& game, int direction) {
     const int destination = game.state.exits[game.state.playerRoom][direction];
     if (destination == 0) {
-        game.screen.printLine("Daar kunt u niet heen.");
+        game.screen.printLine(named("noWay", "Daar kunt u niet heen."));
         return;
     }
     game.state.playerRoom = static_cast<std::int16_t>(destination);
-    game.screen.print("U gaat naar ");
+    game.screen.print(named("youGoTo", "U gaat naar "));
     game.screen.printLine(kDirectionPhrases[direction]);
     describeRoom(game);
 }

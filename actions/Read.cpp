@@ -3,6 +3,7 @@
 #include "actions/Actions.h"
 #include "actions/ReadTexts.h"
 #include "actions/TextLines.h"
+#include "platform/Language.h"
 #include "state/Vocabulary.h"
 
 // "lees": shows what is written on an item the player carries or sees lying
@@ -11,7 +12,7 @@
 void readItem(Game& game, int objectWord) {
     Screen& screen = game.screen;
     if (!isItemWord(objectWord)) {
-        screen.printLine("Daar is niets aan te lezen.");
+        screen.printLine(named("nothingToRead", "Daar is niets aan te lezen."));
         return;
     }
     const int item = itemOfWord(objectWord);
@@ -22,7 +23,7 @@ void readItem(Game& game, int objectWord) {
     }
     const TextLines text = readTexts::writing(item);
     if (text.empty()) {
-        screen.printLine("Er staat niets op.");
+        screen.printLine(named("blank", "Er staat niets op."));
         return;
     }
     screen.printLines(text);

@@ -1,4 +1,5 @@
 #include "actions/Actions.h"
+#include "platform/Language.h"
 #include "state/Vocabulary.h"
 #include "world/Nouns.h"
 
@@ -7,7 +8,7 @@
 void takeItem(Game& game, int objectWord) {
     Screen& s = game.screen;
     if (!isItemWord(objectWord)) {
-        s.printLine("Dat kunt U niet pakken!");
+        s.printLine(named("cannotTake", "Dat kunt U niet pakken!"));
         return;
     }
     const int item = itemOfWord(objectWord);
@@ -17,7 +18,7 @@ void takeItem(Game& game, int objectWord) {
         return;
     }
     if (entry.place != game.state.playerRoom) {
-        s.printLine("Dat ligt hier niet.");
+        s.printLine(named("notHere", "Dat ligt hier niet."));
         return;
     }
     entry.place = place::carried;
@@ -30,13 +31,13 @@ void takeItem(Game& game, int objectWord) {
 void dropItem(Game& game, int objectWord) {
     Screen& s = game.screen;
     if (!isItemWord(objectWord)) {
-        s.printLine("Dat gaat niet.");
+        s.printLine(named("cannotDrop", "Dat gaat niet."));
         return;
     }
     const int item = itemOfWord(objectWord);
     ItemEntry& entry = game.state.items[item];
     if (entry.place != place::carried) {
-        s.printLine("Dat heeft U niet");
+        s.printLine(named("notCarried", "Dat heeft U niet"));
         return;
     }
     entry.place = game.state.playerRoom;

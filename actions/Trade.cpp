@@ -4,6 +4,7 @@
 
 #include "actions/Actions.h"
 #include "actions/TradeTexts.h"
+#include "platform/Language.h"
 #include "platform/Rounding.h"
 #include "state/Vocabulary.h"
 #include "world/Nouns.h"
@@ -19,26 +20,26 @@ struct Shop {
 
 // clang-format off
 constexpr Shop kIjzerhandel = {
-    "De man zegt: 'Dat verkopen we niet.'",
-    "De man zegt: 'Sorry, uitverkocht.'",
+    named("dealerNotForSale", "De man zegt: 'Dat verkopen we niet.'"),
+    named("dealerSoldOut", "De man zegt: 'Sorry, uitverkocht.'"),
     counted("trade.paidIjzerhandel", "U geeft de man {1} gulden, en de man geeft het gereedschap.",
             "U geeft de man {1} gulden, en de man geeft het gereedschap."),
 };
 constexpr Shop kKaasmakerij = {
-    "De kaasmaker zegt: 'Dat verkopen we niet, alleen maar kaas.'",
-    "De man zegt: 'Sorry, uitverkocht. De koe is een beetje moe.'",
+    named("kaasmakerOnlyCheese", "De kaasmaker zegt: 'Dat verkopen we niet, alleen maar kaas.'"),
+    named("kaasmakerSoldOut", "De man zegt: 'Sorry, uitverkocht. De koe is een beetje moe.'"),
     counted("trade.paidKaasmakerij", "U geeft de man {1} gulden, en de man geeft een klomp kaas.",
             "U geeft de man {1} gulden, en de man geeft een klomp kaas."),
 };
 constexpr Shop kBootHutje = {
-    "De kapitein zegt: 'Dat verkopen we niet.'",
-    "De kapitein haalt zijn schouders op en zegt;'Sorry, volgeboekt.'",
+    named("kapiteinNotForSale", "De kapitein zegt: 'Dat verkopen we niet.'"),
+    named("kapiteinFullyBooked", "De kapitein haalt zijn schouders op en zegt;'Sorry, volgeboekt.'"),
     counted("trade.paidBootHutje", "U geeft de kapitein {1} gulden, en de man geeft een klein kaartje.",
             "U geeft de kapitein {1} gulden, en de man geeft een klein kaartje."),
 };
 constexpr Shop kSupermarkt = {
-    "De cassier zegt: 'Dat verkopen we niet.'",
-    "De cassier zegt: 'Sorry, uitverkocht.'",
+    named("cassierNotForSale", "De cassier zegt: 'Dat verkopen we niet.'"),
+    named("cassierSoldOut", "De cassier zegt: 'Sorry, uitverkocht.'"),
     counted("trade.paidSupermarkt", "U geeft de cassier {1} gulden, en de hengel is van u.",
             "U geeft de cassier {1} gulden, en de hengel is van u."),
 };
@@ -49,10 +50,10 @@ struct ToolRemark {
     std::string_view remark;
 };
 constexpr std::array<ToolRemark, 4> kToolRemarks = {{
-    {item::breekijzer,      "'Ah, een prima breekijzertje, meneertje.'"},
-    {item::schroevedraaier, "'Met deze zal u nog veel dingen verdraaien, rekent u daar maar op.'"},
-    {item::schep,           "'Gaat u een kuiltje graven, meneer Vorivude ?'"},
-    {item::touw,            "'Echt polypropylenyloide-vezel, absoluut onverslijtbaar en onuitspreekbaar.'"},
+    {item::breekijzer,      named("crowbarPraise", "'Ah, een prima breekijzertje, meneertje.'")},
+    {item::schroevedraaier, named("screwdriverPraise", "'Met deze zal u nog veel dingen verdraaien, rekent u daar maar op.'")},
+    {item::schep,           named("spadePraise", "'Gaat u een kuiltje graven, meneer Vorivude ?'")},
+    {item::touw,            named("fishingLinePraise", "'Echt polypropylenyloide-vezel, absoluut onverslijtbaar en onuitspreekbaar.'")},
 }};
 // clang-format on
 
@@ -65,7 +66,7 @@ bool refusesSale(Game& game, int wanted, bool sellsIt, const Shop& shop) {
         return true;
     }
     if (st.money < st.items[wanted].price) {
-        game.screen.printLine("U heeft niet genoeg geld.");
+        game.screen.printLine(named("notEnoughMoney", "U heeft niet genoeg geld."));
         return true;
     }
     if (st.items[wanted].place != place::outOfPlay) {
@@ -109,7 +110,7 @@ void buyItem(Game& game, int objectWord) {
     Screen& s = game.screen;
     GameState& st = game.state;
     if (!isItemWord(objectWord)) {
-        s.printLine("Dat kunt U niet kopen!");
+        s.printLine(named("cannotBuy", "Dat kunt U niet kopen!"));
         return;
     }
     const int wanted = itemOfWord(objectWord);
@@ -132,21 +133,23 @@ void buyItem(Game& game, int objectWord) {
         case room::kaasmakerij:
             if (refusesSale(game, wanted, wanted == item::kaasje, kKaasmakerij))
                 return;
-            s.printLine("'Een kilo ? Een pond ? Juist, een onsje kaas dus.'");
+            s.printLine(named("cheeseOunce", "'Een kilo ? Een pond ? Juist, een onsje kaas dus.'"));
             completeSale(game, wanted, kKaasmakerij);
             return;
         case room::ticketHut:
             st.persons[person::kapitein].phase = 1;
             if (refusesSale(game, wanted, wanted == item::kaartje, kBootHutje))
                 return;
-            s.printLine("'Een kaartje? Noa, het is dat je smoel me wel aanstaat.'");
+            s.printLine(
+                named("ticketSold", "'Een kaartje? Noa, het is dat je smoel me wel aanstaat.'"));
             completeSale(game, wanted, kBootHutje);
             return;
         case room::supermarkt: {
             std::int16_t& attempts = st.persons[person::cassier].phase;
             ++attempts;
             if (attempts == 3) {
-                s.printLine("De cassier weigert verder u iets te verkopen.");
+                s.printLine(
+                    named("cassierStopsSelling", "De cassier weigert verder u iets te verkopen."));
                 return;
             }
             if (refusesSale(game, wanted, wanted == item::hengel, kSupermarkt))
@@ -157,7 +160,7 @@ void buyItem(Game& game, int objectWord) {
             return;
         }
         default:
-            s.printLine("Er is niemand hier die dat wil verkopen.");
+            s.printLine(named("nobodySells", "Er is niemand hier die dat wil verkopen."));
             return;
     }
 }
@@ -169,7 +172,7 @@ void sellItem(Game& game, int objectWord) {
     Screen& s = game.screen;
     GameState& st = game.state;
     if (!isItemWord(objectWord)) {
-        s.printLine("Dat kunt U niet verkopen!");
+        s.printLine(named("cannotSell", "Dat kunt U niet verkopen!"));
         return;
     }
     const int sold = itemOfWord(objectWord);
@@ -181,7 +184,7 @@ void sellItem(Game& game, int objectWord) {
         case room::houtopslag: {
             st.persons[person::boer].phase = 1;
             if (sold < item::plankje || sold > item::laddertje) {
-                s.printLine("De boer zegt nors: 'Geen belangstelling!'");
+                s.printLine(named("boerUninterested", "De boer zegt nors: 'Geen belangstelling!'"));
                 return;
             }
             st.items[sold].place = place::outOfPlay;
@@ -209,14 +212,17 @@ void sellItem(Game& game, int objectWord) {
         case room::tapperij: {
             st.persons[person::tapper].phase = 1;
             if (sold != item::biervat && sold != item::flesjeWijn) {
-                s.printLine("De tapper zegt: 'Wat mot ik daar nou mee?'");
+                s.printLine(
+                    named("tapperUninterested", "De tapper zegt: 'Wat mot ik daar nou mee?'"));
                 return;
             }
             st.items[sold].place = place::outOfPlay;
             const int price = drawPrice(game, 8, 4);
             const bool beer = sold == item::biervat;
-            s.printLine(beer ? "De tapper zegt 'Ah-oh, een echt vaatje zompersbier."
-                             : "De tapper zegt 'Zo-zo, dat flesje ziet er goed uit.");
+            s.printLine(
+                beer ? named("tapperBeerKeg", "De tapper zegt 'Ah-oh, een echt vaatje zompersbier.")
+                     : named("tapperWineBottle",
+                             "De tapper zegt 'Zo-zo, dat flesje ziet er goed uit."));
             if (game.randomReal() > 0.5) {
                 sayPrice(
                     game,
@@ -241,7 +247,7 @@ void sellItem(Game& game, int objectWord) {
             return;
         }
         default:
-            s.printLine("Niemand hier wil dat kopen.");
+            s.printLine(named("nobodyBuys", "Niemand hier wil dat kopen."));
             return;
     }
 }

@@ -8,6 +8,7 @@
 #include "actions/KeypadCode.h"
 #include "actions/UseTexts.h"
 #include "platform/Ascii.h"
+#include "platform/Language.h"
 #include "state/Vocabulary.h"
 #include "world/World.h"
 
@@ -36,21 +37,23 @@ bool isBeachRoom(const GameState& state, int room) {
 // code on a plain input line. The right code opens the door, a wrong one is fatal.
 void useKeycard(Game& game) {
     Screen& s = game.screen;
-    s.printLine("U stopt de keycard in het gleufje in het kastje.");
+    s.printLine(named("keycardInserted", "U stopt de keycard in het gleufje in het kastje."));
     if (isClosed(game, room::airlock)) {
-        s.printLine("Een kleine lade glijdt uit de muur.In de lade is een klein toetsenbordje.");
-        s.printLine("U tracht de geheime code in te toetsen.");
+        s.printLine(
+            named("keypadDrawer",
+                  "Een kleine lade glijdt uit de muur.In de lade is een klein toetsenbordje."));
+        s.printLine(named("codeTried", "U tracht de geheime code in te toetsen."));
         const std::string typed = game.io.readLine(">? ");
         // Blanks typed around the code are forgiven; the digits themselves must match.
         if (ascii::trimBlanks(typed) != kKeypadCode) {
             game.screen.printLines(kHarpoons);
-            s.printLine("Dat was blijkbaar niet de juiste code.");
+            s.printLine(named("wrongCode", "Dat was blijkbaar niet de juiste code."));
             throw GameEnd{GameEnd::How::lost};
         }
-        s.printLine("De stalen schuifdeur schuift open !!");
+        s.printLine(named("steelDoorOpens", "De stalen schuifdeur schuift open !!"));
         inExit(game, room::airlock) = room::hideOut;
     }
-    s.printLine("U haalt de keycard weer uit het gleufje in het kastje.");
+    s.printLine(named("keycardRemoved", "U haalt de keycard weer uit het gleufje in het kastje."));
 }
 
 // The rod: fatal on any beach room (a zomper does not fish), a catch at the
@@ -59,7 +62,7 @@ void useKeycard(Game& game) {
 void fish(Game& game) {
     Screen& s = game.screen;
     GameState& st = game.state;
-    s.printLine("U schuift de hengel uit.");
+    s.printLine(named("rodExtended", "U schuift de hengel uit."));
     if (isBeachRoom(st, st.playerRoom)) {
         game.screen.printLines(kFishingOnTheBeach);
         throw GameEnd{GameEnd::How::lost};
@@ -68,12 +71,12 @@ void fish(Game& game) {
         // clang-format off
         struct Catch { int fish; std::string_view line; };
         static constexpr std::array<Catch, 3> kCatches = {{
-            {item::paling, "U vangt een flinke paling !"},
-            {item::snoek,  "U vangt een forse snoek !"},
-            {item::haring, "U vangt een kleine haring ! (In een slootje ? Blijkbaar wel.)"},
+            {item::paling, named("caughtEel", "U vangt een flinke paling !")},
+            {item::snoek,  named("caughtPike", "U vangt een forse snoek !")},
+            {item::haring, named("caughtHerring", "U vangt een kleine haring ! (In een slootje ? Blijkbaar wel.)")},
         }};
         // clang-format on
-        s.printLine("U werpt het lijntje in de sloot.");
+        s.printLine(named("lineCast", "U werpt het lijntje in de sloot."));
         for (const Catch& c : kCatches) {
             if (st.items[c.fish].place != place::outOfPlay)
                 continue;
@@ -81,9 +84,9 @@ void fish(Game& game) {
             st.items[c.fish].place = place::carried;
             break;
         }
-        s.printLine("U haalt de lijn weer binnen.");
+        s.printLine(named("lineReeledIn", "U haalt de lijn weer binnen."));
     }
-    s.printLine("U schuift de hengel weer in.");
+    s.printLine(named("rodRetracted", "U schuift de hengel weer in."));
 }
 
 }  // namespace
@@ -95,7 +98,7 @@ void useItem(Game& game, int objectWord) {
     Screen& s = game.screen;
     GameState& st = game.state;
     if (!isItemWord(objectWord)) {
-        s.printLine("Dat kunt u niet gebruiken.");
+        s.printLine(named("cannotUse", "Dat kunt u niet gebruiken."));
         return;
     }
     const int used = itemOfWord(objectWord);
@@ -106,22 +109,26 @@ void useItem(Game& game, int objectWord) {
     const int here = st.playerRoom;
     switch (used) {
         case item::plankje:
-            s.printLine("U slaat de plank. (mis).");
+            s.printLine(named("plankMissed", "U slaat de plank. (mis)."));
             return;
         case item::vlot:
-            s.printLine(
-                "Het is werkelijk af te raden dit vlot te gebruiken. U zou er mee verdrinken.");
+            s.printLine(named(
+                "raftWouldDrown",
+                "Het is werkelijk af te raden dit vlot te gebruiken. U zou er mee verdrinken."));
             return;
         case item::laddertje:
             s.printLine(
-                "U probeert op de ladder te klimmen. Bij gebrek aan sporten lukt dat niet.");
+                named("ladderWithoutRungs",
+                      "U probeert op de ladder te klimmen. Bij gebrek aan sporten lukt dat niet."));
             return;
         case item::biervat:
-            s.printLine("Het idee bier te moeten drinken vervult u met walging.");
+            s.printLine(
+                named("beerDisgust", "Het idee bier te moeten drinken vervult u met walging."));
             return;
         case item::flesjeWijn:
-            s.printLine(
-                "U kunt het flesje wijn niet openen. Is er een kurketrekker in dit spel?(nee.)");
+            s.printLine(named(
+                "wineNoCorkscrew",
+                "U kunt het flesje wijn niet openen. Is er een kurketrekker in dit spel?(nee.)"));
             return;
         case item::brochure:
         case item::manifest:
@@ -131,42 +138,51 @@ void useItem(Game& game, int objectWord) {
         case item::boek:
         case item::brief:
         case item::ansichtkaart:
-            s.printLine("Papier is weliswaar machtig, maar u kunt er niets mee beginnen.");
+            s.printLine(named("paperUseless",
+                              "Papier is weliswaar machtig, maar u kunt er niets mee beginnen."));
             return;
         case item::breekijzer:
             if (here == room::generalsOffice) {
                 game.screen.printLines(kCrowbarArrest);
                 throw GameEnd{GameEnd::How::lost};
             } else if (here == room::bollenkamer && isClosed(game, here)) {
-                s.printLine("Met het breekijzer breekt u de oude deur open.");
+                s.printLine(
+                    named("crowbarOpensDoor", "Met het breekijzer breekt u de oude deur open."));
                 inExit(game, here) = room::bunker;
             } else {
-                s.printLine("U zwaait wat met het breekijzer heen en weer. Dat maakt geen indruk.");
+                s.printLine(
+                    named("crowbarWaved",
+                          "U zwaait wat met het breekijzer heen en weer. Dat maakt geen indruk."));
             }
             return;
         case item::schroevedraaier:
             if (here != room::generalsOffice) {
-                s.printLine(
-                    "U zoekt een schroef om te schroeven met de schroevedraaier maar vindt niets.");
+                s.printLine(named(
+                    "noScrew",
+                    "U zoekt een schroef om te schroeven met de schroevedraaier maar vindt niets."));
                 return;
             }
             s.printLine(
-                "Met de schroevedraaier draait u voorzichtig de sloten van het bureau los.");
+                named("deskUnscrewed",
+                      "Met de schroevedraaier draait u voorzichtig de sloten van het bureau los."));
             if (st.items[item::brief].place == place::outOfPlay) {
-                s.printLine(
-                    "In een van de laden vindt u een brief, die u wegneemt. (Dief !! Dief !!)");
+                s.printLine(named(
+                    "letterFound",
+                    "In een van de laden vindt u een brief, die u wegneemt. (Dief !! Dief !!)"));
                 st.items[item::brief].place = place::carried;
             } else {
-                s.printLine("U vindt niets van belang.");
+                s.printLine(named("nothingFound", "U vindt niets van belang."));
             }
-            s.printLine("Daarna draait u de sloten weer vast.");
+            s.printLine(named("deskScrewedBack", "Daarna draait u de sloten weer vast."));
             return;
         case item::schep:
             if (here == room::zandkes && isClosed(game, here)) {
                 game.screen.printLines(kSpadeFindsRoom);
                 inExit(game, here) = room::secretRoom;
             } else {
-                s.printLine("U graaft een klein kuiltje, spuugt erin en gooit het weer dicht.");
+                s.printLine(
+                    named("spadeDigs",
+                          "U graaft een klein kuiltje, spuugt erin en gooit het weer dicht."));
             }
             return;
         case item::touw:
@@ -179,60 +195,71 @@ void useItem(Game& game, int objectWord) {
             }
             return;
         case item::kaasje:
-            s.printLine("U doodt een paar lastige vliegen met de kaas (door er mee te zwaaien).");
+            s.printLine(
+                named("cheeseSwatsFlies",
+                      "U doodt een paar lastige vliegen met de kaas (door er mee te zwaaien)."));
             return;
         case item::sleutel:
             if (here == room::secretRoom && isClosed(game, here)) {
                 game.screen.printLines(kKeyOpensDoor);
                 inExit(game, here) = room::secondRoom;
             } else {
-                s.printLine(
-                    "U peutert met de sleutel wat in uw oor. Uw brein wordt niet ontsloten.");
+                s.printLine(named(
+                    "keyInEar",
+                    "U peutert met de sleutel wat in uw oor. Uw brein wordt niet ontsloten."));
             }
             return;
         case item::keycard:
             if (here == room::airlock) {
                 useKeycard(game);
             } else {
-                s.printLine("Daar kunt u hier niets mee.");
+                s.printLine(named("nothingToDoHere", "Daar kunt u hier niets mee."));
             }
             return;
         case item::krik:
             if (st.items[item::brief].place == place::carried && here == room::hogeBerg &&
                 isClosed(game, here)) {
-                s.printLine("Met de krik licht u de steen omhoog, en ontdekt een opening.");
+                s.printLine(named("jackLiftsStone",
+                                  "Met de krik licht u de steen omhoog, en ontdekt een opening."));
                 inExit(game, here) = room::grave;
             } else {
-                s.printLine("U tilt zich met de krik een stukje omhoog. Leuk hoor.");
+                s.printLine(
+                    named("jackLiftsYou", "U tilt zich met de krik een stukje omhoog. Leuk hoor."));
             }
             return;
         case item::veer:
             if (here != room::mokbaaiSouth) {
-                s.printLine("U probeert te vliegen. Het lukt niet. Dit is niet de film 'Dumbo'.");
+                s.printLine(
+                    named("featherNoFlight",
+                          "U probeert te vliegen. Het lukt niet. Dit is niet de film 'Dumbo'."));
                 return;
             }
-            s.printLine("U kietelt de marinier met de eendeveer.");
+            s.printLine(named("marinierTickled", "U kietelt de marinier met de eendeveer."));
             if (st.persons[person::zadiRadi].phase == 1) {
                 game.screen.printLines(kMarinePushesThrough);
                 movePlayer(game, room::barracksExit);
             } else {
-                s.printLine(
-                    "Deze marinier schijnt er bestand tegen te zijn. Misschien een andere keer.");
+                s.printLine(named(
+                    "marinierNotTicklish",
+                    "Deze marinier schijnt er bestand tegen te zijn. Misschien een andere keer."));
             }
             return;
         case item::crucifix:
-            s.printLine("Er zijn hier geen vampiers die door een crucifix bezworen moeten worden.");
+            s.printLine(
+                named("noVampires",
+                      "Er zijn hier geen vampiers die door een crucifix bezworen moeten worden."));
             return;
         case item::hengel:
             fish(game);
             return;
         case item::paling:
         case item::snoek:
-            s.printLine("U bent niet van plan dat monster op te eten.");
+            s.printLine(named("monsterNotEaten", "U bent niet van plan dat monster op te eten."));
             return;
         case item::haring:
-            s.printLine(
-                "U eet de zoute haring met smaak op. Lekker, maar het brengt u niets verder.");
+            s.printLine(named(
+                "herringEaten",
+                "U eet de zoute haring met smaak op. Lekker, maar het brengt u niets verder."));
             st.items[item::haring].place = place::outOfPlay;
             return;
         case item::viltstift:
@@ -241,7 +268,8 @@ void useItem(Game& game, int objectWord) {
                 game.screen.printLines(kGhostSentAhead);
                 st.persons[person::geest].room = room::westPoint;
             } else {
-                s.printLine("U tekent met de viltstift een poppetje op uw hand.");
+                s.printLine(named("markerDrawsOnHand",
+                                  "U tekent met de viltstift een poppetje op uw hand."));
             }
             return;
     }

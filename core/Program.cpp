@@ -41,9 +41,10 @@ int runShown(Frontend& shown, Files& files, const ProgramOptions& options, const
         // A transcript that failed after the last prompt: the game has gone
         // from the screen, so stderr says so, and the status.
         if (transcript && !platform.takeNotices().empty()) {
-            const std::string message = std::string(translated("het transcript kan niet naar ")) +
-                                        *options.transcript +
-                                        std::string(translated(" worden geschreven."));
+            const std::string message =
+                filled(translated(named("transcriptUnwritable",
+                                        "het transcript kan niet naar {1} worden geschreven.")),
+                       {*options.transcript});
             std::fprintf(stderr, "zomper: %s\n", message.c_str());
             return end.exitStatus == 0 ? 1 : end.exitStatus;
         }
@@ -114,6 +115,7 @@ void startGame(Game& game) {
     game.io.armMapTrap([&game] { showIslandMap(game); });
     showTitleAndIntroduction(game);
     loadInitialWorld(game.state);
+    wipeMomentLine(game);
     look(game);
     showInventory(game);
 }
@@ -189,7 +191,8 @@ void runTurnSteps(Game& game, std::span<const TurnStep> steps) {
 void startAfter(Game& game, const GameEnd& end) {
     if (end.how != GameEnd::How::restart) {
         game.screen.newLine();
-        game.screen.printLine("Druk op < escape > om opnieuw te beginnen.");
+        game.screen.printLine(
+            named("pressEscapeToRestart", "Druk op < escape > om opnieuw te beginnen."));
         while (!game.io.waitKey(KeyWait::of(KeyWait::Keys::escape)).isCharacter(keys::escape)) {
         }
     }

@@ -102,6 +102,10 @@ void runHandler(Game& game, Handler&& handler) {
 void prepareScreen(Game& game);
 // Title, the key wait and the introduction, ending on row 18, column 1.
 void showTitleAndIntroduction(Game& game);
+// Row 18 blank again by the length of its "momentje" text in the language,
+// the cursor at its start: the first room's description, which comes in its
+// place, may be shorter in a translation.
+void wipeMomentLine(Game& game);
 
 // The small commands of the main loop.
 void askStop(Game& game);

@@ -1,5 +1,6 @@
 #include "core/Program.h"
 #include "input/Questions.h"
+#include "platform/Language.h"
 #include "platform/ProgramEnd.h"
 #include "state/Vocabulary.h"
 
@@ -12,18 +13,18 @@ void askStop(Game& game) {
 
 // "wacht": nothing but the island's turn that follows.
 void waitTurn(Game& game) {
-    game.screen.printLine("U wacht een tijdje.");
+    game.screen.printLine(named("wait", "U wacht een tijdje."));
 }
 
 // "help": the 29 command words, each a list entry, so no word is split across
 // rows.
 void showHelp(Game& game) {
     Screen& screen = game.screen;
-    screen.printLine("U kunt de volgende commando's geven:");
+    screen.printLine(named("helpCommands", "U kunt de volgende commando's geven:"));
     for (int word = 1; word <= kCommandWords; ++word)
         screen.printListEntry(vocabulary[word], word < kCommandWords ? ", " : ".");
     screen.newLine();
-    screen.printLine("Verder hoeft u van mij geen hulp te verwachten.");
+    screen.printLine(named("helpNoMore", "Verder hoeft u van mij geen hulp te verwachten."));
 }
 
 // "herstart": J starts a fresh game; either way the island's turn follows,

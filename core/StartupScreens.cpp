@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "core/Program.h"
+#include "platform/Language.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ constexpr std::array<std::string_view, 17> kIntroductionRows = {
 // clang-format on
 
 constexpr int kMomentRow = 18;
+// What that row says while the world is made ready.
+constexpr std::string_view oneMoment = " momentje ......";
 
 }  // namespace
 
@@ -75,11 +78,16 @@ void showTitleAndIntroduction(Game& game) {
     for (std::string_view row : kTitleRows) screen.printLine(row);
     game.io.pause(5.0);
     game.io.text().endPicture();
-    game.io.ask("Druk op een willekeurige toets ");
+    game.io.ask(named("pressAnyKey", "Druk op een willekeurige toets "));
 
     screen.clear();
     for (std::string_view row : kIntroductionRows) screen.printLine(row);
     screen.moveTo(kMomentRow, 1);
-    screen.printLine(" momentje ......");
+    screen.printLine(oneMoment);
     screen.moveTo(kMomentRow, 1);
+}
+
+void wipeMomentLine(Game& game) {
+    game.screen.moveTo(kMomentRow, 1);
+    game.screen.blankCells(Screen::cellsOf(oneMoment));
 }

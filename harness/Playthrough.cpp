@@ -128,11 +128,12 @@ bool Playthrough::firstDay() {
     return failure_.empty();
 }
 
-bool Playthrough::rest() {
-    const GameState& s = game_.state;
-    const auto carried = [&](int i) { return s.items[i].place == place::carried; };
+bool Playthrough::carried(int item) const {
+    return game_.state.items[item].place == place::carried;
+}
 
-    // The shops are open: tools, cheese, the ticket and the fishing rod.
+// The shops are open: tools, cheese, the ticket and the fishing rod.
+void Playthrough::buyTools() {
     goTo(room::ijzerhandel);
     for (const char* tool : {"breekijzer", "schroevedraaier", "schep", "touw"})
         command(std::string("koop ") + tool);
@@ -145,15 +146,20 @@ bool Playthrough::rest() {
     for (int i : {item::breekijzer, item::schroevedraaier, item::schep, item::touw, item::kaasje,
                   item::kaartje, item::hengel})
         check(carried(i), std::string(itemWord(i)) + " bought");
+}
 
-    // Rovure Duva's certificate for the Schrijver's book.
+// Rovure Duva's certificate for the Schrijver's book.
+void Playthrough::bookForCertificate() {
     goTo(room::rovureDuvasHouse);
     check(carried(item::certificaat), "the certificaat given by Rovure Duva");
     goTo(room::schrijversHouse);
     command("geef certificaat");
     check(carried(item::boek), "the boek given by the Schrijver");
+}
 
-    // Zadi Radi's task, the feather for the marine, the letter in the general's desk.
+// Zadi Radi's task, the feather for the marine, the letter in the general's desk.
+void Playthrough::letterFromDesk() {
+    const GameState& s = game_.state;
     goTo(room::zadiRadisHouse);
     check(s.persons[person::zadiRadi].phase == 1, "Zadi Radi has set the task");
     goTo(room::eendekooi);
@@ -168,8 +174,11 @@ bool Playthrough::rest() {
     command("in");
     command("gebruik schroevedraaier");
     check(carried(item::brief), "the brief taken from the desk");
+}
 
-    // The key in the lighthouse, the map of Vlieland in the maze.
+// The key in the lighthouse, the map of Vlieland in the maze.
+void Playthrough::mapFromMaze() {
+    const GameState& s = game_.state;
     goTo(room::lighthouse);
     command("pak sleutel");
     goTo(room::bollenkamer);
@@ -180,8 +189,10 @@ bool Playthrough::rest() {
     goTo(mapRoom);
     command("pak plattegrond");
     goTo(room::bollenkamer);
+}
 
-    // The keycard among the rats, with the cheese to keep them busy.
+// The keycard among the rats, with the cheese to keep them busy.
+void Playthrough::keycardFromRats() {
     goTo(room::zandkes);
     command("gebruik schep");
     goTo(room::secretRoom);
@@ -190,8 +201,10 @@ bool Playthrough::rest() {
     command("pak keycard");
     goTo(room::zandkes);
     check(carried(item::keycard), "the keycard carried out");
+}
 
-    // Fish for the gannet, his postcard for the Schilder, the Schilder's pen.
+// Fish for the gannet, his postcard for the Schilder, the Schilder's pen.
+void Playthrough::penFromSchilder() {
     goTo(room::roggesloot);
     for (int i = 0; i < 3; ++i) command("gebruik hengel");
     check(carried(item::haring), "a haring caught");
@@ -203,20 +216,28 @@ bool Playthrough::rest() {
     goTo(room::schildersHouse);
     command("geef ansichtkaart");
     command("pak viltstift");
+}
 
-    // The dominee's crucifix, sixteen turns in the church.
+// The dominee's crucifix, sixteen turns in the church.
+void Playthrough::crucifixFromDominee() {
     goTo(room::church);
     for (int guard = 0; failure_.empty() && !carried(item::crucifix) && guard < 20; ++guard)
         command("wacht");
     check(carried(item::crucifix), "the crucifix given by the dominee");
+}
 
-    // The grave under the stone, and the ghost woken with the crucifix.
+// The grave under the stone, and the ghost woken with the crucifix.
+void Playthrough::ghostWoken() {
+    const GameState& s = game_.state;
     goTo(room::hogeBerg);
     command("gebruik krik");
     goTo(room::grave);
     check(s.persons[person::geest].phase == 1, "the ghost woken");
+}
 
-    // To Vlieland with the ghost: the old map in the town hall, the reunion on the Vliehors.
+// To Vlieland with the ghost: the old map in the town hall, the reunion on the Vliehors.
+void Playthrough::ghostReunited() {
+    const GameState& s = game_.state;
     goTo(room::townHall);
     check(s.persons[person::geest].room == room::townHall, "the ghost followed to the town hall");
     command("bekijk muurschildering");
@@ -224,18 +245,38 @@ bool Playthrough::rest() {
     check(s.persons[person::geest].phase == 3, "the ghost reunited");
     goTo(room::westPoint);
     check(s.exits[room::westPoint][dir::west] == room::westVlieland, "the way west opened");
+}
 
-    // The keypad of the air lock, the spy's confession.
+// The keypad of the air lock, the spy's confession.
+void Playthrough::spyConfesses() {
+    const GameState& s = game_.state;
     goTo(room::airlock);
     command("gebruik keycard\n" + std::string(kKeypadCode));
     check(s.exits[room::airlock][dir::in] == room::hideOut, "the air lock opened");
     goTo(room::hideOut);
     check(s.persons[person::spion].phase == 1, "the spy confessed");
+}
 
-    // The hatch in the warden's floor.
+// The hatch in the warden's floor.
+void Playthrough::hatchFound() {
+    const GameState& s = game_.state;
     goTo(room::wardensHouse);
     command("bekijk vloer");
     check(s.exits[room::wardensHouse][dir::in] == room::cellar, "the hatch found");
+}
+
+bool Playthrough::rest() {
+    buyTools();
+    bookForCertificate();
+    letterFromDesk();
+    mapFromMaze();
+    keycardFromRats();
+    penFromSchilder();
+    crucifixFromDominee();
+    ghostWoken();
+    ghostReunited();
+    spyConfesses();
+    hatchFound();
     return failure_.empty();
 }
 

@@ -47,6 +47,19 @@ class Playthrough {
     // The room that a step in direction d from room `from` leads to, the
     // boat's crossings included.
     int destination(int from, int d) const;
+    // The phases of rest(), in order.
+    void buyTools();
+    void bookForCertificate();
+    void letterFromDesk();
+    void mapFromMaze();
+    void keycardFromRats();
+    void penFromSchilder();
+    void crucifixFromDominee();
+    void ghostWoken();
+    void ghostReunited();
+    void spyConfesses();
+    void hatchFound();
+    bool carried(int item) const;
     void command(const std::string& line);
     void check(bool holds, const std::string& what);
 

@@ -14,10 +14,6 @@ constexpr int kInsertStart = 7, kOverwriteStart = 4, kShapeEnd = 8;
 // The text stops short of the last column, so editing never wraps or scrolls.
 constexpr int kLastCursorColumn = Screen::kColumns - 1;
 
-constexpr bool isInsertable(Key key) {
-    return !key.isExtended() && key.code >= 32 && key.code <= 126;
-}
-
 }  // namespace
 
 int LineEditor::maxLength() const {
@@ -54,11 +50,11 @@ std::string LineEditor::editLine(Platform& platform, std::string_view prompt) {
 
     storeInHistory();
     screen.showCursor(false);
-    return line_;
+    return cp437::toUtf8(line_);
 }
 
 void LineEditor::applyKey(Screen& screen, Key key) {
-    if (isInsertable(key)) {
+    if (Platform::isLineKey(key)) {
         if (length() < maxLength())
             typeCharacter(screen, static_cast<char>(key.code));
     } else if (key.isCharacter(keys::backspace)) {
@@ -90,10 +86,10 @@ void LineEditor::applyKey(Screen& screen, Key key) {
 void LineEditor::typeCharacter(Screen& screen, char ch) {
     const auto at = static_cast<std::size_t>(index());
     if (!overwriteMode_) {
-        screen.printTyped(std::string(1, ch) + line_.substr(at));
+        screen.printCp437(std::string(1, ch) + line_.substr(at));
         line_.insert(at, 1, ch);
     } else {
-        screen.printTyped(std::string(1, ch));
+        screen.printCp437(std::string(1, ch));
         if (at < line_.size()) {
             line_[at] = ch;
         } else {
@@ -106,14 +102,14 @@ void LineEditor::typeCharacter(Screen& screen, char ch) {
 void LineEditor::backspace(Screen& screen) {
     const auto at = static_cast<std::size_t>(index());
     screen.moveToColumn(cursorColumn_ - 1);
-    screen.printTyped(line_.substr(at) + " ");
+    screen.printCp437(line_.substr(at) + " ");
     line_.erase(at - 1, 1);
     screen.moveToColumn(--cursorColumn_);
 }
 
 void LineEditor::deleteAtCursor(Screen& screen) {
     const auto at = static_cast<std::size_t>(index());
-    screen.printTyped(line_.substr(at + 1) + " ");
+    screen.printCp437(line_.substr(at + 1) + " ");
     line_.erase(at, 1);
     screen.moveToColumn(cursorColumn_);
 }
@@ -121,7 +117,7 @@ void LineEditor::deleteAtCursor(Screen& screen) {
 void LineEditor::clearLine(Screen& screen) {
     screen.showCursor(false);
     screen.moveTo(startRow_, startColumn_);
-    screen.printTyped(std::string(line_.size(), ' '));
+    screen.printCp437(std::string(line_.size(), ' '));
     line_.clear();
     cursorColumn_ = startColumn_;
     screen.moveTo(startRow_, startColumn_);
@@ -133,7 +129,7 @@ void LineEditor::clearLine(Screen& screen) {
 void LineEditor::browse(Screen& screen, int step) {
     screen.showCursor(false);
     screen.moveTo(startRow_, startColumn_);
-    screen.printTyped(std::string(line_.size(), ' '));
+    screen.printCp437(std::string(line_.size(), ' '));
     browseSlot_ += step;
     if (browseSlot_ < 0)
         browseSlot_ = topSlot;
@@ -144,7 +140,7 @@ void LineEditor::browse(Screen& screen, int step) {
         0, static_cast<std::size_t>(maxLength()));
     screen.moveTo(startRow_, startColumn_);
     screen.showCursor(true);
-    screen.printTyped(line_);
+    screen.printCp437(line_);
     cursorColumn_ = startColumn_ + length();
 }
 

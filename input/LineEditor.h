@@ -16,10 +16,12 @@ class LineEditor {
     static constexpr int kSlots = 40;
 
     // Edits one line on the current screen row, from the cursor, until Enter;
-    // `prompt` is what the game asked before it. Returns the line exactly as
-    // typed; prints no line end.
+    // `prompt` is what the game asked before it. The line takes the keys of
+    // Platform::isLineKey. Returns the line exactly as typed, as UTF-8;
+    // prints no line end.
     std::string editLine(Platform& platform, std::string_view prompt);
 
+    // The lines as the editor holds them: one code page 437 byte a cell.
     std::array<std::string, kSlots> historySlots{};
     int nextSlot = 0;
     int topSlot = 0;

@@ -3,21 +3,16 @@
 #include <string>
 
 #include "platform/Ascii.h"
+#include "platform/Cp437.h"
 #include "platform/Language.h"
 #include "state/Vocabulary.h"
 
 namespace {
 
-// Whether `text` is the beginning of `word`, the letters a-z compared without
-// regard to case. An empty text begins nothing.
+// Whether `text` is the beginning of `word`, letters compared without regard
+// to case (A = a, Ü = ü). An empty text begins nothing.
 bool isPrefixOf(std::string_view text, std::string_view word) {
-    if (text.empty() || text.size() > word.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (ascii::lower(text[i]) != ascii::lower(word[i]))
-            return false;
-    }
-    return true;
+    return cp437::beginsIgnoringCase(word, text);
 }
 
 // The word of the index in the language in use.
@@ -34,10 +29,10 @@ int abbreviated(std::string_view text, int first, int last) {
         rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
         const auto equals = pair.find('=');
         if (equals == std::string_view::npos ||
-            !ascii::equalIgnoringCase(pair.substr(0, equals), text))
+            !cp437::equalIgnoringCase(pair.substr(0, equals), text))
             continue;
         for (int word = first; word <= last; ++word)
-            if (ascii::equalIgnoringCase(wordOf(word), pair.substr(equals + 1)))
+            if (cp437::equalIgnoringCase(wordOf(word), pair.substr(equals + 1)))
                 return word;
     }
     return 0;
@@ -135,6 +130,6 @@ void readCommand(Game& game) {
         }
 
         screen.newLine();
-        screen.printLine("Ik begrijp er niks van!!");
+        screen.printLine(named("notUnderstood", "Ik begrijp er niks van!!"));
     }
 }

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "island/TurnHandlers.h"
+#include "platform/Language.h"
 
 namespace {
 
@@ -34,15 +35,18 @@ void ratsTurn(Game& game) {
     std::int16_t& phase = s.persons[person::ratten].phase;
     switch (phase) {
         case 1:
-            game.screen.printLine("Honderdvijftig ratten knabbelen verder aan de kaas.");
+            game.screen.printLine(
+                named("nibbling", "Honderdvijftig ratten knabbelen verder aan de kaas."));
             phase = 2;
             break;
         case 2:
-            game.screen.printLine("De ratten beginnen aan het laatste stukje kaas.");
+            game.screen.printLine(
+                named("lastPiece", "De ratten beginnen aan het laatste stukje kaas."));
             phase = 3;
             break;
         case 3:
-            game.screen.printLine("De ratten eten het laatste stukje van de kaas op !!");
+            game.screen.printLine(
+                named("cheeseGone", "De ratten eten het laatste stukje van de kaas op !!"));
             phase = 0;
             s.items[item::kaasje].place = place::outOfPlay;
             break;

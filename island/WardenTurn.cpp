@@ -4,6 +4,7 @@
 #include "island/Diploma.h"
 #include "island/TurnHandlers.h"
 #include "platform/Key.h"
+#include "platform/Language.h"
 #include "platform/ProgramEnd.h"
 
 namespace {
@@ -52,9 +53,9 @@ void takeTheFinds(Game& game) {
     screen.printLine();
     screen.printLine(kDreamComeTrue);
     screen.printLine();
-    screen.printLine("U hebt gewonnen!!!!");
+    screen.printLine(named("won", "U hebt gewonnen!!!!"));
     screen.printLine();
-    screen.printLine("Druk op ecape");
+    screen.printLine(named("pressEscape", "Druk op ecape"));
     while (!game.io.waitKey(KeyWait::of(KeyWait::Keys::escape)).isCharacter(keys::escape)) {
     }
     screen.clear();

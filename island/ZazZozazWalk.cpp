@@ -1,4 +1,5 @@
 #include "island/TurnHandlers.h"
+#include "platform/Language.h"
 #include "state/Vocabulary.h"
 #include "world/Nouns.h"
 
@@ -40,7 +41,7 @@ void zazZozazWalk(Game& game) {
     dez.room = s.beachRooms[game.zazPosition];
     const bool seen = dez.room == s.playerRoom;
     if (seen)
-        game.screen.print("Dez Erova komt aanlopen, kijkt even rond, ");
+        game.screen.print(named("dezErovaArrives", "Dez Erova komt aanlopen, kijkt even rond, "));
     for (int find : item::beachFinds) {
         if (s.items[find].place != dez.room)
             continue;
@@ -51,8 +52,9 @@ void zazZozazWalk(Game& game) {
         s.items[find].place = place::outOfPlay;
     }
     if (seen) {
-        game.screen.print("en gaat verder naar het ");
-        game.screen.printLine(dez.phase == kSouthward ? "zuiden." : "noorden.");
+        game.screen.print(named("dezErovaGoesOn", "en gaat verder naar het "));
+        game.screen.printLine(dez.phase == kSouthward ? named("south", "zuiden.")
+                                                      : named("north", "noorden."));
     }
 
     game.zazPosition = static_cast<std::int16_t>(game.zazPosition + dez.phase);

@@ -8,5 +8,5 @@
 // The line with which a front end that writes the game as text (plain mode,
 // the transcript) says which name of the load window was chosen.
 inline std::string chosenNameLine(std::string_view name) {
-    return std::string(translated("Gekozen: ")) + std::string(name);
+    return filled(translated(named("chosen", "Gekozen: {1}")), {name});
 }

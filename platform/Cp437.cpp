@@ -116,6 +116,50 @@ std::uint8_t fromUnicode(char32_t codePoint) {
     return '?';
 }
 
+namespace {
+
+constexpr char32_t kMalformed = 0xFFFD;
+
+// The code point that begins at `i`, which then stands after it; a malformed
+// sequence is kMalformed, and only its first byte is passed.
+char32_t nextCodePoint(std::string_view utf8, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    int extra = 0;
+    char32_t cp = 0;
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else {
+        ++i;
+        return kMalformed;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        if (i + k >= utf8.size())
+            break;
+        const auto c = static_cast<unsigned char>(utf8[i + k]);
+        if ((c & 0xC0) != 0x80)
+            break;
+        cp = (cp << 6) | (c & 0x3F);
+        if (k == extra) {
+            i += 1 + extra;
+            return cp;
+        }
+    }
+    ++i;
+    return kMalformed;
+}
+
+}  // namespace
+
 std::size_t fromUtf8(std::string_view utf8, char* out) {
     char* const begin = out;
     std::size_t i = 0;
@@ -129,41 +173,7 @@ std::size_t fromUtf8(std::string_view utf8, char* out) {
             i = ascii;
             continue;
         }
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const auto follows = [&](std::size_t k) {
-            return i + k < utf8.size() && (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
-        };
-        const auto low = [&](std::size_t k) {
-            return static_cast<char32_t>(static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        };
-        int extra = 0;
-        char32_t cp = 0;
-        bool ok = true;
-        if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            ok = follows(1);
-            if (ok)
-                cp = static_cast<char32_t>(lead & 0x1F) << 6 | low(1);
-        } else if ((lead & 0xF0) == 0xE0) {  // the box drawing and the other symbols
-            extra = 2;
-            ok = follows(1) && follows(2);
-            if (ok)
-                cp = static_cast<char32_t>(lead & 0x0F) << 12 | low(1) << 6 | low(2);
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            ok = follows(1) && follows(2) && follows(3);
-            if (ok)
-                cp = static_cast<char32_t>(lead & 0x07) << 18 | low(1) << 12 | low(2) << 6 | low(3);
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            *out++ = '?';
-            ++i;
-            continue;
-        }
-        *out++ = static_cast<char>(fromUnicode(cp));
-        i += 1 + extra;
+        *out++ = static_cast<char>(fromUnicode(nextCodePoint(utf8, i)));
     }
     return static_cast<std::size_t>(out - begin);
 }
@@ -171,6 +181,13 @@ std::size_t fromUtf8(std::string_view utf8, char* out) {
 std::string fromUtf8(std::string_view utf8) {
     std::string out(utf8.size(), '\0');
     out.resize(fromUtf8(utf8, out.data()));
+    return out;
+}
+
+std::u32string codePoints(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) out.push_back(nextCodePoint(utf8, i));
     return out;
 }
 
@@ -224,6 +241,57 @@ Key nonAsciiKey(char32_t codePoint) {
     constexpr std::uint8_t kStandIn = 0xfe;
     const std::uint8_t code = fromUnicode(codePoint);
     return Key::character(code >= 0x80 ? code : kStandIn);
+}
+
+bool isLetterBeyondAscii(std::uint8_t code) {
+    return (code >= 0x80 && code <= 0x9A) || (code >= 0xA0 && code <= 0xA5) || code == 0xE1;
+}
+
+namespace {
+// clang-format off
+// The capitals beyond ASCII that code page 437 has, with their small letters.
+constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 8> kCapitals = {{
+    {0x80, 0x87},  // Ç ç
+    {0x8E, 0x84},  // Ä ä
+    {0x8F, 0x86},  // Å å
+    {0x90, 0x82},  // É é
+    {0x92, 0x91},  // Æ æ
+    {0x99, 0x94},  // Ö ö
+    {0x9A, 0x81},  // Ü ü
+    {0xA5, 0xA4},  // Ñ ñ
+}};
+// clang-format on
+}  // namespace
+
+std::uint8_t lower(std::uint8_t code) {
+    if (code >= 'A' && code <= 'Z')
+        return static_cast<std::uint8_t>(code - 'A' + 'a');
+    for (const auto& [capital, small] : kCapitals)
+        if (code == capital)
+            return small;
+    return code;
+}
+
+namespace {
+// The first `length` cells of `a` and `b` (code page 437), letters folded.
+bool sameFolded(std::string_view a, std::string_view b, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i) {
+        if (lower(static_cast<std::uint8_t>(a[i])) != lower(static_cast<std::uint8_t>(b[i])))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    const std::string cellsA = fromUtf8(a), cellsB = fromUtf8(b);
+    return cellsA.size() == cellsB.size() && sameFolded(cellsA, cellsB, cellsA.size());
+}
+
+bool beginsIgnoringCase(std::string_view word, std::string_view text) {
+    const std::string cellsWord = fromUtf8(word), cellsText = fromUtf8(text);
+    return !cellsText.empty() && cellsText.size() <= cellsWord.size() &&
+           sameFolded(cellsWord, cellsText, cellsText.size());
 }
 
 }  // namespace cp437

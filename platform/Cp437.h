@@ -33,6 +33,9 @@ struct Utf8Glyph {
 };
 const Utf8Glyph& utf8Of(std::uint8_t code);
 
+// The code points of UTF-8 text, in order; a malformed sequence is U+FFFD.
+std::u32string codePoints(std::string_view utf8);
+
 // Encodes code page 437 bytes as UTF-8.
 std::string toUtf8(std::string_view cp437Bytes);
 std::string toUtf8(std::uint8_t code);
@@ -47,5 +50,19 @@ void appendUtf8(std::string& out, char32_t codePoint);
 // where it has one above 127, else the stand-in "■" (0xFE). Such keys are
 // never typed into a line, but answer a question like any key.
 Key nonAsciiKey(char32_t codePoint);
+
+// The letters beyond ASCII that code page 437 holds: the accented Latin ones
+// (Ç ü é â ä à å ç ê ë è ï î ì Ä Å É æ Æ ô ö ò û ù ÿ Ö Ü á í ó ú ñ Ñ) and ß.
+bool isLetterBeyondAscii(std::uint8_t code);
+
+// The small letter of a capital: A to Z and the capitals code page 437 has
+// (Ç Ä Å É Æ Ö Ü Ñ); any other code is itself, whatever the locale.
+std::uint8_t lower(std::uint8_t code);
+
+// UTF-8 texts compared in code page 437, the case of letters folded as lower()
+// does: the same text, and `text` a beginning of `word` (an empty text begins
+// nothing).
+bool equalIgnoringCase(std::string_view a, std::string_view b);
+bool beginsIgnoringCase(std::string_view word, std::string_view text);
 
 }  // namespace cp437

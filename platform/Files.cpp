@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -280,6 +281,48 @@ Files::Written placeAsNew(int dirFd, const std::string& temp, const std::string&
     return Files::Written::yes;
 }
 
+// What became of the file that had the target's name when a save was put in
+// its place.
+enum class Earlier {
+    none,      // there was none
+    kept,      // it is under the temporary name now
+    replaced,  // it is gone
+};
+
+// Puts the finished temporary save `temp` in `dirFd` in the place of `target`.
+// The two are exchanged where the file system can do that (renameat2 with
+// RENAME_EXCHANGE), so that the earlier file stays, under the temporary name,
+// until the new one is safe; elsewhere the save is renamed over it.
+Files::Written placeOver(int dirFd, const std::string& temp, const std::string& target,
+                         Earlier& earlier) {
+    earlier = Earlier::kept;
+    if (::renameat2(dirFd, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0)
+        return Files::Written::yes;
+    earlier = errno == ENOENT ? Earlier::none : Earlier::replaced;
+    if (::renameat(dirFd, temp.c_str(), AT_FDCWD, target.c_str()) != 0)
+        return Files::Written::no;
+    return Files::Written::yes;
+}
+
+// Holds every signal that can be held while a temporary save has a name: a
+// handler or a default action that ended the program there would leave it
+// behind, complete (a new save, or the earlier file it replaces). They arrive
+// once the name is gone.
+class SignalsHeld {
+  public:
+    SignalsHeld() {
+        sigset_t all;
+        ::sigfillset(&all);
+        ::pthread_sigmask(SIG_BLOCK, &all, &saved_);
+    }
+    ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+  private:
+    sigset_t saved_{};
+};
+
 }  // namespace
 
 // The words go to a temporary file beside the target, which is flushed to disk
@@ -289,7 +332,10 @@ Files::Written placeAsNew(int dirFd, const std::string& temp, const std::string&
 // new file keeps the permissions of the one it replaces. A file that could not
 // be opened for writing (read-only for the player) is refused, not replaced,
 // and so is everything that is no regular file. A save counts as written once
-// its directory is on disk too.
+// its directory is on disk too; where that fails, the earlier file is put back
+// (a new name is taken away again) and the save has failed. Only where the
+// file system could not keep the earlier file aside does the save, in its
+// place already, count as written.
 Files::Written Files::writeWords(std::string_view name, const std::vector<std::int16_t>& words,
                                  Placing placing) {
     const std::vector<unsigned char> bytes = bytesOf(words);
@@ -316,23 +362,34 @@ Files::Written Files::writeWords(std::string_view name, const std::vector<std::i
     if (dirFd < 0)
         return Written::no;
     removeLeftovers(dirFd);
+    const SignalsHeld held;
     bool written = false;
     std::string temp = writeUnnamed(dirFd, mode, bytes, written);
     if (temp.empty() && written)
         temp = writeNamed(dirFd, mode, bytes, targetDirectory);
     Written result = Written::no;
+    Earlier earlier = Earlier::none;
     if (!temp.empty()) {
         if (placing == Placing::asNew)
             result = placeAsNew(dirFd, temp, *target);
-        else if (::renameat(dirFd, temp.c_str(), AT_FDCWD, target->c_str()) == 0)
-            result = Written::yes;
+        else
+            result = placeOver(dirFd, temp, *target, earlier);
         if (result != Written::yes)
             ::unlinkat(dirFd, temp.c_str(), 0);
     }
     // A file system that cannot sync a directory says EINVAL; any other
-    // failure may lose the new name in a crash, and the save is not counted.
-    if (result == Written::yes && syncDirectory(dirFd) != 0 && errno != EINVAL)
-        result = Written::no;
+    // failure may lose the new name in a crash, and the save is taken back.
+    if (result == Written::yes && syncDirectory(dirFd) != 0 && errno != EINVAL) {
+        if (earlier == Earlier::kept)
+            result =
+                ::renameat2(dirFd, temp.c_str(), AT_FDCWD, target->c_str(), RENAME_EXCHANGE) == 0
+                    ? Written::no
+                    : Written::yes;
+        else if (earlier == Earlier::none)
+            result = ::unlink(target->c_str()) == 0 ? Written::no : Written::yes;
+    }
+    if (earlier == Earlier::kept)  // the earlier file, or the new one taken back
+        ::unlinkat(dirFd, temp.c_str(), 0);
     ::close(dirFd);
     return result;
 }

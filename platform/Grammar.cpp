@@ -100,7 +100,7 @@ std::string_view countedText(const Counted& text, std::uint64_t count) {
     const std::string_view dutch = count == 1 ? text.one : text.other;
     if (inDutch())
         return dutch;
-    const auto forms = translationByKey(text.key);
+    const auto forms = translationByKeyHash(text.key);
     if (!forms)
         return dutch;
     // A rule that cannot be run (a damaged file) counts as Dutch does.

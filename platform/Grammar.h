@@ -18,12 +18,12 @@
 // screen.printTemplate(counted("inventory.moneyBesides", "... {1} gulden.",
 // "... {1} gulden."), money).
 struct Counted {
-    std::string_view key;
+    std::uint32_t key;  // keyHash of its key, as a keyed text's
     std::string_view one;
     std::string_view other;
 };
-constexpr Counted counted(std::string_view key, std::string_view one, std::string_view other) {
-    return {key, one, other};
+consteval Counted counted(std::string_view key, std::string_view one, std::string_view other) {
+    return {keyHash(key), one, other};
 }
 
 // The form of `text` for `count` in the language in use: the Dutch where

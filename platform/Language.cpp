@@ -144,11 +144,15 @@ std::string_view translated(std::string_view dutch) {
 }
 
 std::optional<std::string_view> translationByKey(std::string_view key) {
-    return lookUpHash(tableInUse, keyHash(key));
+    return translationByKeyHash(keyHash(key));
+}
+
+std::optional<std::string_view> translationByKeyHash(std::uint32_t hash) {
+    return lookUpHash(tableInUse, hash);
 }
 
 std::string_view translated(const Text& text) {
-    if (const auto byKey = lookUpHash(tableInUse, keyHash(text.key)))
+    if (const auto byKey = lookUpHash(tableInUse, text.key))
         return *byKey;
     return translated(text.dutch);
 }

@@ -57,22 +57,39 @@ constexpr const char* catalogued(const char* dutch) {
     return dutch;
 }
 
+// FNV-1a, 32 bits, of the text's bytes; of a key, of its bytes after a byte
+// 1, which no text holds, so that a key and a Dutch text never meet.
+constexpr std::uint32_t textHash(std::string_view text, std::uint32_t hash = 0x811c9dc5u) {
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x01000193u;
+    }
+    return hash;
+}
+constexpr std::uint32_t keyHash(std::string_view key) {
+    return textHash(key, textHash("\x01"));
+}
+
 // A text that the code looks up by its key, where its Dutch stands under
 // more than one key and a translation may differ between them: the key in
 // full (AREA.NAME), then the Dutch. Written where it is printed:
 // screen.printLine(keyed("read.notCarried", "Dat heeft u niet.")).
+// The key is hashed by the compiler: the program carries its hash, not
+// its name.
 struct Text {
-    std::string_view key;
+    std::uint32_t key;  // keyHash of AREA.NAME
     std::string_view dutch;
 };
-constexpr Text keyed(std::string_view key, std::string_view dutch) {
-    return {key, dutch};
+consteval Text keyed(std::string_view key, std::string_view dutch) {
+    return {keyHash(key), dutch};
 }
 // Its translation under its key, else that of its Dutch, else the Dutch.
 std::string_view translated(const Text& text);
 // The translation under a key alone: nothing in Dutch, or where the table has
 // none under that key.
 std::optional<std::string_view> translationByKey(std::string_view key);
+// The same by the key's hash (keyHash).
+std::optional<std::string_view> translationByKeyHash(std::uint32_t hash);
 
 // Names a text for the catalogue where it is printed: its key is AREA.NAME
 // (AREA the file's name), as a named constant's is, so that the key stays
@@ -125,16 +142,3 @@ struct TableFile {
 // Nothing where `bytes` are no such table, or a place lies outside its text.
 std::optional<TableFile> readTableFile(std::string_view bytes);
 }  // namespace catalogue
-
-// FNV-1a, 32 bits, of the text's bytes; of a key, of its bytes after a byte
-// 1, which no text holds, so that a key and a Dutch text never meet.
-constexpr std::uint32_t textHash(std::string_view text, std::uint32_t hash = 0x811c9dc5u) {
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x01000193u;
-    }
-    return hash;
-}
-constexpr std::uint32_t keyHash(std::string_view key) {
-    return textHash(key, textHash("\x01"));
-}

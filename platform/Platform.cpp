@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/Cp437.h"
 #include "platform/Language.h"
 
 Platform::Platform(Frontend& frontend, Files& files) : frontend_(frontend), files_(files) {}
 
 bool Platform::isMapKey(Key key) {
     return key.isExtended(keys::scanF1) || key.isCharacter(keys::ctrlK);
+}
+
+bool Platform::isLineKey(Key key) {
+    if (key.isExtended())
+        return false;
+    return (key.code >= 32 && key.code <= 126) ||
+           (!inDutch() && cp437::isLetterBeyondAscii(key.code));
 }
 
 bool Platform::fill(const Wait& given, double timeoutSeconds) {
@@ -117,7 +125,7 @@ std::string Platform::readLine(std::string_view prompt, int maxLength) {
     for (;;) {
         NameLineWait wait;
         wait.prompt = translated(prompt);
-        wait.line = line;
+        wait.line = cp437::toUtf8(line);
         wait.maxLength = limit;
         const Key key = waitKey(wait);
         if (key.isCharacter(keys::enter))
@@ -131,15 +139,14 @@ std::string Platform::readLine(std::string_view prompt, int maxLength) {
             }
             continue;
         }
-        if (!key.isExtended() && key.code >= 32 && key.code <= 126 &&
-            static_cast<int>(line.size()) < limit) {
+        if (isLineKey(key) && static_cast<int>(line.size()) < limit) {
             line.push_back(static_cast<char>(key.code));
             screen_.printCp437(std::string(1, static_cast<char>(key.code)));
         }
     }
     screen_.showCursor(false);
     screen_.newLine();
-    return line;
+    return cp437::toUtf8(line);
 }
 
 void Platform::finish(int exitStatus) {

@@ -45,10 +45,16 @@ class Platform {
     Key ask(std::string_view question, KeyWait::Keys keys = KeyWait::Keys::any);
     // Waits for `seconds`; a key ends the wait early and stays to be read.
     void pause(double seconds);
-    // A plain line input: prints `prompt`, echoes printable characters, takes
-    // Backspace; Enter ends the input and the screen line. At most `maxLength`
-    // characters, and never past column 79 of the row.
+    // A plain line input: prints `prompt`, echoes the characters a line
+    // takes (isLineKey), takes Backspace; Enter ends the input and the screen
+    // line. At most `maxLength` characters, and never past column 79 of the
+    // row. Returns the line as UTF-8.
     std::string readLine(std::string_view prompt, int maxLength = 78);
+    // Whether a typed line takes `key`: printable ASCII (32..126); in a
+    // translation also the letters beyond ASCII of code page 437
+    // (cp437::isLetterBeyondAscii), so that its words may hold them. Dutch
+    // ignores every other key, as it always has.
+    static bool isLineKey(Key key);
     // A wait in a choice among names: a key of the window, or the choice made
     // by the front end another way.
     struct Choice {

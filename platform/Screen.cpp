@@ -225,6 +225,17 @@ void Screen::printCp437(std::string_view item) {
     touch();
 }
 
+int Screen::cellsOf(std::string_view item) {
+    return static_cast<int>(cp437::fromUtf8(translated(item)).size());
+}
+
+void Screen::blankCells(int count) {
+    const int width = std::min(kColumns - page_.column + 1, count);
+    if (width > 0)
+        blankCells(page_.row, page_.column, width);
+    touch();
+}
+
 void Screen::printLine(std::string_view item) {
     print(item);
     newLine();

@@ -96,6 +96,12 @@ class Screen {
     void printTyped(std::string_view item);
     // Prints one item of code page 437 bytes by the print rule.
     void printCp437(std::string_view item);
+    // The cells `item` takes as print() prints it: its translation's.
+    static int cellsOf(std::string_view item);
+    // Blanks `count` cells of the cursor's row from the cursor on (as far as
+    // column 80) in the current colours; the cursor stays, no line ends. What
+    // the game printed there goes, however long its text is in the language.
+    void blankCells(int count);
     // Prints one item and ends the line.
     void printLine(std::string_view item = {});
     void printLine(const Text& text);

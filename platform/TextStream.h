@@ -39,7 +39,6 @@ class TextStream : public Screen::Observer {
     void beginPicture(TextKind kind, std::vector<std::string> lines = {});
     // Takes the picture if no wait has, and goes on with the running text.
     void endPicture();
-    bool inPicture() const { return !pictures_.empty(); }
 
     // The lines that are new since the last call, pictures included, and
     // (outside a picture) the line still open on the cursor's row, where it

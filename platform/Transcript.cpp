@@ -40,8 +40,11 @@ void Transcript::fail() {
     file_.close();
     if (!reported_ && report_) {
         reported_ = true;
-        report_(std::string(translated("(Het transcript kan niet naar ")) + path_ +
-                std::string(translated(" worden geschreven; het spel gaat door zonder.)")));
+        report_(filled(
+            translated(named(
+                "unwritable",
+                "(Het transcript kan niet naar {1} worden geschreven; het spel gaat door zonder.)")),
+            {path_}));
     }
 }
 

@@ -19,6 +19,9 @@
 // it hands to the front end. An answer made for one wait (a choice made in
 // the page) carries the number back and is taken by that wait only; keys are
 // typed ahead and carry none.
+//
+// The page is sent each wait as one JSON object of these fields; its form
+// is described in frontends/web/WebFrontend.h, beside sendWait.
 using WaitGen = std::uint32_t;
 
 // One key.

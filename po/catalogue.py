@@ -14,8 +14,10 @@ comments skipped) and gathers them into messages:
     message per row;
   - any other literal with a letter in it is a message of its own.
 The key (msgctxt) names the file's area and the thing: room.14.long,
-examine.crucifix, use.kCrowbarArrest; a literal of its own is named by its
-first words (give.de-boer-schijnt-er-geen). A sentence built around one print
+examine.crucifix, use.kCrowbarArrest, ghost.following.2 for a remark of a
+table), or by the name written beside it, named("NAME", "DUTCH"), give.boerUninterested; a literal without a name is refused by check, which names
+its place, since a key made of its first words would change with the Dutch.
+A sentence built around one print
 item is a template, "{1}" in the item's place (Screen::printTemplate), so that
 a translation orders its own sentence; lists (the exits, the inventory) stay
 items with their joining words.
@@ -57,6 +59,8 @@ NOT_TEXTS = {"*.sav", ".sav", "D0DA", "zomper: %s\n"}
 
 def lex(text):
     """The string literals of C++ source, adjacent ones joined: (value, line, offset)."""
+    # A preprocessing number: digits, letters, dots, exponents' signs and digit separators.
+    number = re.compile(r"\.?[0-9](?:'[0-9A-Za-z_]|[eEpP][+-]|[0-9A-Za-z_.])*")
     out = []
     i, n, line = 0, len(text), 1
     last_end = None
@@ -75,11 +79,15 @@ def lex(text):
         elif c == "#" and (i == 0 or text[text.rfind("\n", 0, i) + 1:i].strip() == ""):
             j = text.find("\n", i)
             i = n if j < 0 else j
+        elif (c.isdigit() or c == "." and text[i + 1:i + 2].isdigit()) and not (
+                i > 0 and (text[i - 1].isalnum() or text[i - 1] == "_")):
+            # A number, whose digit separators (32'767) start no character literal.
+            i = number.match(text, i).end()
         elif c == "'":
             j = i + 1
-            while text[j] != "'":
+            while j < n and text[j] not in "'\n":
                 j += 2 if text[j] == "\\" else 1
-            i = j + 1
+            i = j + 1 if j < n and text[j] == "'" else j
         elif c == '"' or text.startswith('R"', i) and not text[i - 1].isalnum():
             start = i
             if c == "R":
@@ -145,6 +153,17 @@ def slug(text):
     return "-".join(words[:5]) or "x"
 
 
+# The keys made of a text's first words, for a literal the code gives no
+# name: such a key changes with its Dutch, so the check refuses them.
+UNNAMED = set()
+
+
+def unnamed(area, text):
+    key = f"{area}.{slug(text)}"
+    UNNAMED.add(key)
+    return key
+
+
 KEYED = re.compile(r"\b(keyed|named|counted)\(")
 # The Dutch for any count but one of the texts that count, counted("KEY",
 # "ONE", "OTHER"), by key, as gather found them: their entries have plural
@@ -194,7 +213,7 @@ def marked_messages_of(path, text):
             r"std::string_view\s+(\w+)\s*=\s*$", text[max(0, m.start() - 200):m.start()])
         for value, line, offset in lits:
             if i < offset < j and offset not in keyed_taken and re.search(r"[A-Za-zë]", value):
-                key = f"{area}.{named.group(1)}" if named else f"{area}.{slug(value)}"
+                key = f"{area}.{named.group(1)}" if named else unnamed(area, value)
                 found.append((key, value, line))
     return found
 
@@ -263,13 +282,22 @@ def messages_of(path, text):
                         found.append((f"{area}.{thing}", "\n".join(lits[k][0] for k in ks), lits[ks[0]][1]))
                 taken.update(ks)
                 taken.add(rs)
-    # A remark of a few lines (island/Ambient.h): one text.
+    # A remark of a few lines (island/Ambient.h): one text, keyed by its
+    # table and its number in it (the number the draw gives it, from 1):
+    # kFollowing's second is ghost.following.2.
+    rows = {}
+    for m in re.finditer(r"std::array<Remark,[^>]*>\s+(\w+)\s*=\s*\{", text):
+        start = m.end() - 1
+        name = re.sub(r"^k([A-Z])", lambda c: c.group(1).lower(), m.group(1))
+        body = text[start:matching(text, start)]
+        for r, row in enumerate(re.finditer(r"\bRemark\{", body)):
+            rows[start + row.start()] = f"{area}.{name}.{r + 1}"
     for m in re.finditer(r"\bRemark\{", text):
         start = m.end() - 1
         ks = inside(start, matching(text, start))
         if ks:
             dutch = "\n".join(lits[k][0] for k in ks)
-            found.append((f"{area}.{slug(dutch)}", dutch, lits[ks[0]][1]))
+            found.append((rows.get(m.start()) or unnamed(area, dutch), dutch, lits[ks[0]][1]))
             taken.update(ks)
     # Named single texts: [constexpr] std::string_view NAME = "...";
     for m in re.finditer(r"std::string_view\s+(\w+)\s*=\s*(?=[\"R])", text):
@@ -281,7 +309,7 @@ def messages_of(path, text):
     for k, (value, line, _) in enumerate(lits):
         if k in taken or not re.search(r"[A-Za-zë]", value) or value in NOT_TEXTS:
             continue
-        found.append((f"{area}.{slug(value)}", value, line))
+        found.append((unnamed(area, value), value, line))
     return found
 
 
@@ -289,6 +317,8 @@ def messages_of(path, text):
 KEYED_KEYS = set()
 # The extracted comment of such a text in the template.
 KEYED_COMMENT = "#. looked up by its key"
+# Where gather met a text without a name: (file:line, Dutch).
+UNNAMED_PLACES = []
 
 
 def gather(root):
@@ -305,6 +335,8 @@ def gather(root):
         rel = os.path.relpath(path, root)
         for key, dutch, line in messages_of(rel, text):
             msgs.append((key, dutch, f"{rel}:{line}"))
+            if key in UNNAMED:
+                UNNAMED_PLACES.append((f"{rel}:{line}", dutch))
         KEYED_KEYS.update(key for key, _, _ in keyed_of(text, lex(text))[0])
     # One key, one message: a key met twice (the same reply in two places of
     # a file) keeps its first place; two texts under one key are told apart.
@@ -1243,6 +1275,13 @@ def main(argv):
         with tempfile.TemporaryDirectory() as tmp:
             fresh = os.path.join(tmp, "zomper.pot")
             write_pot(gather(root), fresh)
+            if UNNAMED_PLACES:
+                for where, dutch in UNNAMED_PLACES:
+                    print(f"{where}: the text \"{dutch.splitlines()[0]}\" has no name; name it where"
+                          " it is printed, named(\"NAME\", \"...\"), or give it a constant")
+                print("FAIL: texts without a name would be keyed by their first words,"
+                      " and lose their translations when the Dutch changes")
+                return 1
             # Compare the messages, not the places they were found at.
             strip = lambda p: [l for l in open(p, encoding="utf-8") if not l.startswith("#:")]
             if os.path.exists(pot) and strip(pot) == strip(fresh):

@@ -1,4 +1,5 @@
 #include "input/FileChooser.h"
+#include "platform/Language.h"
 #include "saves/FindFiles.h"
 #include "saves/SaveFile.h"
 #include "saves/Saves.h"
@@ -14,7 +15,7 @@ void loadGame(Game& game) {
     const auto found = findFiles(game.io.files(), "*.sav");
     const auto& names = found.files;
     if (names.empty()) {
-        s.printLine("Er zijn geen files te laden.");
+        s.printLine(named("noFiles", "Er zijn geen files te laden."));
         return;
     }
     if (found.more)
@@ -23,18 +24,19 @@ void loadGame(Game& game) {
     const int choice = chooseFile(game, names, 12, 3, 15);
     s.moveTo(row, column);
     if (choice == 0) {
-        s.printLine("Actie afgebroken.");
+        s.printLine(named("cancelled", "Actie afgebroken."));
         return;
     }
-    s.printLine(keyed("loadGame.pleaseWait", "Momentje, alstublieft ...."));
+    const int waiting =
+        printWaitingLine(s, keyed("loadGame.pleaseWait", "Momentje, alstublieft ...."));
     const auto words = game.io.files().readWords(names[choice - 1].name, kSaveWords);
+    s.moveTo(s.cursorRow() - 1, 1);
     if (!words || !loadSaveWords(*words, game.state)) {
-        s.moveTo(s.cursorRow() - 1, 1);
+        s.blankCells(waiting);
         s.printLine(kNoGoodSave);
         return;
     }
-    s.moveTo(s.cursorRow() - 1, 1);
-    s.printLine(std::string(26, ' '));
+    s.printLine(std::string(static_cast<std::size_t>(waiting), ' '));
     s.moveTo(s.cursorRow() - 1, 1);
     look(game);
     showInventory(game);

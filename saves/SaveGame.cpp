@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "input/Questions.h"
+#include "platform/Cp437.h"
+#include "platform/Language.h"
 #include "saves/FindFiles.h"
 #include "saves/SaveFile.h"
 #include "saves/Saves.h"
@@ -23,13 +26,37 @@ bool isSafeSaveName(const std::string& name) {
     return true;
 }
 
-// Overwrites the line just printed (the row above the cursor) with `text`.
-void replaceLastLine(Game& game, std::string_view text) {
-    game.screen.moveTo(game.screen.cursorRow() - 1, 1);
-    game.screen.printLine(text);
+// What a translation says to a name with a letter beyond ASCII, which its
+// line takes and a save's name cannot hold. {1} is the letter.
+constexpr std::string_view letterNotInName =
+    "Een naam kan geen {1} bevatten (Gebruik maximaal 8 letters a tot z, geen punt)";
+
+// The first character of `name` beyond ASCII, as UTF-8; nothing where it has none.
+std::optional<std::string> firstBeyondAscii(std::string_view name) {
+    for (const char32_t c : cp437::codePoints(name)) {
+        if (c >= 0x80) {
+            std::string letter;
+            cp437::appendUtf8(letter, c);
+            return letter;
+        }
+    }
+    return std::nullopt;
+}
+
+// The line just printed (the row above the cursor), `cells` long, made
+// blank, the cursor at its start: what comes in its place may be shorter in
+// the language.
+void wipeLastLine(Screen& s, int cells) {
+    s.moveTo(s.cursorRow() - 1, 1);
+    s.blankCells(cells);
 }
 
 }  // namespace
+
+int printWaitingLine(Screen& screen, const Text& text) {
+    screen.printLine(text);
+    return static_cast<int>(cp437::fromUtf8(translated(text)).size());
+}
 
 // "bewaar": lists the saves, asks for a name (and before overwriting), and
 // writes the saved fields of the game state. The game state is not changed.
@@ -37,7 +64,7 @@ void saveGame(Game& game) {
     Screen& s = game.screen;
     const auto existing = findFiles(game.io.files(), "*.sav");
     if (!existing.files.empty()) {
-        s.printLine("Deze files bestaan al:");
+        s.printLine(named("existingFiles", "Deze files bestaan al:"));
         for (const auto& file : existing.files) s.printCp437(file.shown);
     }
     s.newLine();
@@ -52,10 +79,16 @@ void saveGame(Game& game) {
     for (;;) {
         if (askName) {
             const std::string typed =
-                game.io.readLine("Onder welke naam wilt u deze stand bewaren? ");
+                game.io.readLine(named("askName", "Onder welke naam wilt u deze stand bewaren? "));
+            if (const auto letter = firstBeyondAscii(typed)) {
+                s.printTemplate(letterNotInName, *letter);
+                s.newLine();
+                continue;
+            }
             if (!isSafeSaveName(typed)) {
-                s.printLine(
-                    "U heeft een onjuiste naam ingevuld (Gebruik maximaal 8 letters, geen punt)");
+                s.printLine(named(
+                    "badName",
+                    "U heeft een onjuiste naam ingevuld (Gebruik maximaal 8 letters, geen punt)"));
                 continue;
             }
             fileName = typed + ".sav";
@@ -78,21 +111,23 @@ void saveGame(Game& game) {
             placing = Files::Placing::over;
         }
 
-        s.printLine(keyed("saveGame.pleaseWait", "Momentje, alstublieft ...."));
+        const int waiting =
+            printWaitingLine(s, keyed("saveGame.pleaseWait", "Momentje, alstublieft ...."));
         const Files::Written written =
             game.io.files().writeWords(fileName, saveWords(game.state), placing);
+        // What follows comes in place of the "Momentje" line.
+        wipeLastLine(s, waiting);
         if (written == Files::Written::taken) {
-            // The question comes in place of the "Momentje" line.
-            s.moveTo(s.cursorRow() - 1, 1);
             askName = false;
             continue;
         }
         if (written == Files::Written::yes) {
-            replaceLastLine(game,
-                            "OK, uw huidige positie is bewaard. Laden met de instructie 'laad'.");
+            s.printLine(named(
+                "saved", "OK, uw huidige positie is bewaard. Laden met de instructie 'laad'."));
         } else {
-            replaceLastLine(
-                game, "Helaas, de stand is NIET bewaard: de file kon niet worden geschreven.");
+            s.printLine(
+                named("notSaved",
+                      "Helaas, de stand is NIET bewaard: de file kon niet worden geschreven."));
         }
         return;
     }

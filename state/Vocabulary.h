@@ -92,9 +92,6 @@ static_assert(wordOfItem(kItems) == kLastItemWord && wordOfPerson(kPersons) == k
 constexpr std::string_view itemWord(int item) {
     return vocabulary[wordOfItem(item)];
 }
-constexpr std::string_view personWord(int person) {
-    return vocabulary[wordOfPerson(person)];
-}
 constexpr std::string_view sceneryWord(int noun) {
     return vocabulary[wordOfScenery(noun)];
 }

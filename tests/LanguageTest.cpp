@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -480,56 +481,62 @@ std::vector<char> fileBytes(const std::filesystem::path& path) {
 // The same key presses, translated, leave the same game: the same saves,
 // byte for byte, at every point of the route (so each loads in the other
 // language as well as in its own).
-TEST(Language, TheSameRouteSavesTheSameBytesInBothLanguages) {
-    struct Step {
-        const char* dutch;
-        const char* english;
-    };
+TEST(Language, TheSameRouteSavesTheSameBytesInEveryLanguage) {
+    // A step in Dutch, English and German.
+    using Step = std::array<const char*, 3>;
+    constexpr std::array<std::string_view, 3> kLanguages = {"nl", "en", "de"};
+    constexpr std::array<std::string_view, 3> kSaveWord = {"bewaar", "save", "speichere"};
     // The first day of the winning game, and a few refusals and questions between.
     // clang-format off
     constexpr Step kRoute[] = {
-        {"wacht", "wait"}, {"zw", "sw"}, {"oost", "east"}, {"zuid", "south"}, {"z", "s"},
-        {"kijk", "look"}, {"zuid", "south"}, {"zuid", "south"}, {"zuid", "south"},
-        {"zuid", "south"}, {"west", "west"}, {"noord", "north"}, {"pak plankje", "take plank"},
-        {"bekijk plankje", "x plank"}, {"lees plankje", "read plank"}, {"i", "inventory"},
-        {"oost", "east"}, {"oost", "east"}, {"oost", "east"}, {"zuid", "south"},
-        {"zuid", "south"}, {"zuid", "south"}, {"in", "in"}, {"verkoop plankje", "sell plank"},
-        {"uit", "out"}, {"stop\nn", "quit\nn"}, {"noord", "north"}, {"noord", "north"},
-        {"noord", "north"}, {"west", "west"}, {"west", "west"}, {"west", "west"},
-        {"pak vlot", "take raft"}, {"bekijk lucht", "x sky"}, {"leg vlot", "drop raft"},
-        {"pak vlot", "take raft"}, {"dood Dez", "kill Dez"}, {"lang", "verbose"},
-        {"kort", "brief"}, {"xyzzy", "xyzzy"}, {"oost", "east"}, {"oost", "east"},
-        {"oost", "east"}, {"zuid", "south"}, {"zuid", "south"}, {"zuid", "south"},
-        {"in", "in"}, {"verkoop vlot", "sell raft"}, {"uit", "out"},
+        {"wacht", "wait", "warte"}, {"zw", "sw", "sw"}, {"oost", "east", "osten"},
+        {"zuid", "south", "süden"}, {"z", "s", "s"}, {"kijk", "look", "schau"},
+        {"zuid", "south", "süden"}, {"zuid", "south", "SÜDEN"}, {"zuid", "south", "süd"},
+        {"zuid", "south", "süden"}, {"west", "west", "westen"}, {"noord", "north", "norden"},
+        {"pak plankje", "take plank", "nimm planke"}, {"bekijk plankje", "x plank", "x planke"},
+        {"lees plankje", "read plank", "lies planke"}, {"i", "inventory", "inventar"},
+        {"oost", "east", "osten"}, {"oost", "east", "osten"}, {"oost", "east", "osten"},
+        {"zuid", "south", "süden"}, {"zuid", "south", "süden"}, {"zuid", "south", "süden"},
+        {"in", "in", "rein"}, {"verkoop plankje", "sell plank", "verkaufe planke"},
+        {"uit", "out", "raus"}, {"stop\nn", "quit\nn", "ende\nn"},
+        {"noord", "north", "norden"}, {"noord", "north", "norden"}, {"noord", "north", "norden"},
+        {"west", "west", "westen"}, {"west", "west", "westen"}, {"west", "west", "westen"},
+        {"pak vlot", "take raft", "nimm floß"}, {"bekijk lucht", "x sky", "x luft"},
+        {"leg vlot", "drop raft", "lege floss"}, {"pak vlot", "take raft", "nimm FLOSS"},
+        {"dood Dez", "kill Dez", "töte Dez"}, {"lang", "verbose", "lang"},
+        {"kort", "brief", "kurz"}, {"xyzzy", "xyzzy", "xyzzy"}, {"oost", "east", "osten"},
+        {"oost", "east", "osten"}, {"oost", "east", "osten"}, {"zuid", "south", "süden"},
+        {"zuid", "south", "süden"}, {"zuid", "south", "süden"}, {"in", "in", "rein"},
+        {"verkoop vlot", "sell raft", "verkaufe floß"}, {"uit", "out", "raus"},
     };
     // clang-format on
-    auto game = [] {
-        auto t = std::make_unique<TestGame>();
-        t->platform.random().seed(7);
-        return t;
-    };
-    const auto dutch = game();
-    const auto english = game();
+    std::array<std::unique_ptr<TestGame>, 3> games;
+    for (auto& game : games) {
+        game = std::make_unique<TestGame>();
+        game->platform.random().seed(7);
+    }
     int point = 0;
     for (const Step& step : kRoute) {
         ++point;
         const std::string name = "p" + std::to_string(point);
-        {
-            InLanguage chosen{"nl"};
-            dutch->play(std::string(step.dutch) + "\nbewaar\n" + name + "\n");
+        for (std::size_t l = 0; l < kLanguages.size(); ++l) {
+            InLanguage chosen{kLanguages[l]};
+            games[l]->play(std::string(step[l]) + "\n" + std::string(kSaveWord[l]) + "\n" + name +
+                           "\n");
         }
-        {
-            InLanguage chosen{"en"};
-            english->play(std::string(step.english) + "\nsave\n" + name + "\n");
-        }
-        const auto a = fileBytes(dutch->dir.path() / (name + ".sav"));
-        const auto b = fileBytes(english->dir.path() / (name + ".sav"));
-        ASSERT_EQ(a.size(), 2608u) << step.dutch;
-        ASSERT_EQ(a, b) << "after " << step.dutch << " / " << step.english;
+        const auto dutch = fileBytes(games[0]->dir.path() / (name + ".sav"));
+        ASSERT_EQ(dutch.size(), 2608u) << step[0];
+        for (std::size_t l = 1; l < kLanguages.size(); ++l)
+            ASSERT_EQ(fileBytes(games[l]->dir.path() / (name + ".sav")), dutch)
+                << kLanguages[l] << " after " << step[0] << " / " << step[l];
     }
-    // The route did get somewhere in both.
-    EXPECT_GT(std::count(english->state().visited.begin(), english->state().visited.end(), 1), 8);
-    EXPECT_FALSE(english->programEnded || dutch->programEnded);
+    // The route did get somewhere in every language.
+    for (std::size_t l = 0; l < kLanguages.size(); ++l) {
+        SCOPED_TRACE(kLanguages[l]);
+        const auto& visited = games[l]->state().visited;
+        EXPECT_GT(std::count(visited.begin(), visited.end(), 1), 8);
+        EXPECT_FALSE(games[l]->programEnded);
+    }
 }
 
 // The browser site fetches each language as a file of its own: read back, it

@@ -314,7 +314,8 @@ TEST(SaveOverANode, OnlyARegularFileIsReplaced) {
 }
 
 // The directory's entry of a new save is on disk before the save counts as
-// made: a directory that cannot be synced is a save that failed.
+// made: a directory that cannot be synced is a save that failed, and the disk
+// says so too: the earlier file of that name is back, a new name gone again.
 class UnsyncedFiles : public Files {
   public:
     UnsyncedFiles(const fs::path& dir, int error) : Files(dir), error_(error) {}
@@ -329,22 +330,36 @@ class UnsyncedFiles : public Files {
     int error_;
 };
 
-TEST(SaveToDisk, AFailedSyncOfTheDirectoryIsAFailedSave) {
+TEST(SaveToDisk, AFailedSyncOfTheDirectoryIsAFailedSaveThatLeavesTheEarlierFile) {
     struct Case {
         int error;
+        bool earlier;  // spel.sav is there before, with the money 7
         const char* said;
+        int moneyAfter;  // -1: no save there
     };
     for (const Case& c : std::initializer_list<Case>{
-             {EIO, kNotSaved},
-             {ENOSPC, kNotSaved},
-             {EINVAL, kSaved},  // the file system syncs no directories
+             {EIO, true, kNotSaved, 7},
+             {EIO, false, kNotSaved, -1},
+             {ENOSPC, true, kNotSaved, 7},
+             {ENOSPC, false, kNotSaved, -1},
+             {EINVAL, true, kSaved, 42},  // the file system syncs no directories
+             {EINVAL, false, kSaved, 42},
          }) {
+        const std::string label = std::to_string(c.error) + (c.earlier ? " over a save" : " new");
         const int error = c.error;
         TestGame t(
             [error](const fs::path& dir) { return std::make_unique<UnsyncedFiles>(dir, error); });
-        t.type("spel\n");
-        t.run([&] { saveGame(t.game); });
-        EXPECT_EQ(t.output().back(), c.said) << c.error;
+        if (c.earlier) {
+            std::vector<char> earlier(2608, 0);
+            earlier[2606] = 7;
+            std::ofstream(t.dir.path() / "spel.sav", std::ios::binary).write(earlier.data(), 2608);
+        }
+        t.withMoney(42);
+        saveAs(t, "spel");
+        EXPECT_EQ(t.output().back(), c.said) << label;
+        EXPECT_EQ(savedMoney(t.dir.path() / "spel.sav"), c.moneyAfter) << label;
+        EXPECT_EQ(entriesIn(t.dir.path()), c.moneyAfter < 0 ? 0 : 1)
+            << label << ": a temporary file";
     }
 }
 

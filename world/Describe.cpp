@@ -1,6 +1,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/Language.h"
 #include "state/Vocabulary.h"
 #include "world/Nouns.h"
 #include "world/RoomTexts.h"
@@ -14,7 +15,7 @@ std::string_view separator(int remaining) {
     if (remaining >= 3)
         return ", ";
     if (remaining == 2)
-        return " en ";
+        return named("listAnd", " en ");
     return ".";
 }
 
@@ -30,8 +31,9 @@ void moorBoat(GameState& state) {
 
 // The kapitein's answer to a player without a ticket.
 void sendAshore(Screen& s) {
-    s.printLine("De kapitein roept :'He, jij hebt geen kaartje ! Donder op !'");
-    s.printLine("U wordt ruw terug aan wal geworpen.");
+    s.printLine(
+        named("noTicketShout", "De kapitein roept :'He, jij hebt geen kaartje ! Donder op !'"));
+    s.printLine(named("thrownAshore", "U wordt ruw terug aan wal geworpen."));
 }
 
 // Rooms 76 and 77 are no places: the boat either takes the player across or
@@ -50,10 +52,10 @@ struct Crossing {
 
 // clang-format off
 constexpr std::array<Crossing, 2> kCrossings = {{
-    {room::boatToVlieland, room::ticketHut, "Na enige tijd wordt u afgezet op Vlieland.",
-     "U staat op de Vliehors.", room::vliehors, item::plattegrond,
-     "Omdat u geen plattegrond van Vlieland heeft gaat u direct naar Texel terug."},
-    {room::boatToTexel, room::vliehors, "Na enige tijd wordt u afgezet op Texel.",
+    {room::boatToVlieland, room::ticketHut, named("landedOnVlieland", "Na enige tijd wordt u afgezet op Vlieland."),
+     named("onTheVliehors", "U staat op de Vliehors."), room::vliehors, item::plattegrond,
+     named("noMapOfVlieland", "Omdat u geen plattegrond van Vlieland heeft gaat u direct naar Texel terug.")},
+    {room::boatToTexel, room::vliehors, named("landedOnTexel", "Na enige tijd wordt u afgezet op Texel."),
      "", room::ticketHut, 0, ""},
 }};
 // clang-format on
@@ -65,7 +67,7 @@ void cross(Game& game, const Crossing& crossing) {
         sendAshore(s);
         state.playerRoom = crossing.ashore;
     } else {
-        s.printLine("U stapt aan boord van het bootje.");
+        s.printLine(named("boardsBoat", "U stapt aan boord van het bootje."));
         s.printLine(crossing.landing);
         if (!crossing.arrival.empty())
             s.printLine(crossing.arrival);
@@ -96,13 +98,14 @@ void printRoomBlock(Game& game) {
     s.printLine(block.heading);
     if (room == room::lighthouse) {
         if (state.money <= 0) {
-            s.printLine(
-                "U heeft helaas niet voldoende geld voor de entree tot de toren (een gulden).");
-            s.printLine("U wordt zonder pardon de deur uitgezet.");
+            s.printLine(named(
+                "noTowerFee",
+                "U heeft helaas niet voldoende geld voor de entree tot de toren (een gulden)."));
+            s.printLine(named("thrownOutOfTower", "U wordt zonder pardon de deur uitgezet."));
             state.playerRoom = room::byTheLighthouse;
             return;
         }
-        s.printLine("U betaalt een gulden entree.");
+        s.printLine(named("towerFeePaid", "U betaalt een gulden entree."));
         --state.money;
     }
     if (room == room::deWaal) {
@@ -130,7 +133,7 @@ void printExits(Game& game) {
     for (int d = 1; d <= kDirections; ++d)
         if (exits[d] != 0)
             ++remaining;
-    s.print("U kunt ");
+    s.print(named("exitsStart", "U kunt "));
     if (remaining == 0)
         s.print(".");
     for (int d = 1; d <= kDirections; ++d) {
@@ -150,7 +153,7 @@ void printItemsHere(Game& game) {
             ++remaining;
     if (remaining == 0)
         return;
-    s.print("Er is hier ");
+    s.print(named("hereStart", "Er is hier "));
     for (int i = 1; i <= kItems; ++i) {
         if (state.items[i].place != state.playerRoom)
             continue;
@@ -183,16 +186,20 @@ void look(Game& game) {
 // "lang": from now on every description carries the long text.
 void setLongMode(Game& game) {
     game.state.longDescriptions = -1;
-    game.screen.printLine("Vanaf nu krijgt u op elke locatie een lange beschrijving.");
-    game.screen.printLine("Dit geldt tot u het commando 'kort' geeft.");
+    game.screen.printLine(
+        named("longOn", "Vanaf nu krijgt u op elke locatie een lange beschrijving."));
+    game.screen.printLine(named("longUntilShort", "Dit geldt tot u het commando 'kort' geeft."));
 }
 
 // "kort": the long text only on a first visit and after "kijk".
 void setShortMode(Game& game) {
     Screen& s = game.screen;
     game.state.longDescriptions = 0;
-    s.printLine("Van nu af aan krijgt u op elke locatie een korte beschrijving.");
-    s.printLine("Wilt u toch een lange beschrijving, 'kijk' dan.");
-    s.printLine("Bij een eerste bezoek krijgt u in elk geval toch de lange beschrijving.");
-    s.printLine("(Wilt u op elke locatie een lange beschrijving ? Geef dan het commando 'lang'.)");
+    s.printLine(named("shortOn", "Van nu af aan krijgt u op elke locatie een korte beschrijving."));
+    s.printLine(named("shortLookForLong", "Wilt u toch een lange beschrijving, 'kijk' dan."));
+    s.printLine(named("shortFirstVisitLong",
+                      "Bij een eerste bezoek krijgt u in elk geval toch de lange beschrijving."));
+    s.printLine(
+        named("shortHint",
+              "(Wilt u op elke locatie een lange beschrijving ? Geef dan het commando 'lang'.)"));
 }

@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "platform/Language.h"
 #include "state/Vocabulary.h"
 #include "world/Nouns.h"
 #include "world/World.h"
@@ -14,9 +15,9 @@ void showInventory(Game& game) {
         if (state.items[i].place == place::carried)
             ++carried;
 
-    s.print("U heeft ");
+    s.print(named("listStart", "U heeft "));
     if (carried == 0) {
-        s.print("helemaal niets");
+        s.print(named("nothing", "helemaal niets"));
         s.printLine(".");
     }
     int remaining = carried;
@@ -24,15 +25,17 @@ void showInventory(Game& game) {
         if (state.items[i].place != place::carried)
             continue;
         --remaining;
-        s.printListEntry(itemNoun(i, NounPlace::inventory), remaining == 0   ? "."
-                                                            : remaining == 1 ? " en "
-                                                                             : ", ");
+        s.printListEntry(itemNoun(i, NounPlace::inventory), remaining == 0 ? "."
+                                                            : remaining == 1
+                                                                ? named("listAnd", " en ")
+                                                                : ", ");
     }
     if (carried > 0)
         s.newLine();
 
     if (state.money == 0) {
-        s.printLine(carried == 0 ? "U heeft ook geen geld." : "U heeft geen geld.");
+        s.printLine(carried == 0 ? named("noMoneyEither", "U heeft ook geen geld.")
+                                 : named("noMoney", "U heeft geen geld."));
         return;
     }
     s.printTemplate(carried == 0 ? counted("inventory.moneyAlone", "Oh ja, U heeft wel {1} gulden.",

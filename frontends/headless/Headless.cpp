@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/Cp437.h"
 #include "platform/ProgramEnd.h"
 
 void HeadlessFrontend::type(std::string_view text) {
-    for (char c : text) {
-        const auto code = static_cast<std::uint8_t>(c == '\n' ? '\r' : c);
-        press(Key::character(code));
+    for (const char32_t c : cp437::codePoints(text)) {
+        if (c >= 0x80)
+            press(cp437::nonAsciiKey(c));
+        else
+            press(Key::character(static_cast<std::uint8_t>(c == '\n' ? '\r' : c)));
     }
 }
 

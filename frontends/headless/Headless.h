@@ -12,7 +12,9 @@
 // game waits for a key the script does not have, InputExhausted is thrown.
 class HeadlessFrontend : public Frontend {
   public:
-    // Queues keys; each byte of `text` is one key, '\n' and '\r' both Enter.
+    // Queues keys; each character of `text` (UTF-8) is one key, as the
+    // terminal gives it (cp437::nonAsciiKey beyond ASCII), '\n' and '\r'
+    // both Enter.
     void type(std::string_view text);
     void press(Key key);
     // A key that becomes available only when the virtual clock reaches `atSeconds`.

@@ -45,19 +45,22 @@ std::size_t numberIn(std::string_view text, std::size_t limit) {
     return n <= limit ? n : 0;
 }
 
-// The keys of a typed line: its characters in code page 437, control characters left out.
+// The keys of a typed line, as the terminal gives them: a character beyond
+// ASCII its code page 437 code, or the stand-in where the code page lacks it
+// (cp437::nonAsciiKey); control characters left out.
 std::deque<Key> keysOf(std::string_view line) {
     std::deque<Key> typed;
-    for (char c : cp437::fromUtf8(line)) {
-        const auto code = static_cast<std::uint8_t>(c);
-        if (code >= 32 && code != 127)
-            typed.push_back(Key::character(code));
+    for (const char32_t c : cp437::codePoints(line)) {
+        if (c >= 0x80)
+            typed.push_back(cp437::nonAsciiKey(c));
+        else if (c >= 32 && c != 127)
+            typed.push_back(Key::character(static_cast<std::uint8_t>(c)));
     }
     return typed;
 }
 
-// A typed line as the game would take it, for writing back: control
-// characters left out, what code page 437 cannot hold as the game shows it.
+// A typed line as its keys give it, for writing back: control characters
+// left out, what code page 437 cannot hold as the stand-in.
 std::string shownLine(std::string_view line) {
     std::string cells;
     for (const Key key : keysOf(line)) cells.push_back(static_cast<char>(key.code));
@@ -157,7 +160,7 @@ void PlainFrontend::text(const TextLine& line) {
         const std::string_view words =
             ascii::trimBlanks(text.substr(std::min(*typedAfter_, text.size())));
         typedAfter_.reset();
-        if (!ascii::equalIgnoringCase(words, ascii::trimBlanks(typed_))) {
+        if (!cp437::equalIgnoringCase(words, ascii::trimBlanks(typed_))) {
             writeLine(words);
         }
         return;
@@ -181,7 +184,9 @@ std::string PlainFrontend::readInputLine() {
         if (c == EOF) {
             if (std::ferror(in_))
                 plainio::failed(
-                    std::string(translated("de standaardinvoer kan niet worden gelezen")).c_str(),
+                    std::string(translated(named("inputUnreadable",
+                                                 "de standaardinvoer kan niet worden gelezen")))
+                        .c_str(),
                     errno != 0 ? errno : EIO, interrupt_);
             ended_ = true;
             if (line.empty())
@@ -254,9 +259,9 @@ void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
                            wait.names.size()),
                {std::to_string(wait.names.size())});
     for (;;) {
-        write(translated("Welk nummer? (alleen Enter of "));
-        write(translated(escapeWord));
-        write(translated(": niets laden) "));
+        write(filled(
+            translated(named("loadChoice", "Welk nummer? (alleen Enter of {1}: niets laden) ")),
+            {translated(escapeWord)}));
         const std::string line = readInputLine();
         const std::string_view answer = ascii::trimBlanks(line);
         const std::string shown = shownLine(answer);
@@ -280,10 +285,13 @@ void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
             return;
         }
         const bool isNumber = answer.find_first_not_of("0123456789") == std::string_view::npos;
-        write(isNumber
-                  ? std::string(translated("Nummer ")) + shown +
-                        std::string(translated(" staat niet in de lijst; ")) + range + "."
-                  : std::string(translated("Dat is geen nummer uit de lijst; ")) + range + ".");
+        // {1} the number typed, {2} (or {1}) the numbers there are to choose.
+        write(isNumber ? filled(translated(named("loadNumberNotListed",
+                                                 "Nummer {1} staat niet in de lijst; {2}.")),
+                                {shown, range})
+                       : filled(translated(named("loadNotANumber",
+                                                 "Dat is geen nummer uit de lijst; {1}.")),
+                                {range}));
         write("\n");
     }
 }

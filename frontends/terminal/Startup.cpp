@@ -4,14 +4,18 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "frontends/terminal/CursesFrontend.h"
@@ -37,6 +41,28 @@ constexpr std::string_view kDecscusr = "\x1b[%p1%d q";
     for (const auto& line : terminal::messageLines(message, width))
         std::fprintf(stderr, "%s\n", line.c_str());
     throw ProgramEnd{1};
+}
+
+// Throws std::bad_alloc where less memory is left (under ulimit -v or -d) than
+// the locale, the terminal's description and curses take to set up and draw a
+// terminal of this size. Short of it, curses would crash, or end the program
+// with a message of its own, or take the terminal for one it does not know.
+void requireTerminalMemory() {
+    // The locale, the description and curses' own, then its windows by the
+    // cell: 684 KB in all at 80 x 25, 1.5 MB at 200 x 60 (from the peak of
+    // the program's address space, playing).
+    constexpr std::size_t kFixed = 640 * 1024;
+    constexpr std::size_t kPerCell = 128;
+    std::size_t cells = 80 * 25;
+    struct winsize size {};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0)
+        cells = std::max(cells, static_cast<std::size_t>(size.ws_col) * size.ws_row);
+    const std::size_t bytes = kFixed + cells * kPerCell;
+    void* room = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED)
+        throw std::bad_alloc();
+    ::munmap(room, bytes);
 }
 
 // Ends a curses screen that was never shown, leaving the terminal as it was
@@ -65,8 +91,9 @@ void discardScreen(::screen* unused, const struct termios* before) {
 CursesFrontend::CursesFrontend(bool asciiDrawing, WithoutCursorAddressing withoutCursor)
     : escapeDelays_(escapeDelays(std::getenv("ESCDELAY"))) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        refuse(translated("zomper moet in een terminal draaien."));
+        refuse(translated(named("notATerminal", "zomper moet in een terminal draaien.")));
     }
+    requireTerminalMemory();
     // The character set is all that curses and the game take from the
     // locale: the other categories stay "C", as in plain mode, and are not loaded.
     std::setlocale(LC_CTYPE, "");
@@ -75,7 +102,7 @@ CursesFrontend::CursesFrontend(bool asciiDrawing, WithoutCursorAddressing withou
     decoder_ = KeyDecoder(utf8_);
     signals::saveTerminalModes();
     if (!signals::openWakePipe())
-        refuse(translated("zomper kan de terminal niet gebruiken."));
+        refuse(translated(named("terminalUnusable", "zomper kan de terminal niet gebruiken.")));
     signals::installHandlers();
 
     use_env(FALSE);  // the size comes from the terminal itself, not from LINES/COLUMNS
@@ -86,9 +113,9 @@ CursesFrontend::CursesFrontend(bool asciiDrawing, WithoutCursorAddressing withou
     if (terminal_ == nullptr) {
         signals::restoreHandlers();
         signals::closeWakePipe();
-        refuse(
-            translated("zomper kent dit soort terminal niet; kies een ander terminaltype (TERM) of "
-                       "speel met --plain."));
+        refuse(translated(named(
+            "terminalUnknown",
+            "zomper kent dit soort terminal niet; kies een ander terminaltype (TERM) of speel met --plain.")));
     }
     set_term(terminal_);
     // A terminal that cannot place the cursor (TERM=dumb, a hard-copy one)
@@ -107,8 +134,9 @@ CursesFrontend::CursesFrontend(bool asciiDrawing, WithoutCursorAddressing withou
         terminal_ = nullptr;
         signals::restoreHandlers();
         signals::closeWakePipe();
-        refuse(translated(
-            "zomper kan in deze terminal de cursor niet verplaatsen; kies een ander terminaltype (TERM)."));
+        refuse(translated(named(
+            "terminalNoCursor",
+            "zomper kan in deze terminal de cursor niet verplaatsen; kies een ander terminaltype (TERM).")));
     }
     inCursesMode_ = true;
     cbreak();

@@ -100,8 +100,8 @@ std::string reviewLine(Review::Page page, std::size_t storyBegin, std::size_t to
         where = std::to_string(page.first - storyBegin + 1) + "-" +
                 std::to_string(page.end - storyBegin) + "/" + std::to_string(total);
     }
-    const std::string text(
-        translated("Eerdere tekst (PgUp/PgDn). Elke andere toets: terug naar het spel."));
+    const std::string text(translated(named(
+        "scrollbackHint", "Eerdere tekst (PgUp/PgDn). Elke andere toets: terug naar het spel.")));
     // A translation too long for the row keeps its beginning.
     const int room = columns - 1 - static_cast<int>(where.size());
     std::string line;

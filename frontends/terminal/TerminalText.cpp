@@ -151,12 +151,14 @@ std::vector<std::string> wrapText(std::string_view text, int columns) {
 std::vector<std::string> sizeMessage(int columns, int rows, bool utf8) {
     const std::string nbsp(kNoBreakSpace);
     const std::string times = nbsp + (utf8 ? "×" : "x") + nbsp;
-    return wrapText(std::string(translated("Dit venster is te klein: nodig is ")) +
-                        std::to_string(kMinColumns) + times + std::to_string(kMinRows) +
-                        std::string(translated(", nu ")) + std::to_string(columns) + times +
-                        std::to_string(rows) +
-                        std::string(translated(". Maak het venster groter.")),
-                    columns);
+    // {1} the size needed, {2} the window's, as columns × rows.
+    return wrapText(
+        filled(translated(named(
+                   "windowTooSmall",
+                   "Dit venster is te klein: nodig is {1}, nu {2}. Maak het venster groter.")),
+               {std::to_string(kMinColumns) + times + std::to_string(kMinRows),
+                std::to_string(columns) + times + std::to_string(rows)}),
+        columns);
 }
 
 std::vector<std::string> messageLines(std::string_view message, int columns) {

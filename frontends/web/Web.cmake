@@ -88,6 +88,38 @@ function(zomper_shell_put anchor replacement)
   string(REPLACE "${anchor}" "${replacement}" put "${zomper_shell}")
   set(zomper_shell "${put}" PARENT_SCOPE)
 endfunction()
+# Its inline scripts go in minified by esbuild too, each on its own (each
+# runs at its place in the page; their names at the top stay as they are).
+set(zomper_minified "")
+set(zomper_rest "${zomper_shell}")
+set(zomper_script_number 0)
+while(TRUE)
+  string(FIND "${zomper_rest}" "<script>" open)
+  if(open EQUAL -1)
+    break()
+  endif()
+  math(EXPR body_at "${open} + 8")
+  string(SUBSTRING "${zomper_rest}" 0 ${body_at} before)
+  string(SUBSTRING "${zomper_rest}" ${body_at} -1 zomper_rest)
+  string(FIND "${zomper_rest}" "</script>" close)
+  if(close EQUAL -1)
+    message(FATAL_ERROR "page/index.html has a <script> without its </script>")
+  endif()
+  string(SUBSTRING "${zomper_rest}" 0 ${close} body)
+  string(SUBSTRING "${zomper_rest}" ${close} -1 zomper_rest)
+  set(script_file ${CMAKE_CURRENT_BINARY_DIR}/shell-script-${zomper_script_number}.js)
+  file(WRITE ${script_file} "${body}")
+  execute_process(COMMAND ${ZOMPER_ESBUILD} --minify --target=es2020 --log-level=warning
+    INPUT_FILE ${script_file} OUTPUT_VARIABLE minified
+    RESULT_VARIABLE minified_result ERROR_VARIABLE minified_error)
+  if(NOT minified_result EQUAL 0)
+    message(FATAL_ERROR "esbuild cannot minify a script of page/index.html: ${minified_error}")
+  endif()
+  string(STRIP "${minified}" minified)
+  string(APPEND zomper_minified "${before}${minified}")
+  math(EXPR zomper_script_number "${zomper_script_number} + 1")
+endwhile()
+set(zomper_shell "${zomper_minified}${zomper_rest}")
 # The style goes in minified by esbuild: its comments and blanks are for
 # its readers, not for the players' transfer.
 execute_process(COMMAND ${ZOMPER_ESBUILD} --minify --loader=css
@@ -122,7 +154,7 @@ endforeach()
 set(zomper_english_title "<script>(function(){var l=new URLSearchParams(location.search)\
 .get('lang'),s=null;try{s=localStorage.getItem('zomper-language')}catch(e){}if(l!='en'&&l!='nl')\
 l=s=='en'||s=='nl'?s:/^en(-|$)/i.test((navigator.languages||[])[0]||'')?'en':'nl';if(l=='en'){\
-var r=document.getElementById('rows').children;${zomper_english_rows}}})()</script>")
+document.documentElement.lang='en';var r=document.getElementById('rows').children;${zomper_english_rows}}})()</script>")
 zomper_shell_put("<div id=\"rows\"></div>" "<div id=\"rows\">${zomper_first_screen}</div>")
 zomper_shell_put("<input id=\"command\"" "${zomper_english_title}<input id=\"command\"")
 set(ZOMPER_SHELL ${CMAKE_CURRENT_BINARY_DIR}/shell.html)
@@ -147,6 +179,13 @@ add_custom_command(
   DEPENDS ${ZOMPER_WEB_DIR}/icons.py ${ZOMPER_WEB_DIR}/page/first-screen.html
   COMMENT "The page's icons, from its title")
 
+# What a first visit fetches goes through one more pass each: binaryen's
+# wasm-opt (Emscripten's) over the linked wasm until it shrinks no further,
+# and esbuild over the whole script, Emscripten's code with the page's (the
+# script's names at its top, Module among them, stay as they are). Together
+# about 1.6 KB less to fetch gzipped.
+find_program(ZOMPER_WASM_OPT wasm-opt REQUIRED)
+
 # A page for a web server: the link makes NAME/zomper.html, zomper.js and
 # zomper.wasm in the build directory; they are put into DIR/ as index.html and
 # the two files it loads, with the manifest and its icons, and the service
@@ -163,9 +202,13 @@ function(zomper_web_site name dir)
   set_target_properties(${name} PROPERTIES OUTPUT_NAME zomper SUFFIX .html
     RUNTIME_OUTPUT_DIRECTORY ${out}
     LINK_DEPENDS "${ZOMPER_WEB_LINK_DEPENDS};${ZOMPER_WEB_DIR}/page/start.js")
-  # The icons are not among them: an installed app has its own copy. Nor is
-  # the English: the worker keeps it once an English game has fetched it.
-  set(kept ./ zomper.js zomper.wasm manifest.webmanifest)
+  # The worker's install fetches what the page starts with, the manifest and
+  # the icon a browser reads on every visit; the larger icons (an installing
+  # browser's) and the languages (zomper-*.cat, what a game in that language
+  # fetches) it keeps once the page has fetched them.
+  set(installed ./ zomper.js zomper.wasm manifest.webmanifest icon-192.png)
+  set(kept icon-512.png icon-maskable-512.png)
+  string(REPLACE ";" "," installed "${installed}")
   string(REPLACE ";" "," kept "${kept}")
   set(language_files)
   foreach(code IN LISTS ZOMPER_LANGUAGES)
@@ -179,8 +222,11 @@ function(zomper_web_site name dir)
     COMMAND ${CMAKE_COMMAND} -E copy ${out}/zomper.js ${out}/zomper.wasm
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest ${zomper_icon_paths} ${ZOMPER_LANGUAGE_FILES}
       ${site}
+    COMMAND ${ZOMPER_WASM_OPT} -Oz --converge ${site}/zomper.wasm -o ${site}/zomper.wasm
+    COMMAND ${ZOMPER_ESBUILD} ${site}/zomper.js --minify --target=es2020 --log-level=warning
+      --allow-overwrite --outfile=${site}/zomper.js
     COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${ZOMPER_WEB_DIR}/page/sw.js
-      "-DFILES=${kept}" -DESBUILD=${ZOMPER_ESBUILD} -P ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
+      "-DFILES=${installed}" "-DKEPT=${kept}" -DESBUILD=${ZOMPER_ESBUILD} -P ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
     DEPENDS ${name} ${zomper_icon_paths} ${ZOMPER_LANGUAGE_FILES}
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest
       ${ZOMPER_WEB_DIR}/page/sw.js ${ZOMPER_WEB_DIR}/ServiceWorker.cmake

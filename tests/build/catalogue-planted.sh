@@ -37,6 +37,17 @@ while read -r file word planted; do
     check && fail "'$word' changed to '$planted' in $file passes the template test"
     cp "$source_dir/$file" "$copy/$file"
 done <<<"$cases"
+# A text printed without a name, its Dutch unchanged, fails it too, naming
+# its place: its key would be its first words.
+cp "$source_dir/actions/Kill.cpp" "$copy/actions/Kill.cpp"
+/usr/bin/python3 -c 'import re, sys; p = sys.argv[1]; t = open(p).read()
+open(p, "w").write(re.sub(r"named\(\"secondTime\",\s*(\"[^\"]*\")\)", r"\1", t))' "$copy/actions/Kill.cpp"
+grep -q 'named("secondTime"' "$copy/actions/Kill.cpp" && fail "actions/Kill.cpp has no named(\"secondTime\", ...) to take away"
+out=$(/usr/bin/python3 "$copy/po/catalogue.py" check "$copy" 2>&1) &&
+    fail "a text without a name passes the template test"
+grep -q '^actions/Kill.cpp:[0-9]*: the text "Dit is al de tweede keer' <<<"$out" ||
+    fail "the template test does not name the place of a text without a name: $out"
+cp "$source_dir/actions/Kill.cpp" "$copy/actions/Kill.cpp"
 # The English against the template: an entry taken out, a Dutch source that
 # changed after it was translated, a line too long for the screen.
 po=$copy/po/en.po
@@ -59,7 +70,7 @@ plant "an English line of 85 cells" \
 retranslate() {  # key, translation: python for plant
     echo "i = t.index('msgctxt \"$1\"'); j = t.index('msgstr', i); t = t[:j] + 'msgstr \"$2\"' + t[t.index('\n', j):]"
 }
-plant "one of the keys that share a Dutch text translated otherwise" "$(retranslate inventory.en ' & ')"
+plant "one of the keys that share a Dutch text translated otherwise" "$(retranslate inventory.listAnd ' & ')"
 # ... but not where the code looks them up by their keys: then each key's
 # translation is its own, in the table by the key's hash.
 cp "$source_dir/po/en.po" "$po"

@@ -12,6 +12,7 @@ checkout=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
 work=$(mktemp -d "${TMPDIR:-/tmp}/zomper-cli.XXXXXX")
 socket="zomper-cli-$$-$RANDOM"
 . "$(dirname "${BASH_SOURCE[0]}")/tmux.sh"
+guardRun
 cleanup() {
     command -v tmux >/dev/null 2>&1 && T kill-server >/dev/null 2>&1
     rm -rf "$work"
@@ -46,14 +47,16 @@ grep -qE '^zomper [0-9]+\.[0-9]+' out || fail version "no version: $(cat out)"
 Probeer 'zomper --help' voor meer informatie." ] || fail bogus "stderr: $(cat err)"
 
 # --- The language: the option, else the locale; its messages whole ------------
-# environment                          options             expected stderr (its first line)
+# environment                          options             expected stderr (its first line; * is
+# anything, so that the list of languages may grow)
 while IFS='|' read -r env options expected; do
     [ -n "$options" ] || continue
     expected=$(printf '%s' "$expected" | sed 's/^ *//; s/ *$//')
     # shellcheck disable=SC2086
     env -u LC_ALL -u LC_MESSAGES -u LANG -u LANGUAGE $env "$bin" $options </dev/null >out 2>err
     [ $? = 2 ] || fail "language $env $options" "exit status not 2"
-    [ "$(head -n 1 err)" = "$expected" ] || fail "language $env $options" "stderr: $(cat err)"
+    # shellcheck disable=SC2053
+    [[ $(head -n 1 err) == $expected ]] || fail "language $env $options" "stderr: $(cat err)"
     [ "$(wc -l <err)" = 2 ] || fail "language $env $options" "not two lines on stderr: $(cat err)"
 done <<'CASES'
 LANG=C                                | --bogus               | zomper: onbekende optie '--bogus'
@@ -62,7 +65,7 @@ LANGUAGE=en LANG=de_DE.UTF-8          | --transcript          | zomper: option '
 LANGUAGE=en LANG=C.UTF-8              | --bogus               | zomper: onbekende optie '--bogus'
 LC_ALL=nl_NL.UTF-8 LANG=en_US.UTF-8   | --bogus               | zomper: onbekende optie '--bogus'
 LANG=C                                | --language en --bogus | zomper: unknown option '--bogus'
-LANG=en_GB.UTF-8                      | --language de         | zomper: --language expects en or nl, not 'de'
+LANG=en_GB.UTF-8                      | --language fr         | zomper: --language expects * or nl, not 'fr'
 CASES
 printf '\nkijk\nstop\nj\n' | env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_GB.UTF-8 "$bin" --plain --seed 1 --language nl >out 2>err ||
     fail "language nl" "exit status $?"
@@ -70,6 +73,25 @@ grep -q '^Wat nu ? kijk$' out || fail "language nl" "--language nl does not play
 printf '\nlook\nquit\ny\n' | env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_GB.UTF-8 "$bin" --plain --seed 1 >out 2>err ||
     fail "language en" "exit status $?"
 grep -q '^And now? look$' out || fail "language en" "an English locale does not play in English"
+# The language chosen by the option or the environment plays: its prompt
+# written back with its word for "look".
+# environment                          options           the first command, written back
+while IFS='|' read -r env options expected; do
+    [ -n "$expected" ] || continue
+    expected=$(printf '%s' "$expected" | sed 's/^ *//; s/ *$//')
+    # shellcheck disable=SC2086
+    printf '\n%s\n' "${expected##*\? }" |
+        env -u LC_ALL -u LC_MESSAGES -u LANG -u LANGUAGE $env "$bin" --plain --seed 1 $options >out 2>/dev/null
+    grep -qxF "$expected" out || fail "language $env $options" "does not play: $(head -c 300 out)"
+done <<'CASES'
+LANG=C                                | --language de     | Was nun ? schau
+LANG=C                                | --language EN     | And now? look
+LANG=de_DE.UTF-8                      |                   | Was nun ? schau
+LANG=de_AT.UTF-8                      |                   | Was nun ? schau
+LANGUAGE=fr:de LANG=fr_FR.UTF-8       |                   | Was nun ? schau
+LANGUAGE=fr:en LANG=en_GB.UTF-8       |                   | And now? look
+LANG=fr_FR.UTF-8                      |                   | Wat nu ? kijk
+CASES
 
 # Option errors name the option as typed, also inside a cluster of short ones.
 while IFS='|' read -r words message; do

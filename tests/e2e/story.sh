@@ -14,6 +14,7 @@ bin=$(realpath "${1:?usage: story.sh path/to/zomper}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/zomper-story.XXXXXX")
 socket="zomper-story-$$-$RANDOM"
 . "$(dirname "${BASH_SOURCE[0]}")/tmux.sh"
+guardRun
 writeTmuxConf
 
 cleanup() {

@@ -22,6 +22,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/zomper-surroundings.XXXXXX")
 chmod 755 "$work"
 socket="zomper-surroundings-$$-$RANDOM"
 . "$(dirname "${BASH_SOURCE[0]}")/tmux.sh"
+guardRun
 export patience
 export -f waitUntil holds started processState gone stopped taken
 cleanup() {
@@ -307,25 +308,38 @@ fi
 # --- Too little memory (ulimit -v) ------------------------------------------
 # Every limit from the lowest the program loads under up to the first it
 # plays under, 8 KB apart: each ends with 0, or as an internal error (70 and
-# its message), never by abort().
+# its message), never by abort(). Below the lowest, the loader cannot map the
+# libraries (127), and below that the kernel cannot map the program itself: a
+# SIGSEGV before its first instruction (139; a large unoptimised build, 1.5
+# to 2 MB for a Debug one), allowed only before any other status.
 row=ulimit-memory
 mkdir "$work/$row" && cd "$work/$row" || exit 1
 underLimit() { (ulimit -v "$1"; exec "$bin" --plain --seed 1 <"$work/short" >out 2>err); }
+beforeTheProgram() { [ "$1" = 127 ] || { [ "$1" = 139 ] && [ "$2" = 0 ]; }; }
+memoryFrom=
 if ! underLimit 262144; then
     skip "$row" "the program does not play under ulimit -v 262144 (a sanitizer's build?)"
 else
-    limit=1024
-    while underLimit "$limit"; [ $? = 127 ] && [ "$limit" -lt 262144 ]; do limit=$((limit + 256)); done
-    for ((limit -= 256, steps = 0; steps < 1000; limit += 8, steps++)); do
-        underLimit "$limit"
-        status=$?
-        case $status in
-            0) break ;;
-            127) ;;  # the loader could not map the libraries: before the program
-            70) grep -qx 'zomper: interne fout: .*' err || fail "under $limit KB: status 70 with stderr $(head -1 err)" ;;
-            *) fail "under $limit KB: status $status, stderr $(head -1 err)" ;;
-        esac
-    done
+    # (The shell's notes of the kernel's SIGSEGV go to /dev/null.)
+    {
+        limit=1024
+        while underLimit "$limit"; beforeTheProgram $? 0 && [ "$limit" -lt 262144 ]; do
+            limit=$((limit + 256))
+        done
+        memoryFrom=$((limit - 256))  # where the terminal's row starts as well
+        loaded=0
+        for ((limit -= 256, steps = 0; steps < 1000; limit += 8, steps++)); do
+            underLimit "$limit"
+            status=$?
+            beforeTheProgram "$status" "$loaded" && { [ "$status" = 127 ] && loaded=1; continue; }
+            loaded=1
+            case $status in
+                0) break ;;
+                70) grep -qx 'zomper: interne fout: .*' err || fail "under $limit KB: status 70 with stderr $(head -1 err)" ;;
+                *) fail "under $limit KB: status $status, stderr $(head -1 err)" ;;
+            esac
+        done
+    } 2>/dev/null
     [ "$status" = 0 ] || fail "the program did not play under any limit tried"
 fi
 cd "$work" || exit 1
@@ -456,6 +470,55 @@ done
 [ -s err ] && fail "stderr: $(head -3 err)"
 [ "$(leftovers)" = 0 ] || fail "temporary files left"
 cd "$work" || exit 1
+
+# --- Signals and failures at a given step of a save (strace) ------------------
+# strace delivers a signal as the save's link or rename returns (while the
+# save has a hidden temporary name), or makes the sync of the directory fail
+# (the second fsync: the first is the file's). A signal there ends the game
+# once the save is placed, leaving no hidden file; a failed sync says "NIET
+# bewaard", and the disk agrees: the earlier save is there as it was, a new
+# name is not.
+if ! command -v strace >/dev/null 2>&1 || ! strace -qq -o /dev/null true 2>/dev/null; then
+    skip injected-saves "strace is missing or may not trace here"
+else
+    injected() {  # dir, what strace injects; the earlier save "oud" or none
+        mkdir "$work/$1" && cd "$work/$1" || exit 1
+        [ "$3" = none ] || printf 'oud' >spel.sav
+        # (In a subshell, whose stderr takes the shell's note of the signal. In
+        # a sanitizer's build the leak check cannot run under ptrace, and
+        # SIGSEGV keeps its own action.)
+        (
+            ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:handle_segv=0 \
+                strace -qq -f -o /dev/null -e trace=linkat,renameat,renameat2,fsync -e inject="$2" \
+                "$bin" --plain --seed 1 <"$work/save" >out 2>err
+            echo $? >status
+        ) 2>/dev/null
+        status=$(cat status)
+    }
+    for signal in USR1 USR2 ALRM SEGV; do
+        for call in linkat renameat2; do
+            row=injected-$signal-at-$call
+            injected "$row" "$call:signal=$signal:when=1" oud
+            [ "$status" = $((128 + $(kill -l "$signal"))) ] || fail "exit status $status"
+            [ "$(leftovers)" = 0 ] || fail "a hidden save left: $(ls -A)"
+            [ "$(stat -c %s spel.sav)" = 2608 ] || fail "spel.sav is not the new save: $(stat -c %s spel.sav) bytes"
+            cd "$work" || exit 1
+        done
+    done
+    for earlier in oud none; do
+        row=injected-directory-sync-failure-$earlier
+        injected "$row" fsync:error=EIO:when=2 "$earlier"
+        [ "$status" = 0 ] || fail "exit status $status"
+        grep -qF "$notSaved" out || fail "no \"NIET bewaard\""
+        if [ "$earlier" = oud ]; then
+            [ "$(cat spel.sav)" = oud ] || fail "the earlier save was replaced"
+        else
+            [ -e spel.sav ] && fail "spel.sav is there"
+        fi
+        [ "$(leftovers)" = 0 ] || fail "a hidden save left: $(ls -A)"
+        cd "$work" || exit 1
+    done
+fi
 
 # --- The terminal (tmux) -----------------------------------------------------
 if ! command -v tmux >/dev/null 2>&1; then
@@ -591,6 +654,58 @@ EOF
         [ -e "$dir/spel.sav" ] && fail "spel.sav was made"
         T kill-session -t "$row"
     done <<<"$terminalRows"
+
+    # Too little memory in the terminal: the limits of the plain row, 8 KB
+    # apart, up to the first the game plays under (its title, then SIGTERM).
+    # Each ends as an internal error (70 and the memory message) with the
+    # terminal as it was, or the program could not be started (as in the plain
+    # row, or 2: the shell could not).
+    row=terminal-ulimit-memory
+    if [ -z "$memoryFrom" ]; then
+        skip "$row" "the plain row found no limit to start from"
+    else
+        dir="$work/$row"
+        mkdir "$dir"
+        cat >"$work/memory.sh" <<'EOF'
+dir=$1 from=$2 bin=$3
+cd "$dir" || exit 1
+ulimit -c 0
+stty -a >before
+for ((limit = from, steps = 0; steps < 500; limit += 8, steps++)); do
+    (echo "$BASHPID" >pid; ulimit -v "$limit"; exec "$bin" --seed 1) 2>"err.$limit"
+    status=$?
+    stty -a >after
+    cmp -s before after && echo "$limit $status" >>results || echo "$limit $status stty" >>results
+    [ "$status" = 143 ] && break
+done
+echo "ENDED"
+exec sleep infinity
+EOF
+        T new-session -d -s "$row" -x 80 -y 25 \
+            "env LC_ALL=C.UTF-8 TERM=$term bash '$work/memory.sh' '$dir' '$memoryFrom' '$bin'"
+        playsOrEnds() { shows "$row" 'Welkom bij \.\.\.\.|^ENDED$'; }
+        waitUntil "the game to play or the limits to end" playsOrEnds || fail "neither played nor ended"
+        shows "$row" '^ENDED$' || kill -TERM "$(cat "$dir/pid")"
+        waitFor "$row" '^ENDED$' || fail "the game did not end"
+        loaded=0
+        while read -r limit status stty; do
+            [ -n "$stty" ] && fail "under $limit KB: the terminal's settings differ"
+            beforeTheProgram "$status" "$loaded" && { [ "$status" = 127 ] && loaded=1; continue; }
+            loaded=1
+            case $status in
+                143) ;;
+                2) grep -q 'memory.sh: xmalloc: cannot allocate' "$dir/err.$limit" ||  # the shell, before the program
+                    fail "under $limit KB: status 2, stderr $(head -c 200 "$dir/err.$limit")" ;;
+                70) [ "$(cat "$dir/err.$limit")" = "zomper: interne fout: te weinig geheugen" ] ||
+                    fail "under $limit KB: status 70 with stderr $(head -c 200 "$dir/err.$limit")" ;;
+                *) fail "under $limit KB: status $status, stderr $(head -c 200 "$dir/err.$limit")" ;;
+            esac
+        done <"$dir/results"
+        [ "$(tail -1 "$dir/results" | cut -d' ' -f2)" = 143 ] || fail "the game did not play under any limit tried"
+        [ "$(T display -p -t "$row" '#{alternate_on} #{cursor_flag}')" = "0 1" ] ||
+            fail "the alternate screen is still on or the cursor hidden"
+        T kill-session -t "$row"
+    fi
 fi
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }

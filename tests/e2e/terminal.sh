@@ -15,6 +15,7 @@ bin=$(realpath "${1:?usage: terminal.sh path/to/zomper}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/zomper-e2e.XXXXXX")
 socket="zomper-e2e-$$-$RANDOM"
 . "$(dirname "${BASH_SOURCE[0]}")/tmux.sh"
+guardRun
 writeTmuxConf
 
 cleanup() {

@@ -2,9 +2,30 @@
 # state, a tmux server of their own on socket $socket, configured in
 # $work/tmux.conf, and what they do with its panes.
 
+# ZOMPER_TEST_TIMEOUT_SCALE (a whole number, default 1) multiplies every time
+# limit of the checks, as it does ctest's (CMakeLists.txt).
+scale=${ZOMPER_TEST_TIMEOUT_SCALE:-1}
+if ! [[ $scale =~ ^[1-9][0-9]*$ ]]; then
+    echo "ZOMPER_TEST_TIMEOUT_SCALE must be a whole number of 1 or more, not '$scale'" >&2
+    exit 2
+fi
+
 # How long a wait for a state may last: far beyond what any step takes on a
 # loaded machine, so that only a fault runs into it.
-patience=30
+patience=$((30 * scale))
+
+# Marks the check's processes and starts their guard: every process the check
+# starts from here on, the tmux server and what runs in its panes too, carries
+# ZOMPER_E2E_RUN in its environment; once the check's shell is gone, however
+# it went (a trap, SIGKILL, ctest's kill at a timeout), tests/e2e/guard.sh ends
+# them and removes $work and the server's socket. Called once $work and
+# $socket are set, before anything else is started.
+guardRun() {
+    export ZOMPER_E2E_RUN="$socket-$(date +%s%N)"
+    env -u ZOMPER_E2E_RUN setsid -f bash "$(dirname "${BASH_SOURCE[0]}")/guard.sh" "$$" \
+        "$ZOMPER_E2E_RUN" "$work" "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket" \
+        </dev/null >/dev/null 2>&1
+}
 
 # Polls until the command succeeds. After $patience seconds it gives up, and
 # says on stderr which state ($1) it waited for.

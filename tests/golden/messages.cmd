@@ -10,7 +10,7 @@
 #status: 2
 #args: --transcript=
 #status: 2
-#args: --language de
+#args: --language fr
 #status: 2
 #args: een twee
 #status: 2

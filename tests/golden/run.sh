@@ -58,6 +58,11 @@ if [ ${#names[@]} -eq 0 ]; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zomper-golden.XXXXXX") || exit 1
+# The e2e checks' guard: the work folder and the games go with the run
+# however it ends (no tmux server here; the name is only the mark's).
+socket="zomper-golden-$$-$RANDOM"
+. "$here/../e2e/tmux.sh"
+guardRun
 trap 'rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM HUP
 

@@ -1,0 +1,66 @@
+#!/usr/bin/python3
+"""The catalogue's reading of C++ source: the literals lex() finds and the braces
+matching() pairs, on small pieces of source. Run: python3 po/catalogue_test.py"""
+
+import importlib.util
+import os
+import unittest
+
+_spec = importlib.util.spec_from_file_location(
+    "catalogue", os.path.join(os.path.dirname(os.path.abspath(__file__)), "catalogue.py"))
+catalogue = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(catalogue)
+
+
+def texts(source):
+    return [value for value, _, _ in catalogue.lex(source)]
+
+
+class Lex(unittest.TestCase):
+    def test_the_literals_of_a_source(self):
+        # source, the literals it holds
+        cases = [
+            # digit separators, one and two in a file: no character literals
+            ("int a = 32'767;", []),
+            ('int a = 32\'767; const char* t = "tekst";', ["tekst"]),
+            ('x = 1\'000; f("een"); g("twee"); y = 2\'000; h("drie");', ["een", "twee", "drie"]),
+            ('a = 0xFF\'FF; b = 0b1010\'1010; c = 1\'000.5e+3; d = .5; e = 0x1p-3; "na"', ["na"]),
+            ('std::array<int, 1\'024> t; "x\'y"', ["x'y"]),
+            # character literals, also of a quote and with a prefix
+            ("c = 'a'; d = '\\''; e = '\"'; \"echt\"", ["echt"]),
+            ("c = u8'x'; d = L'\\\\'; e = U'\\x41'; \"echt\"", ["echt"]),
+            # a digit inside a name starts no number
+            ("int x2 = u8'a'; \"s\"", ["s"]),
+            # adjacent literals joined, across a line; comments skipped
+            ('"een " "twee"\n  "drie" // it\'s "niet"\n/* don\'t "ook niet" */ "vier"',
+             ["een tweedrie", "vier"]),
+            ('R"(rauw \'x\' "y")" 3\'000 "daarna"', ["rauw 'x' \"y\"", "daarna"]),
+            # a lone quote at the end of a line or of the file
+            ("#define Q '\n\"na\"", ["na"]),
+            ("x = 'a", []),
+        ]
+        for source, expected in cases:
+            with self.subTest(source=source):
+                self.assertEqual(texts(source), expected)
+
+    def test_lines_and_offsets_after_separators(self):
+        source = 'int a = 1\'000;\nint b = 2\'000;\nauto t = "hier";\n'
+        self.assertEqual(catalogue.lex(source), [("hier", 3, source.index('"hier"'))])
+
+
+class Matching(unittest.TestCase):
+    def test_the_closing_brace(self):
+        # source (the brace at offset 0), what follows the closing brace
+        cases = [
+            ("{ 1'000, 2'0'0, \"}\" } rest", " rest"),
+            ("{ '}', '{', '\\'', \"{\" } rest", " rest"),
+            ("{ {1'5}, {2'5} } rest", " rest"),
+            ("{ // }\n 3'3 } rest", " rest"),
+        ]
+        for source, rest in cases:
+            with self.subTest(source=source):
+                self.assertEqual(source[catalogue.matching(source, 0):], rest)
+
+
+if __name__ == "__main__":
+    unittest.main()
