@@ -266,6 +266,8 @@ constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 8> kCapitals = {{
 std::uint8_t lower(std::uint8_t code) {
     if (code >= 'A' && code <= 'Z')
         return static_cast<std::uint8_t>(code - 'A' + 'a');
+    if (code < 0x80)
+        return code;
     for (const auto& [capital, small] : kCapitals)
         if (code == capital)
             return small;
@@ -281,14 +283,24 @@ bool sameFolded(std::string_view a, std::string_view b, std::size_t length) {
     }
     return true;
 }
+
+// ASCII is the same bytes in code page 437: such words are compared as they are.
+bool allAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 }  // namespace
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (allAscii(a) && allAscii(b))
+        return a.size() == b.size() && sameFolded(a, b, a.size());
     const std::string cellsA = fromUtf8(a), cellsB = fromUtf8(b);
     return cellsA.size() == cellsB.size() && sameFolded(cellsA, cellsB, cellsA.size());
 }
 
 bool beginsIgnoringCase(std::string_view word, std::string_view text) {
+    if (allAscii(word) && allAscii(text))
+        return !text.empty() && text.size() <= word.size() && sameFolded(word, text, text.size());
     const std::string cellsWord = fromUtf8(word), cellsText = fromUtf8(text);
     return !cellsText.empty() && cellsText.size() <= cellsWord.size() &&
            sameFolded(cellsWord, cellsText, cellsText.size());
