@@ -259,26 +259,16 @@ constexpr std::array<KeyedText<4>, kItems + 1> kItemTexts = {{
 static_assert(keyedInOrder(kSceneryTexts) && keyedInOrder(kPersonTexts) &&
               keyedInOrder(kItemTexts));
 
-constexpr auto kSceneryLines = keyedLines(kSceneryTexts);
-constexpr auto kPersonLines = keyedLines(kPersonTexts);
-constexpr auto kItemLines = keyedLines(kItemTexts);
-constexpr auto kPackedScenery = packTexts<packedSize(kSceneryLines)>(kSceneryLines);
-constexpr auto kPackedPersons = packTexts<packedSize(kPersonLines)>(kPersonLines);
-constexpr auto kPackedItems = packTexts<packedSize(kItemLines)>(kItemLines);
-
 }  // namespace
 
 TextLines sceneryText(int noun) {
-    static const auto table = unpackKeyed<8, kScenery + 1>(kPackedScenery);
-    return table[noun].text();
+    return keyedTable<kSceneryTexts>()[noun].text();
 }
 TextLines personText(int person) {
-    static const auto table = unpackKeyed<5, kPersons + 1>(kPackedPersons);
-    return table[person].text();
+    return keyedTable<kPersonTexts>()[person].text();
 }
 TextLines itemText(int item) {
-    static const auto table = unpackKeyed<4, kItems + 1>(kPackedItems);
-    return table[item].text();
+    return keyedTable<kItemTexts>()[item].text();
 }
 
 // clang-format off

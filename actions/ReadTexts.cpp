@@ -102,14 +102,10 @@ static_assert(kCodeLine.substr(kCodeLine.size() - 2 - kBookCodeHex.size() - 1, 1
 static_assert(kCodeLine.substr(kCodeLine.size() - 2 - kBookCodeHex.size(), kBookCodeHex.size()) ==
               kBookCodeHex);
 
-constexpr auto kWritingLines = keyedLines(kWritings);
-constexpr auto kPackedWritings = packTexts<packedSize(kWritingLines)>(kWritingLines);
-
 }  // namespace
 
 TextLines writing(int item) {
-    static const auto table = unpackKeyed<17, kItems + 1>(kPackedWritings);
-    return table[item].text();
+    return keyedTable<kWritings>()[item].text();
 }
 
 }  // namespace readTexts

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/PackedTexts.h"
 #include "platform/Screen.h"
@@ -46,8 +47,7 @@ constexpr std::array<std::string_view, Rows * MaxLines> keyedLines(
     return lines;
 }
 
-// The table again from its packed lines, row k keyed k: made at run time,
-// the first time the table is read.
+// The table again from its packed lines, row k keyed k.
 template <std::size_t MaxLines, std::size_t Rows, std::size_t Chars>
 std::array<KeyedText<MaxLines>, Rows> unpackKeyed(
     const PackedTexts<Rows * MaxLines, Chars>& lines) {
@@ -57,4 +57,22 @@ std::array<KeyedText<MaxLines>, Rows> unpackKeyed(
         for (std::size_t i = 0; i < MaxLines; ++i) table[k].lines[i] = lines[k * MaxLines + i];
     }
     return table;
+}
+
+// A keyed table (constexpr, in order) as the program reads it. Natively its
+// texts are packed and its views made the first time it is read, so that no
+// pointer of it is relocated at the start; WebAssembly relocates nothing, and
+// there the table is read as it is (less code for the page to fetch).
+template <const auto& Table>
+const auto& keyedTable() {
+#ifdef __EMSCRIPTEN__
+    return Table;
+#else
+    using Rows = std::remove_cvref_t<decltype(Table)>;
+    constexpr std::size_t kMaxLines = std::tuple_size_v<decltype(Rows::value_type::lines)>;
+    static constexpr auto kLines = keyedLines(Table);
+    static constexpr auto kPacked = packTexts<packedSize(kLines)>(kLines);
+    static const auto table = unpackKeyed<kMaxLines, std::tuple_size_v<Rows> >(kPacked);
+    return table;
+#endif
 }

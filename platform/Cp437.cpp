@@ -67,14 +67,6 @@ constexpr std::array<Utf8Glyph, 256> kUtf8 = [] {
     return t;
 }();
 
-// (code point, byte) pairs of the upper half, sorted for binary search.
-constexpr std::array<std::pair<char32_t, std::uint8_t>, 128> kReverse = [] {
-    std::array<std::pair<char32_t, std::uint8_t>, 128> r{};
-    for (int i = 0; i < 128; ++i) r[i] = {kTable[128 + i], static_cast<std::uint8_t>(128 + i)};
-    std::sort(r.begin(), r.end());
-    return r;
-}();
-
 // The code for each code point of a block that the texts use most (the
 // letters of Latin-1, the box drawing and block elements): 0 for none.
 template <char32_t First, std::size_t Size>
@@ -103,11 +95,14 @@ std::uint8_t fromUnicode(char32_t codePoint) {
     if (codePoint >= 0x2500 && codePoint < 0x2500 + kBoxes.size() &&
         kBoxes[codePoint - 0x2500] != 0)
         return kBoxes[codePoint - 0x2500];
-    const auto& r = kReverse;
-    auto it = std::lower_bound(r.begin(), r.end(), std::pair<char32_t, std::uint8_t>{codePoint, 0});
-    if (it != r.end() && it->first == codePoint)
-        return it->second;
-    for (int i = 1; i < 32; ++i) {  // the glyphs of the control codes (arrows, card suits)
+    // The rest are few and rare (Greek letters, signs of mathematics): looked
+    // for in the table itself, the upper half before the glyphs of the
+    // control codes (arrows, card suits).
+    for (int i = 128; i < 256; ++i) {
+        if (kTable[i] == codePoint)
+            return static_cast<std::uint8_t>(i);
+    }
+    for (int i = 1; i < 32; ++i) {
         if (kTable[i] == codePoint)
             return static_cast<std::uint8_t>(i);
     }

@@ -29,13 +29,31 @@ struct PackedTexts {
 
 namespace packed {
 
-// The index of the first text equal to texts[i].
+// For each text, the index of the first text equal to it (its own where it
+// is the first). Found through a table of hashes, not by comparing every
+// pair: the compilers bound the steps of a constant evaluation (clang's
+// default is about a million), and the pairs of a table of a thousand texts
+// take several times that.
 template <std::size_t Count>
-constexpr std::size_t firstEqual(const std::array<std::string_view, Count>& texts, std::size_t i) {
-    for (std::size_t j = 0; j < i; ++j)
-        if (texts[j] == texts[i])
-            return j;
-    return i;
+constexpr std::array<std::size_t, Count> firstEqual(
+    const std::array<std::string_view, Count>& texts) {
+    constexpr std::size_t kSlots = [] {
+        std::size_t n = 1;
+        while (n < 2 * Count) n *= 2;
+        return n;
+    }();
+    std::array<std::size_t, kSlots> slot{};  // a text's index + 1; 0 is free
+    std::array<std::size_t, Count> first{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        std::uint32_t hash = 2166136261u;  // FNV-1a
+        for (const char c : texts[i]) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        std::size_t at = hash & (kSlots - 1);
+        while (slot[at] != 0 && texts[slot[at] - 1] != texts[i]) at = (at + 1) & (kSlots - 1);
+        if (slot[at] == 0)
+            slot[at] = i + 1;
+        first[i] = slot[at] - 1;
+    }
+    return first;
 }
 
 }  // namespace packed
@@ -43,9 +61,10 @@ constexpr std::size_t firstEqual(const std::array<std::string_view, Count>& text
 // The characters the distinct texts take together (at least 1).
 template <std::size_t Count>
 constexpr std::size_t packedSize(const std::array<std::string_view, Count>& texts) {
+    const auto first = packed::firstEqual(texts);
     std::size_t n = 0;
     for (std::size_t i = 0; i < Count; ++i)
-        if (packed::firstEqual(texts, i) == i)
+        if (first[i] == i)
             n += texts[i].size();
     return n == 0 ? 1 : n;
 }
@@ -54,12 +73,12 @@ template <std::size_t Chars, std::size_t Count>
 constexpr PackedTexts<Count, Chars> packTexts(const std::array<std::string_view, Count>& texts) {
     using Offset = typename PackedTexts<Count, Chars>::Offset;
     PackedTexts<Count, Chars> p{};
+    const auto first = packed::firstEqual(texts);
     std::size_t at = 0;
     for (std::size_t i = 0; i < Count; ++i) {
-        const std::size_t first = packed::firstEqual(texts, i);
-        if (first != i) {
-            p.start[i] = p.start[first];
-            p.size[i] = p.size[first];
+        if (first[i] != i) {
+            p.start[i] = p.start[first[i]];
+            p.size[i] = p.size[first[i]];
             continue;
         }
         p.start[i] = static_cast<Offset>(at);

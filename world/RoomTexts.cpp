@@ -276,6 +276,7 @@ constexpr bool linesAreContiguous() {
 }
 static_assert(linesAreContiguous());
 
+#ifndef __EMSCRIPTEN__
 // The blocks' texts in a row, each block's heading and then its lines.
 constexpr std::size_t kTextsPerBlock = 1 + kMaxLongTextLines;
 constexpr auto kBlockTexts = [] {
@@ -300,12 +301,20 @@ std::array<RoomBlock, kRooms + 1> unpackBlocks() {
     }
     return blocks;
 }
+#endif
 
 }  // namespace
 
+// Natively the blocks are packed (no pointer of them relocated at the start)
+// and made views the first time a room is described; WebAssembly relocates
+// nothing, and there the table is read as it is (less code to fetch).
 const RoomBlock& roomBlock(int room) {
+#ifdef __EMSCRIPTEN__
+    return kRoomBlocks[room];
+#else
     static const std::array<RoomBlock, kRooms + 1> blocks = unpackBlocks();
     return blocks[room];
+#endif
 }
 
 constexpr std::string_view tavernGreeting =
