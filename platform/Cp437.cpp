@@ -157,15 +157,37 @@ char32_t nextCodePoint(std::string_view utf8, std::size_t& i) {
 
 std::size_t fromUtf8(std::string_view utf8, char* out) {
     char* const begin = out;
+    const auto* const u = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t n = utf8.size();
     std::size_t i = 0;
-    while (i < utf8.size()) {
+    while (i < n) {
         // ASCII is the same byte in code page 437: runs of it go over whole.
-        std::size_t ascii = i;
-        while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
-        if (ascii > i) {
-            std::memcpy(out, utf8.data() + i, ascii - i);
-            out += ascii - i;
-            i = ascii;
+        if (u[i] < 0x80) {
+            std::size_t end = i + 1;
+            while (end < n && u[end] < 0x80) ++end;
+            std::memcpy(out, u + i, end - i);
+            out += end - i;
+            i = end;
+            continue;
+        }
+        // The letters of Latin-1 (two bytes led by C2 or C3), the box drawing
+        // and the block elements (three led by E2 94, 95 or 96) are looked
+        // up in their tables without decoding.
+        std::uint8_t code = 0;
+        std::size_t length = 0;
+        if ((u[i] == 0xC2 || u[i] == 0xC3) && i + 1 < n && (u[i + 1] & 0xC0) == 0x80) {
+            const unsigned cp = (u[i] & 0x1Fu) << 6 | (u[i + 1] & 0x3Fu);
+            code = cp >= 0xA0 ? kLatin1[cp - 0xA0] : 0;
+            length = 2;
+        } else if (u[i] == 0xE2 && i + 2 < n && (u[i + 2] & 0xC0) == 0x80) {
+            // From U+2500; a second byte below 94 wraps to beyond the table.
+            const unsigned at = (u[i + 1] - 0x94u) << 6 | (u[i + 2] & 0x3Fu);
+            code = at < kBoxes.size() ? kBoxes[at] : 0;
+            length = 3;
+        }
+        if (code != 0) {
+            *out++ = static_cast<char>(code);
+            i += length;
             continue;
         }
         *out++ = static_cast<char>(fromUnicode(nextCodePoint(utf8, i)));

@@ -258,7 +258,16 @@ TEST(Cp437, RoundTripsEveryCode) {
     for (int code = 1; code < 256; ++code) {
         const auto byte = static_cast<std::uint8_t>(code);
         EXPECT_EQ(cp437::fromUnicode(cp437::toUnicode(byte)), byte) << code;
+        // and through UTF-8, alone and between other codes
+        const std::string utf8 = cp437::toUtf8(byte);
+        EXPECT_EQ(cp437::fromUtf8(utf8), std::string(1, static_cast<char>(byte))) << code;
+        EXPECT_EQ(cp437::fromUtf8("\xC3\xAB" + utf8 + "\xE2\x95\x94"),
+                  "\x89" + std::string(1, static_cast<char>(byte)) + "\xC9")
+            << code;
     }
+    // Two- and three-byte sequences the code page lacks, beside those it has.
+    EXPECT_EQ(cp437::fromUtf8("\xC2\x80\xC2\xA0\xE2\x94\x81\xE2\x96\xA0\xE2\x96\x88"),
+              "?\xFF?\xFE\xDB");
     EXPECT_EQ(cp437::fromUtf8("\xff"), "?");
     EXPECT_EQ(cp437::fromUtf8("€"), "?");
 }
