@@ -12,7 +12,6 @@
 #include <array>
 #include <clocale>
 #include <cstddef>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -85,26 +84,6 @@ void discardScreen(::screen* unused, const struct termios* before) {
         ::close(terminal);
     if (before != nullptr)
         tcsetattr(STDOUT_FILENO, TCSANOW, before);
-}
-
-// Gives the kernel back the stack below the caller's frame. newterm() reads
-// the terminal's description through a buffer of 32 KB on the stack, deeper
-// than the game goes again; those pages stay the process's own (dirty) though
-// nothing uses them any more. Pages below the stack pointer hold nothing
-// live: reached again, they come back zeroed. The range reaches below the
-// stack's mapping, which madvise() says (ENOMEM) after doing the rest.
-[[gnu::noinline]] void releaseStackBelow() {
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    if (pageSize <= 0)
-        return;
-    const auto page = static_cast<std::uintptr_t>(pageSize);
-    volatile char here = 0;
-    // This frame's page and the next stay, for this call and the kernel's entry.
-    const std::uintptr_t top = (reinterpret_cast<std::uintptr_t>(&here) & ~(page - 1)) - 2 * page;
-    constexpr std::uintptr_t kReach = 256 * 1024;
-    if (top <= kReach)
-        return;
-    ::madvise(reinterpret_cast<void*>(top - kReach), kReach, MADV_DONTNEED);
 }
 
 }  // namespace
@@ -225,7 +204,6 @@ CursesFrontend::CursesFrontend(bool asciiDrawing, WithoutCursorAddressing withou
         reset += "\r\n";
     }
     signals::setCrashReset(reset);
-    releaseStackBelow();
 }
 
 CursesFrontend::~CursesFrontend() {
