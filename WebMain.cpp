@@ -54,6 +54,8 @@ EM_JS(void, takeEnglishFile, (char* into), {
     HEAPU8.set(Module['zomperEnglish'], into);
     delete Module['zomperEnglish'];
 });
+// The page says, in the language chosen, that its file could not be had.
+EM_JS(void, languageFileMissing, (), { Module.zomperPage.languageMissing(); });
 #endif
 
 // English, where it was chosen: built in (the page in one file), or fetched.
@@ -74,6 +76,7 @@ void provideEnglish() {
     }
     if (!file) {
         setLanguage(Language::nl);
+        languageFileMissing();
         return;
     }
     static const catalogue::Table table = file->table();

@@ -242,6 +242,36 @@ def messages_of(path, text):
     return found
 
 
+# The page's own words (the browser edition): the Dutch of the page's script,
+# `export const DUTCH = { key: 'text' + 'more', ... };`, each under page.KEY
+# (a key with a dot in it, language.name, as it is).
+PAGE_WORDS = "frontends/web/page/script/language.mjs"
+
+
+def page_messages(root):
+    """(key, dutch, place) of the page's words."""
+    path = os.path.join(root, PAGE_WORDS)
+    if not os.path.exists(path):
+        return []
+    text = open(path, encoding="utf-8").read()
+    start = text.index("export const DUTCH = {")
+    body = text[start:text.index("\n};", start)]
+    found = []
+    entry = re.compile(r"^  (?:'([\w.]+)'|(\w+)): ((?:'(?:[^'\\\n]|\\.)*'(?:\s*\+\s*)?)+),", re.M)
+    for m in entry.finditer(body):
+        key = m.group(1) or m.group(2)
+        dutch = "".join(re.sub(r"\\(.)", r"\1", part)
+                        for part in re.findall(r"'((?:[^'\\\n]|\\.)*)'", m.group(3)))
+        line = text.count("\n", 0, start + m.start()) + 1
+        found.append((key if "." in key else f"page.{key}", dutch, f"{PAGE_WORDS}:{line}"))
+    return found
+
+
+def on_page(entry):
+    """Whether an entry of the template or a translation is one of the page's words."""
+    return any(c.startswith("#: " + PAGE_WORDS + ":") for c in entry.get("comments", []))
+
+
 def gather(root):
     msgs = []
     files = []
@@ -256,6 +286,7 @@ def gather(root):
         rel = os.path.relpath(path, root)
         for key, dutch, line in messages_of(rel, text):
             msgs.append((key, dutch, f"{rel}:{line}"))
+    msgs += page_messages(root)
     # One key, one message: a key met twice (the same reply in two places of
     # a file) keeps its first place; two texts under one key are told apart.
     seen = {}
@@ -575,6 +606,8 @@ def check_po(root, po_path):
         if placeholders(english) != placeholders(e["msgid"]):
             faults.append(f"{key}: placeholders {placeholders(english)} where the Dutch has "
                           f"{placeholders(e['msgid'])}")
+        if on_page(pot[key]):
+            continue  # the page's words are no rows of the game's screen
         if not in_cp437(english):
             faults.append(f"{key}: a character outside code page 437: {english!r}")
         d, g = e["msgid"].split("\n"), english.split("\n")
@@ -625,6 +658,7 @@ def coverage(root):
             runs[lang] += open(os.path.join(golden, name), encoding="utf-8").read()
     faults = []
     entries = read_po(os.path.join(root, "po", "en.po"))
+    entries = [e for e in entries if not on_page(e)]  # shown by the page, not by the game
     for lang in ("nl", "en"):
         for e in entries:
             text = e["msgid"] if lang == "nl" else e.get("msgstr", "")

@@ -25,7 +25,9 @@ import collections
 import functools
 import gzip
 import http.server
+import json
 import os
+import random
 import re
 import shutil
 import struct
@@ -383,7 +385,7 @@ class PageTest(unittest.TestCase):
     def test_an_english_page_comes_with_the_english_title(self):
         # The title the page comes with, seen where the game never starts (no
         # zomper.wasm), and the same once the game has drawn it.
-        with open(os.path.join(PAGE_SOURCE, 'first-screen.en.html'), encoding='utf-8') as f:
+        with open(os.path.join(BUILD_WEB, 'languages', 'first-screen.en.html'), encoding='utf-8') as f:
             english = f.read().replace('\n', '')
         title, _ = reference('', self.saves, language='en')
         site = os.path.join(self.scratch, 'site')
@@ -1646,10 +1648,10 @@ class PageTest(unittest.TestCase):
         driver = self.page.driver
         state = ('return [document.documentElement.lang, Module.arguments.slice(-2),'
                  '  document.querySelector("#keypad [data-key=f1]").textContent,'
-                 '  document.getElementById("language").textContent]')
+                 '  [...document.querySelectorAll("#language button")].map((b) => b.textContent)]')
         QuietHandler.requests.clear()
         self.page.open(self.base + '?seed=%d&lang=en' % SEED)
-        self.assertEqual(self.js(state), ['en', ['--language', 'en'], 'Map', 'Nederlands'])
+        self.assertEqual(self.js(state), ['en', ['--language', 'en'], 'Map', ['Nederlands']])
         # The game's own texts come from the English file the site fetches
         # (the page comes with the English title before the game draws it).
         self.page.wait(lambda: self.js(
@@ -1657,7 +1659,7 @@ class PageTest(unittest.TestCase):
         self.page.wait_for_text('Welcome to ....')
         self.assertEqual(QuietHandler.requests['/zomper-en.cat'], 1)
         self.assertEqual(self.js('return document.getElementById("update").textContent'),
-                         'New version: reload to update. Reload')
+                         'New version available: reload to update. Reload')
         # The game's own yes is Y in English: the reading view's answers say so.
         driver.find_element(By.ID, 'view').click()
         self.page.keys(' quit\n')
@@ -1666,14 +1668,65 @@ class PageTest(unittest.TestCase):
         self.page.wait(lambda: self.js('return zomper.ended()'), 'the end')
         driver.find_element(By.ID, 'view').click()
         # The switch starts the page again in the other language, and is kept.
-        driver.find_element(By.ID, 'language').click()
+        driver.find_element(By.CSS_SELECTOR, '#language button[lang=nl]').click()
         self.page.wait(lambda: 'lang=nl' in driver.current_url, 'the page again')
         self.page.wait(lambda: self.js('return document.documentElement.lang') == 'nl', 'Dutch')
-        self.assertEqual(self.js(state), ['nl', ['--language', 'nl'], 'Kaart', 'English'])
-        driver.find_element(By.ID, 'language').click()
+        self.assertEqual(self.js(state), ['nl', ['--language', 'nl'], 'Kaart', ['English']])
+        driver.find_element(By.CSS_SELECTOR, '#language button[lang=en]').click()
         self.page.wait(lambda: 'lang=en' in driver.current_url, 'the page again')
         self.page.open(self.base + '?seed=%d' % SEED)
         self.assertEqual(self.js(state)[0], 'en')
+
+    def test_a_language_file_that_cannot_be_had_is_said_in_its_language(self):
+        # The English chosen, its file broken or out of reach: the game plays
+        # in Dutch under <html lang="nl">, and the page says why in English
+        # (the words the build gave the page from po/en.po).
+        with open(os.path.join(BUILD_WEB, 'languages', 'page-languages.json'), encoding='utf-8') as f:
+            said = json.load(f)['en']['languageMissing'].replace('{1}', 'en')
+        with open(os.path.join(BUILD_WEB, SITE, 'zomper-en.cat'), 'rb') as f:
+            whole = f.read()
+        cases = [('missing', None), ('truncated', whole[:len(whole) // 2]), ('empty', b''),
+                 ('random bytes', random.Random(28).randbytes(4096)), ('offline', whole)]
+        state = ('return [document.documentElement.lang, Module.arguments.slice(-2),'
+                 '  document.querySelector("#keypad [data-key=f1]").textContent]')
+        for name, contents in cases:
+            with self.subTest(name):
+                site = os.path.join(self.scratch, 'language-' + name.replace(' ', '-'))
+                shutil.copytree(os.path.join(BUILD_WEB, SITE), site)
+                if contents is None:
+                    os.unlink(os.path.join(site, 'zomper-en.cat'))
+                else:
+                    with open(os.path.join(site, 'zomper-en.cat'), 'wb') as f:
+                        f.write(contents)
+                server = serve(site)
+                base = 'http://127.0.0.1:%d/' % server.server_port
+                try:
+                    if name == 'offline':
+                        # Played once in Dutch, which never fetches the English;
+                        # then without the server.
+                        self.page.open(base + '?seed=%d&lang=nl' % SEED)
+                        self.page.worker_ready()
+                        server.shutdown()
+                        server.server_close()
+                        server = None
+                    self.page.open(base + '?seed=%d&lang=en' % SEED)
+                    note = self.page.driver.find_element(By.ID, 'language-note')
+                    self.page.wait(note.is_displayed, 'the note')
+                    self.assertEqual(note.text, said)
+                    self.assertEqual(note.get_dom_attribute('lang'), 'en')
+                    self.assertEqual(self.js(state), ['nl', ['--language', 'en'], 'Kaart'])
+                    self.page.wait_for_text('Welkom bij ....')
+                    self.page.keys(' z\n')
+                    self.assertScreen(' z\n')
+                finally:
+                    if server:
+                        server.shutdown()
+                        server.server_close()
+        # Where the file is had, nothing is said.
+        self.page.open(self.base + '?seed=%d&lang=en' % SEED)
+        self.page.wait_for_text('Welcome to ....')
+        self.assertFalse(self.page.driver.find_element(By.ID, 'language-note').is_displayed())
+        self.assertEqual(self.js('return document.documentElement.lang'), 'en')
 
     # -- the start -----------------------------------------------------------
 
