@@ -443,6 +443,8 @@ def write_cpp(po, out):
     for e in read_po(po):
         if not e.get("msgstr") or "fuzzy" in e["flags"] or text_hash(e["msgid"]) in entries:
             continue
+        if on_page(e):
+            continue  # the page has its words itself (frontends/web/languages.py)
         dutch, english = e["msgid"], e["msgstr"]
         start = len(blob)
         blob += english.encode("utf-8")

@@ -66,6 +66,7 @@ KEY_PATTERN = re.compile(r'\{[a-z0-9]+\}|\n|[^{\n]+')
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     """The site as a static host serves it, nothing cached; counts the requests."""
     requests = collections.Counter()  # by path
+    fetched = set()  # every path asked for, by the page or its worker
     wasm_type = 'application/wasm'
 
     def log_message(self, *args):
@@ -76,6 +77,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         # referrer) fetch the same files for play without a network.
         if not (self.headers.get('Referer') or '').endswith('/sw.js'):
             QuietHandler.requests[self.path.split('?')[0]] += 1
+        QuietHandler.fetched.add(self.path.split('?')[0])
         return super().send_head()
 
     def guess_type(self, path):
@@ -1730,22 +1732,47 @@ class PageTest(unittest.TestCase):
 
     # -- the start -----------------------------------------------------------
 
-    def test_a_dutch_first_visit_stays_within_100_kb_and_fetches_no_english(self):
-        QuietHandler.requests.clear()
-        self.page.open(self.url())
-        self.page.keys(' kijk\n')
-        self.page.wait_for_text('U bent bij de vuurtoren.')
-        self.assertEqual(QuietHandler.requests['/zomper-en.cat'], 0)
-        # What a first visit loads of the page players get (site/, whichever
-        # build this run plays), gzip -9 as a host would send it; the icons
-        # only an installing browser asks for.
-        site = os.path.join(BUILD_WEB, 'site')
-        loaded = ['index.html', 'manifest.webmanifest', 'sw.js', 'zomper.js', 'zomper.wasm']
-        sizes = {}
-        for name in loaded:
-            with open(os.path.join(site, name), 'rb') as f:
-                sizes[name] = len(gzip.compress(f.read(), compresslevel=9))
-        self.assertLessEqual(sum(sizes.values()), 100_000, sizes)
+    # The languages whose first visit is still over 100 KB, with why; the
+    # list only shrinks (a language within the bound fails until taken out).
+    OVER_100_KB = {'en': 'the Dutch texts travel in the wasm beside the English file'}
+
+    def test_a_first_visit_in_each_language_stays_within_100_kb(self):
+        # Every file the page and its worker fetch on a first visit, gzip -9
+        # as a host would send it, of the page players get (site/, whichever
+        # build this run plays); not the icons, which the browser asks for
+        # to offer the install (Chromium at once). A language's file comes
+        # only where it is chosen.
+        with open(os.path.join(BUILD_WEB, 'languages', 'page-languages.json'), encoding='utf-8') as f:
+            codes = ['nl'] + sorted(json.load(f))
+        for code in codes:
+            with self.subTest(code):
+                site = os.path.join(self.scratch, 'first-visit-' + code)
+                shutil.copytree(os.path.join(BUILD_WEB, SITE), site)
+                server = serve(site)
+                QuietHandler.fetched.clear()
+                try:
+                    self.page.open('http://127.0.0.1:%d/?seed=%d&lang=%s'
+                                   % (server.server_port, SEED, code))
+                    self.page.wait(lambda: self.js('return performance.getEntriesByName('
+                                                   '"zomper-game-drawn").length > 0'), 'the game')
+                    self.page.worker_ready()
+                finally:
+                    server.shutdown()
+                    server.server_close()
+                fetched = sorted('index.html' if p == '/' else p.lstrip('/')
+                                 for p in QuietHandler.fetched if not p.startswith('/icon-'))
+                self.assertEqual([f for f in fetched if f.endswith('.cat')],
+                                 [] if code == 'nl' else ['zomper-%s.cat' % code])
+                sizes = {}
+                for name in fetched:
+                    with open(os.path.join(BUILD_WEB, 'site', name), 'rb') as f:
+                        sizes[name] = len(gzip.compress(f.read(), compresslevel=9))
+                total = sum(sizes.values())
+                if code in self.OVER_100_KB:
+                    self.assertGreater(total, 100_000, '%s is within 100 KB now: take it out of '
+                                       'OVER_100_KB (%s)' % (code, sizes))
+                else:
+                    self.assertLessEqual(total, 100_000, sizes)
 
     def test_the_wasm_is_fetched_once_whatever_type_it_is_served_as(self):
         # A host that does not know the type serves it as bytes: the page
