@@ -13,14 +13,20 @@
 
 namespace {
 
+// The page says, in the language chosen, that the game cannot have it and
+// plays in Dutch: its file could not be had, or the program lacks it.
+EM_JS(void, languageFileMissing, (), { Module.zomperPage.languageMissing(); });
+
 // The page passes `--seed N` when its address ends in ?seed=N, and
-// `--language en|nl` for the language it chose.
+// `--language LL` for the language it chose.
 ProgramOptions parseOptions(int argc, char** argv) {
     ProgramOptions options;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string_view(argv[i]) == "--language") {
             if (const auto chosen = languageNamed(argv[i + 1]))
                 setLanguage(*chosen);
+            else
+                languageFileMissing();
             continue;
         }
         if (std::string_view(argv[i]) != "--seed")
@@ -54,8 +60,6 @@ EM_JS(void, takeEnglishFile, (char* into), {
     HEAPU8.set(Module['zomperEnglish'], into);
     delete Module['zomperEnglish'];
 });
-// The page says, in the language chosen, that its file could not be had.
-EM_JS(void, languageFileMissing, (), { Module.zomperPage.languageMissing(); });
 #endif
 
 // English, where it was chosen: built in (the page in one file), or fetched.
