@@ -6,6 +6,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import vm from 'node:vm';
 import { fileURLToPath } from 'node:url';
 
 import { DUTCH, LABELS, chooseLanguage, fill, wordsOf } from '../../../frontends/web/page/script/language.mjs';
@@ -114,5 +115,32 @@ test('a language without its own name, or whose page names a command it lacks, f
   for (const [name, po, fault] of cases) {
     const got = generate('en\n', { 'en.po': po });
     assert.match(got.error || '', fault, name);
+  }
+});
+
+test('the title before the first paint is put in for the language the page then chooses', () => {
+  const got = generate('en\nxx\n', { 'en.po': english, 'xx.po': throwaway });
+  const script = got.read('title.html').replace(/^<script>|<\/script>$/g, '');
+  // The language whose title a page of that address, stored choice and
+  // browser gets: by its first row, as title.html puts it in.
+  const titled = (query, stored, languages) => {
+    const rows = Array.from({ length: 25 }, () => ({ outerHTML: 'Welkom bij' }));
+    vm.runInNewContext(script, {
+      URLSearchParams: URLSearchParams, String: String,
+      location: { search: query },
+      localStorage: { getItem: () => { if (stored === 'throws') throw new Error('blocked'); return stored; } },
+      navigator: { languages: languages },
+      document: { getElementById: () => ({ children: rows }) },
+    });
+    return { 'Welkom bij': 'nl', Welcome: 'en', Xxelcome: 'xx' }[rows[1].outerHTML.match(/Welkom bij|Welcome|Xxelcome/)[0]];
+  };
+  const cases = [
+    ['?lang=XX', null, ['en']], ['?lang=nl', 'en', ['en']], ['?lang=fr', 'xx', ['en']],
+    ['', 'EN', ['xx']], ['', 'throws', ['de-AT', 'xx-YY', 'en']], ['', null, ['fr', 'en-US']],
+    ['', null, ['nl-BE', 'en']], ['', null, ['eo']], ['', null, undefined], ['?seed=4', 'de', []],
+  ];
+  for (const [query, stored, languages] of cases) {
+    const chosen = chooseLanguage(query, stored === 'throws' ? null : stored, languages, ['nl', 'en', 'xx']);
+    assert.equal(titled(query, stored, languages), chosen, JSON.stringify([query, stored, languages]));
   }
 });
