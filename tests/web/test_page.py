@@ -1679,6 +1679,24 @@ class PageTest(unittest.TestCase):
         self.page.open(self.base + '?seed=%d' % SEED)
         self.assertEqual(self.js(state)[0], 'en')
 
+    def test_a_first_visit_takes_the_first_of_the_browsers_languages_the_page_has(self):
+        if ENGINE != 'chromium':
+            self.skipTest("the browser's languages are set through a setting of Chromium's profile")
+        state = ('return [document.documentElement.lang, Module.arguments.slice(-2),'
+                 '  document.querySelector("#keypad [data-key=f1]").textContent]')
+        for languages, expected in [('fr-FR,en-GB,nl', ['en', ['--language', 'en'], 'Map']),
+                                    ('fr,de-AT', ['nl', ['--language', 'nl'], 'Kaart'])]:
+            with self.subTest(languages):
+                self.page.close()
+                self.page = Page(self.downloads, prefs={'intl.accept_languages': languages})
+                self.page.open(self.base + '?seed=%d' % SEED)
+                self.assertEqual(self.js(state), expected)
+                self.page.wait(lambda: self.js(
+                    'return performance.getEntriesByName("zomper-game-drawn").length > 0'),
+                    'the game')
+                title, _ = reference('', self.saves, language=expected[0])
+                self.assertEqual(self.page.rows()[:23], title[:23])
+
     def test_a_language_file_that_cannot_be_had_is_said_in_its_language(self):
         # The English chosen, its file broken or out of reach: the game plays
         # in Dutch under <html lang="nl">, and the page says why in English
