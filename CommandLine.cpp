@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <vector>
@@ -47,6 +48,70 @@ bool endsInSav(std::string_view name) {
     return name.size() >= 4 && ascii::equalIgnoringCase(name.substr(name.size() - 4), ".sav");
 }
 
+// The command line's messages, each under its key commandLine.NAME; {1}, {2}
+// are their places.
+namespace message {
+constexpr std::string_view lastOfList = catalogued("{1} of {2}");
+constexpr std::string_view seedNeedsNumber =
+    catalogued("--seed verwacht een geheel getal van 0 tot 18446744073709551615, niet '{1}'");
+constexpr std::string_view transcriptNeedsFile =
+    catalogued("--transcript verwacht de naam van een file");
+constexpr std::string_view languageNeedsLanguage =
+    catalogued("--language verwacht {1}, niet '{2}'");
+constexpr std::string_view optionNeedsArgument = catalogued("optie '{1}' verwacht een argument");
+constexpr std::string_view optionTakesNoArgument = catalogued("optie '{1}' verwacht geen argument");
+constexpr std::string_view unknownOption = catalogued("onbekende optie '{1}'");
+constexpr std::string_view oneSavedGameOnly =
+    catalogued("er kan maar één bewaarde stand tegelijk worden geladen");
+constexpr std::string_view emptySaveName = catalogued("de naam van de bewaarde stand is leeg");
+constexpr std::string_view hint = catalogued("Probeer 'zomper --help' voor meer informatie.");
+constexpr std::string_view usage = catalogued(
+    "Gebruik: zomper [OPTIE]... [NAAM[.sav]]\n"
+    "Een tekstavontuur op Texel: u bent Doda Duzorize, zomper.\n"
+    "\n"
+    "Met NAAM begint het spel meteen in de bewaarde stand NAAM.sav (ook een pad\n"
+    "naar een file mag), zonder titel en inleiding. Een NAAM die met '-' begint,\n"
+    "komt na '--': zomper -- -x.sav\n"
+    "\n"
+    "  --seed N           de toevalsgenerator begint bij N in plaats van bij de\n"
+    "                     tijd van de dag: dezelfde N en dezelfde toetsen geven\n"
+    "                     hetzelfde spel\n"
+    "  --transcript FILE  schrijft de lopende tekst van het spel achteraan in FILE\n"
+    "  --plain            eenvoudige weergave: regels tekst in en uit, zonder\n"
+    "                     cursor en kleuren (schermlezers, brailleleesregels,\n"
+    "                     scripts); vanzelf zonder terminal of met TERM=dumb\n"
+    "  --ascii            kaders en pijlen in ASCII, ook in een UTF-8-terminal\n"
+    "  --language TAAL    de taal van het spel, een van:\n");
+constexpr std::string_view usageLocale = catalogued(
+    "                     zonder deze optie kiest de locale (LANGUAGE, LC_ALL,\n"
+    "                     LC_MESSAGES, LANG), anders Nederlands\n"
+    "  -h, --help         toont deze hulp en stopt\n"
+    "  -V, --version      toont de versie en stopt\n"
+    "\n"
+    "In de eenvoudige weergave is elke regel van de invoer een commando; waar het\n"
+    "spel op een toets wacht, telt de eerste letter (alleen Enter is Enter); de\n"
+    "eerste regel is de toets waarop de titel wacht. Het einde van de invoer stopt\n"
+    "het spel. Een woord alleen op een regel staat voor een toets die een regel\n"
+    "niet kan bevatten:\n");
+constexpr std::string_view usageLoadList = catalogued(
+    "Het laadvenster wordt een genummerde lijst: typ het nummer van de stand.\n"
+    "\n"
+    "ESCDELAY (milliseconden, standaard 25) zegt hoe lang een Escape op de rest\n"
+    "van een toets mag wachten.\n");
+}  // namespace message
+
+// The languages of the program for a message: "de, en of nl", their
+// codes in alphabetical order.
+std::string languageList() {
+    std::vector<std::string_view> codes = languageCodes();
+    std::sort(codes.begin(), codes.end());
+    std::string list(codes.back());
+    for (std::size_t i = codes.size() - 1; i-- > 0;)
+        list = i + 2 == codes.size() ? filled(translated(message::lastOfList), {codes[i], list})
+                                     : std::string(codes[i]) + ", " + list;
+    return list;
+}
+
 CommandLine failed(std::string error) {
     CommandLine line;
     line.action = CommandLine::Action::error;
@@ -86,16 +151,12 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
             case seedOption: {
                 line.seed = number(optarg);
                 if (!line.seed)
-                    return failed(
-                        std::string(translated(
-                            "--seed verwacht een geheel getal van 0 tot 18446744073709551615, niet '")) +
-                        optarg + "'");
+                    return failed(filled(translated(message::seedNeedsNumber), {optarg}));
                 break;
             }
             case transcriptOption:
                 if (*optarg == '\0')
-                    return failed(
-                        std::string(translated("--transcript verwacht de naam van een file")));
+                    return failed(std::string(translated(message::transcriptNeedsFile)));
                 line.transcript = optarg;
                 break;
             case plainOption:
@@ -107,28 +168,25 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
             case languageOption:
                 line.language = languageNamed(optarg);
                 if (!line.language)
-                    return failed(std::string(translated("--language verwacht en of nl, niet '")) +
-                                  optarg + "'");
+                    return failed(filled(translated(message::languageNeedsLanguage),
+                                         {languageList(), optarg}));
                 // The rest of the line is read, and answered, in its language.
                 setLanguage(*line.language);
                 break;
             case ':':
-                return failed(std::string(translated("optie '")) + given() +
-                              std::string(translated("' verwacht een argument")));
+                return failed(filled(translated(message::optionNeedsArgument), {given()}));
             default:
                 if (optopt >= helpOption)  // a known long option with "=value"
-                    return failed(std::string(translated("optie '")) + given() +
-                                  std::string(translated("' verwacht geen argument")));
-                return failed(std::string(translated("onbekende optie '")) + given() + "'");
+                    return failed(filled(translated(message::optionTakesNoArgument), {given()}));
+                return failed(filled(translated(message::unknownOption), {given()}));
         }
     }
     if (argc - optind > 1)
-        return failed(
-            std::string(translated("er kan maar één bewaarde stand tegelijk worden geladen")));
+        return failed(std::string(translated(message::oneSavedGameOnly)));
     if (optind < argc) {
         std::string name = argv[optind];
         if (name.empty())
-            return failed(std::string(translated("de naam van de bewaarde stand is leeg")));
+            return failed(std::string(translated(message::emptySaveName)));
         if (!endsInSav(name))
             name += ".sav";
         line.savedGame = name;
@@ -137,49 +195,26 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
 }
 
 std::string usageText() {
-    std::string text(translated(
-        "Gebruik: zomper [OPTIE]... [NAAM[.sav]]\n"
-        "Een tekstavontuur op Texel: u bent Doda Duzorize, zomper.\n"
-        "\n"
-        "Met NAAM begint het spel meteen in de bewaarde stand NAAM.sav (ook een pad\n"
-        "naar een file mag), zonder titel en inleiding. Een NAAM die met '-' begint,\n"
-        "komt na '--': zomper -- -x.sav\n"
-        "\n"
-        "  --seed N           de toevalsgenerator begint bij N in plaats van bij de\n"
-        "                     tijd van de dag: dezelfde N en dezelfde toetsen geven\n"
-        "                     hetzelfde spel\n"
-        "  --transcript FILE  schrijft de lopende tekst van het spel achteraan in FILE\n"
-        "  --plain            eenvoudige weergave: regels tekst in en uit, zonder\n"
-        "                     cursor en kleuren (schermlezers, brailleleesregels,\n"
-        "                     scripts); vanzelf zonder terminal of met TERM=dumb\n"
-        "  --ascii            kaders en pijlen in ASCII, ook in een UTF-8-terminal\n"
-        "  --language TAAL    de taal van het spel: nl (Nederlands) of en (Engels);\n"
-        "                     zonder deze optie kiest de locale (LC_ALL, LC_MESSAGES,\n"
-        "                     LANG, LANGUAGE): en geeft Engels, al het andere Nederlands\n"
-        "  -h, --help         toont deze hulp en stopt\n"
-        "  -V, --version      toont de versie en stopt\n"
-        "\n"
-        "In de eenvoudige weergave is elke regel van de invoer een commando; waar het\n"
-        "spel op een toets wacht, telt de eerste letter (alleen Enter is Enter); de\n"
-        "eerste regel is de toets waarop de titel wacht. Het einde van de invoer stopt\n"
-        "het spel. Een woord alleen op een regel staat voor een toets die een regel\n"
-        "niet kan bevatten:\n"));
+    std::string text(translated(message::usage));
+    // Each language by its code and its own name.
+    for (const std::string_view code : languageCodes()) {
+        std::string entry = "                       " + std::string(code);
+        entry.resize(std::max<std::size_t>(entry.size() + 2, 27), ' ');
+        text += entry + std::string(languageName(code)) + "\n";
+    }
+    text += translated(message::usageLocale);
     for (const auto& word : PlainFrontend::words()) {
         std::string entry = "  ";
         entry += word.word;
         entry.resize(21, ' ');
         text += entry + std::string(translated(word.meaning)) + "\n";
     }
-    text += translated(
-        "Het laadvenster wordt een genummerde lijst: typ het nummer van de stand.\n"
-        "\n"
-        "ESCDELAY (milliseconden, standaard 25) zegt hoe lang een Escape op de rest\n"
-        "van een toets mag wachten.\n");
+    text += translated(message::usageLoadList);
     return text;
 }
 
 std::string_view usageHint() {
-    return translated("Probeer 'zomper --help' voor meer informatie.");
+    return translated(message::hint);
 }
 
 std::string versionText(std::string_view version) {

@@ -20,8 +20,9 @@ struct CommandLine {
     std::optional<std::string> savedGame;
     bool plain = false;
     bool ascii = false;
-    // --language en|nl; without it the locale decides.
-    std::optional<Language> language;
+    // --language LL, the code as the program lists it (any case given);
+    // without it the locale decides.
+    std::optional<std::string_view> language;
 };
 
 CommandLine parseCommandLine(int argc, char* const argv[]);

@@ -13,20 +13,14 @@
 
 namespace {
 
-// The page says, in the language chosen, that the game cannot have it and
-// plays in Dutch: its file could not be had, or the program lacks it.
-EM_JS(void, languageFileMissing, (), { Module.zomperPage.languageMissing(); });
-
 // The page passes `--seed N` when its address ends in ?seed=N, and
-// `--language LL` for the language it chose.
+// `--language LL` for the language it chose, one of po/LINGUAS or nl.
 ProgramOptions parseOptions(int argc, char** argv) {
     ProgramOptions options;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string_view(argv[i]) == "--language") {
             if (const auto chosen = languageNamed(argv[i + 1]))
                 setLanguage(*chosen);
-            else
-                languageFileMissing();
             continue;
         }
         if (std::string_view(argv[i]) != "--seed")
@@ -40,52 +34,71 @@ ProgramOptions parseOptions(int argc, char** argv) {
     return options;
 }
 
-#ifndef ZOMPER_ENGLISH_BUILT_IN
-// The site's English is a file of its own beside the page (zomper-en.cat),
-// fetched only when English is chosen, so that a Dutch game loads none of
-// it. Its length, or 0 where it could not be had; the bytes wait in the page
-// for takeEnglishFile.
-EM_ASYNC_JS(int, fetchEnglishFile, (), {
+#ifndef ZOMPER_TABLES_BUILT_IN
+// Each of the site's languages is a file of its own beside the page
+// (zomper-LL.cat, LL a code of the program's list, never the page's text),
+// fetched only when the language is chosen, so that a Dutch game loads none
+// of it. Its length, or 0 where it could not be had; the bytes wait in the
+// page for takeLanguageFile.
+EM_ASYNC_JS(int, fetchLanguageFile, (const char* code), {
     try {
-        const response = await fetch('zomper-en.cat');
+        const response = await fetch('zomper-' + UTF8ToString(code) + '.cat');
         if (!response.ok)
             return 0;
-        Module['zomperEnglish'] = new Uint8Array(await response.arrayBuffer());
-        return Module['zomperEnglish'].length;
+        Module['zomperLanguageFile'] = new Uint8Array(await response.arrayBuffer());
+        return Module['zomperLanguageFile'].length;
     } catch (error) {
         return 0;
     }
 });
-EM_JS(void, takeEnglishFile, (char* into), {
-    HEAPU8.set(Module['zomperEnglish'], into);
-    delete Module['zomperEnglish'];
+EM_JS(void, takeLanguageFile, (char* into), {
+    HEAPU8.set(Module['zomperLanguageFile'], into);
+    delete Module['zomperLanguageFile'];
 });
 #endif
 
-// English, where it was chosen: built in (the page in one file), or fetched.
-// A game whose English cannot be had is played in Dutch, its own language,
-// rather than with English words over Dutch texts.
-void provideEnglish() {
-    if (language() != Language::en)
+// Tells the page the language played, and the one chosen where that could
+// not be had: Module.onLanguage(played, chosen), where the page has it.
+EM_JS(void, tellLanguage, (const char* played, const char* chosen), {
+    const told = Module['onLanguage'];
+    if (told)
+        told(UTF8ToString(played), UTF8ToString(chosen));
+});
+
+// The language chosen, its table built in (the page in one file), or
+// fetched. A game whose language cannot be had is played in Dutch, its own
+// language, rather than with translated words over Dutch texts; the page is
+// told so.
+void provideLanguage() {
+    const std::string chosen(language());
+    if (inDutch()) {
+        tellLanguage(chosen.c_str(), chosen.c_str());
         return;
-#ifdef ZOMPER_ENGLISH_BUILT_IN
-    catalogue::useEnglish(catalogue::english);
+    }
+#ifdef ZOMPER_TABLES_BUILT_IN
+    const catalogue::Table* table = catalogue::builtInTable(chosen);
 #else
     static std::optional<catalogue::TableFile> file;
-    const int size = fetchEnglishFile();
+    const int size = fetchLanguageFile(chosen.c_str());
     if (size > 0) {
         std::string bytes(static_cast<std::size_t>(size), '\0');
-        takeEnglishFile(bytes.data());
+        takeLanguageFile(bytes.data());
         file = catalogue::readTableFile(bytes);
     }
-    if (!file) {
-        setLanguage(Language::nl);
-        languageFileMissing();
+    static catalogue::Table fetched;
+    const catalogue::Table* table = nullptr;
+    if (file) {
+        fetched = file->table();
+        table = &fetched;
+    }
+#endif
+    if (table == nullptr) {
+        setLanguage("nl");
+        tellLanguage("nl", chosen.c_str());
         return;
     }
-    static const catalogue::Table table = file->table();
-    catalogue::useEnglish(table);
-#endif
+    catalogue::useTable(*table);
+    tellLanguage(chosen.c_str(), chosen.c_str());
 }
 
 }  // namespace
@@ -93,7 +106,7 @@ void provideEnglish() {
 // The browser edition: the page keeps the saves in IndexedDB.
 int main(int argc, char** argv) {
     const ProgramOptions options = parseOptions(argc, argv);
-    provideEnglish();
+    provideLanguage();
     WebFrontend page;
     WebFiles files;
     RunHooks hooks;

@@ -1,5 +1,6 @@
-// Any line typed at the prompt: the parser either refuses it and asks again or
-// returns a command whose words are words of the game.
+// Any line typed at the prompt, in every language of the program: the parser
+// either refuses it and asks again or returns a command whose words are words
+// of the game.
 #include <cstdlib>
 #include <string>
 
@@ -8,9 +9,13 @@
 #include "input/Parser.h"
 #include "platform/Ascii.h"
 #include "platform/Files.h"
+#include "platform/Language.h"
 #include "platform/ProgramEnd.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+void parseIn(std::string_view code, const std::uint8_t* data, std::size_t size) {
+    setLanguage(code);
     HeadlessFrontend frontend;
     std::string line(reinterpret_cast<const char*>(data), size);
     // Only what the editor puts in the line: the editing keys have a fuzzer of their own.
@@ -27,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         readCommand(game);
     } catch (const InputExhausted&) {
-        return 0;  // refused: the parser asks again
+        return;  // refused: the parser asks again
     }
     const auto& c = game.command;
     if (c.verbWord < 1 || c.verbWord > 29)
@@ -38,5 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool repeat = ascii::trimBlanks(line) == "*";
     if (!repeat && game.screen.cursorColumn() != 1)
         std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    for (const std::string_view code : languageCodes()) parseIn(code, data, size);
+    setLanguage("nl");
     return 0;
 }

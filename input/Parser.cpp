@@ -20,30 +20,39 @@ bool isPrefixOf(std::string_view text, std::string_view word) {
     return true;
 }
 
-const std::array<std::string_view, kWords + 1>& words() {
-    return language() == Language::en ? englishVocabulary : vocabulary;
+// The word of the index in the language in use.
+std::string_view wordOf(int word) {
+    return translated(vocabulary[static_cast<std::size_t>(word)]);
 }
 
-bool isLetter(std::string_view text, char letter) {
-    return text.size() == 1 && ascii::lower(text[0]) == letter;
+// The word of words first..last that the language's abbreviations give
+// `text`, or 0.
+int abbreviated(std::string_view text, int first, int last) {
+    for (std::string_view rest = translated(abbreviations); !rest.empty();) {
+        const auto blank = rest.find(' ');
+        const std::string_view pair = rest.substr(0, blank);
+        rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
+        const auto equals = pair.find('=');
+        if (equals == std::string_view::npos ||
+            !ascii::equalIgnoringCase(pair.substr(0, equals), text))
+            continue;
+        for (int word = first; word <= last; ++word)
+            if (ascii::equalIgnoringCase(wordOf(word), pair.substr(equals + 1)))
+                return word;
+    }
+    return 0;
 }
 
 }  // namespace
 
-// Command words are tried in their own order, so "n" is "noord" and "k" is
-// "kijk"; "no" alone would be "noord" too, hence its own rule. In English "x"
-// is examine and "z" wait, as English players type them.
+// A language's own abbreviations come first ("no" is "no", where the prefix
+// rules would make it "noord"; in English "x" is examine). Then command
+// words are tried in their own order, so "n" is "noord" and "k" is "kijk".
 int resolveCommandWord(std::string_view text) {
-    if (language() == Language::en) {
-        if (isLetter(text, 'x'))
-            return 19;
-        if (isLetter(text, 'z'))
-            return 14;
-    } else if (text.size() == 2 && ascii::lower(text[0]) == 'n' && ascii::lower(text[1]) == 'o') {
-        return 5;
-    }
+    if (const int word = abbreviated(text, 1, kCommandWords))
+        return word;
     for (int word = 1; word <= kCommandWords; ++word) {
-        if (isPrefixOf(text, words()[word]))
+        if (isPrefixOf(text, wordOf(word)))
             return word;
     }
     return 0;
@@ -51,8 +60,10 @@ int resolveCommandWord(std::string_view text) {
 
 // Object words are tried from the last one down: scenery before persons before items.
 int resolveObjectWord(std::string_view text) {
+    if (const int word = abbreviated(text, kFirstItemWord, kLastSceneryWord))
+        return word;
     for (int word = kLastSceneryWord; word >= kFirstItemWord; --word) {
-        if (isPrefixOf(text, words()[word]))
+        if (isPrefixOf(text, wordOf(word)))
             return word;
     }
     return 0;

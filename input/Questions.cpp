@@ -19,5 +19,5 @@ char answerKey(Game& game, std::string_view question) {
 }
 
 bool isYes(char answer) {
-    return answer == (language() == Language::en ? 'Y' : 'J');
+    return answer == yesKey();
 }

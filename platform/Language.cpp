@@ -2,68 +2,178 @@
 
 #include <algorithm>
 
+#include "platform/Ascii.h"
+
 namespace {
 
-Language current = Language::nl;
+constexpr std::string_view kDutch = "nl";
 
-// The English in use: the table built in, or (in the browser edition's site)
-// none until the page has fetched it.
-#ifdef ZOMPER_ENGLISH_FETCHED
-const catalogue::Table* englishInUse = nullptr;
-#else
-const catalogue::Table* englishInUse = &catalogue::english;
-#endif
+// What the catalogue says of a language, under its keys language.NAME; the
+// Dutch is their source.
+namespace entry {
+constexpr std::string_view name = catalogued("Nederlands");
+constexpr std::string_view yesKey = catalogued("J");
+}  // namespace entry
 
-// The language part of a locale name: "en" of "en_GB.UTF-8@euro".
-std::string_view languagePart(std::string_view locale) {
-    return locale.substr(0, locale.find_first_of("_.@"));
+std::string_view current = kDutch;
+
+// The table in use: the language's own, built in, or (in the browser
+// edition's site) none until the page has fetched it.
+const catalogue::Table* tableInUse = nullptr;
+
+// The forms of a locale name or LANGUAGE entry that may name a language, the
+// most particular first: "de_AT.UTF-8@euro" is "de_AT@euro", "de@euro",
+// "de_AT", "de".
+std::vector<std::string_view> formsOf(std::string_view locale, std::string& storage) {
+    const auto at = locale.find('@');
+    const std::string_view modifier = at == std::string_view::npos ? "" : locale.substr(at);
+    const std::string_view name = locale.substr(0, std::min(locale.find('.'), at));
+    const std::string_view language = name.substr(0, name.find('_'));
+    storage = std::string(name) + std::string(modifier) + '\n' + std::string(language) +
+              std::string(modifier);
+    const std::string_view stored = storage;
+    std::vector<std::string_view> forms;
+    if (!modifier.empty()) {
+        forms.push_back(stored.substr(0, name.size() + modifier.size()));
+        forms.push_back(stored.substr(name.size() + modifier.size() + 1));
+    }
+    forms.push_back(name);
+    forms.push_back(language);
+    return forms;
+}
+
+// The program's language that a locale name or LANGUAGE entry names.
+std::optional<std::string_view> languageOfEntry(std::string_view entry) {
+    std::string storage;
+    for (const std::string_view form : formsOf(entry, storage))
+        if (const auto code = languageNamed(form))
+            return code;
+    return std::nullopt;
+}
+
+// The translation of `dutch` in `table`, if it has one.
+std::optional<std::string_view> lookUp(const catalogue::Table* table, std::string_view dutch);
+
+bool isPlainLocale(std::string_view locale) {
+    const std::string_view name = locale.substr(0, locale.find_first_of("_.@"));
+    return locale.empty() || name == "C" || name == "POSIX";
 }
 
 }  // namespace
 
-Language language() {
+std::vector<std::string_view> languageCodes() {
+    std::vector<std::string_view> codes{kDutch};
+    const auto listed = catalogue::translations();
+    codes.insert(codes.end(), listed.begin(), listed.end());
+    return codes;
+}
+
+std::string_view language() {
     return current;
 }
 
-void setLanguage(Language chosen) {
-    current = chosen;
+bool inDutch() {
+    return current == kDutch;
 }
 
-std::optional<Language> languageNamed(std::string_view name) {
-    if (name == "nl")
-        return Language::nl;
-    if (name == "en")
-        return Language::en;
+void setLanguage(std::string_view code) {
+    const auto chosen = languageNamed(code);
+    current = chosen ? *chosen : kDutch;
+#ifdef ZOMPER_TABLES_FETCHED
+    tableInUse = nullptr;
+#else
+    tableInUse = catalogue::builtInTable(current);
+#endif
+}
+
+std::optional<std::string_view> languageNamed(std::string_view name) {
+    for (const std::string_view code : languageCodes())
+        if (ascii::equalIgnoringCase(code, name))
+            return code;
     return std::nullopt;
 }
 
-Language languageOfLocale(const LocaleEnvironment& environment) {
-    std::string_view locale = !environment.lcAll.empty()        ? environment.lcAll
-                              : !environment.lcMessages.empty() ? environment.lcMessages
-                                                                : environment.lang;
-    const bool plain = locale.empty() || locale == "C" || locale == "POSIX" ||
-                       languagePart(locale) == "C" || languagePart(locale) == "POSIX";
-    if (!plain && !environment.language.empty())
-        locale = environment.language.substr(0, environment.language.find(':'));
-    return languagePart(locale) == "en" ? Language::en : Language::nl;
+std::string_view languageOfLocale(const LocaleEnvironment& environment) {
+    const std::string_view locale = !environment.lcAll.empty()        ? environment.lcAll
+                                    : !environment.lcMessages.empty() ? environment.lcMessages
+                                                                      : environment.lang;
+    if (isPlainLocale(locale))
+        return kDutch;
+    for (std::string_view rest = environment.language; !rest.empty();) {
+        const auto colon = rest.find(':');
+        const std::string_view entry = rest.substr(0, colon);
+        rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+        if (entry.empty())
+            continue;
+        if (const auto code = languageOfEntry(entry))
+            return *code;
+    }
+    return languageOfEntry(locale).value_or(kDutch);
 }
 
-void catalogue::useEnglish(const Table& table) {
-    englishInUse = &table;
+void catalogue::useTable(const Table& table) {
+    tableInUse = &table;
+}
+
+namespace {
+std::optional<std::string_view> lookUp(const catalogue::Table* in, std::string_view dutch) {
+    if (in == nullptr || dutch.empty())
+        return std::nullopt;
+    const catalogue::Table& table = *in;
+    const std::uint32_t hash = textHash(dutch);
+    const auto found = std::lower_bound(table.hashes.begin(), table.hashes.end(), hash);
+    if (found == table.hashes.end() || *found != hash)
+        return std::nullopt;
+    const std::uint32_t place =
+        table.places[static_cast<std::size_t>(found - table.hashes.begin())];
+    return std::string_view{table.text + place / 4096, place % 4096};
+}
+}  // namespace
+
+std::optional<std::string_view> translation(std::string_view dutch) {
+    return lookUp(tableInUse, dutch);
 }
 
 std::string_view translated(std::string_view dutch) {
-    if (current == Language::nl || dutch.empty() || englishInUse == nullptr)
-        return dutch;
-    const catalogue::Table& table = *englishInUse;
-    const std::uint32_t hash = textHash(dutch);
-    const auto found = std::lower_bound(table.hashes.begin(), table.hashes.end(), hash);
-    if (found != table.hashes.end() && *found == hash) {
-        const std::uint32_t place =
-            table.places[static_cast<std::size_t>(found - table.hashes.begin())];
-        return {table.text + place / 4096, place % 4096};
+    return translation(dutch).value_or(dutch);
+}
+
+std::string_view languageName() {
+    return translated(entry::name);
+}
+
+std::string_view languageName(std::string_view code) {
+    if (code == current)
+        return languageName();
+    if (code == kDutch)
+        return entry::name;
+#ifdef ZOMPER_TABLES_FETCHED
+    return code;
+#else
+    return lookUp(catalogue::builtInTable(code), entry::name).value_or(code);
+#endif
+}
+
+std::string filled(std::string_view text, std::initializer_list<std::string_view> values) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '1' &&
+            text[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(text[i + 1] - '1');
+            if (n < values.size()) {
+                out += values.begin()[n];
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
     }
-    return dutch;
+    return out;
+}
+
+char yesKey() {
+    const std::string_view key = translated(entry::yesKey);
+    return key.empty() ? 'J' : ascii::upper(key[0]);
 }
 
 std::optional<catalogue::TableFile> catalogue::readTableFile(std::string_view bytes) {

@@ -1,63 +1,95 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The language the game speaks: Dutch, its own, or English from the
-// catalogue (po/en.po, compiled in). It is chosen once, at the start of the
+// The language the game speaks: Dutch, its own, or a translation of the
+// catalogue (a po/LL.po of po/LINGUAS, compiled in). A language is data: its
+// code ("nl", "en", ...), its table, and what the table says of it (its own
+// name, its words, its yes key). It is chosen once, at the start of the
 // program; Dutch unless chosen.
-enum class Language { nl, en };
 
-Language language();
-void setLanguage(Language language);
+// Every language of the program, by code: Dutch first, then those of
+// po/LINGUAS in their order.
+std::vector<std::string_view> languageCodes();
 
-// "nl" or "en" as a language; nothing for anything else.
-std::optional<Language> languageNamed(std::string_view name);
+// The code of the language in use ("nl" for Dutch).
+std::string_view language();
+bool inDutch();
+// Chooses the language of `code`, one of languageCodes(); its table is the
+// one built in (in the browser site, none until catalogue::useTable).
+void setLanguage(std::string_view code);
 
-// The language of a locale's environment, as Debian's programs read it:
-// LC_ALL, else LC_MESSAGES, else LANG; where that locale is set and is not C
-// or POSIX, the first entry of LANGUAGE counts before it. A language "en"
-// is English; anything else (C, POSIX, C.UTF-8, de_DE, ...) is Dutch.
+// The language of a code as typed, in any case ("EN" is "en"); nothing for
+// one that is not among languageCodes().
+std::optional<std::string_view> languageNamed(std::string_view name);
+
+// The language of a locale's environment, as gettext's programs choose it:
+// where the locale (LC_ALL, else LC_MESSAGES, else LANG) is set and not C or
+// POSIX, the entries of LANGUAGE in their order, empty ones skipped, the
+// first that is a language of the program winning; else the locale's own
+// language where the program has it; Dutch otherwise. An entry or locale
+// "de_AT.UTF-8" is "de_AT", else "de".
 struct LocaleEnvironment {
     std::string_view lcAll, lcMessages, lang, language;
 };
-Language languageOfLocale(const LocaleEnvironment& environment);
+std::string_view languageOfLocale(const LocaleEnvironment& environment);
 
-// A text as the player reads it: the Dutch itself, or, in English, its
-// translation where the catalogue has one. A text of several lines is looked
-// up whole, its lines joined by "\n"; the lines of the few texts the game
-// prints line by line are found alone too (po/catalogue.py, LINE_BY_LINE).
-// An English text is a view into one block: it is not ended by a zero.
+// A text as the player reads it: the Dutch itself, or its translation in
+// the language in use where the catalogue has one. A text of several lines
+// is looked up whole, its lines joined by "\n"; the lines of the few texts the
+// game prints line by line are found alone too (po/catalogue.py,
+// LINE_BY_LINE). A translated text is a view into one block: it is not ended
+// by a zero.
 std::string_view translated(std::string_view dutch);
+// The translation alone: nothing in Dutch, or where the catalogue has none.
+std::optional<std::string_view> translation(std::string_view dutch);
 
 // Marks a Dutch text for the catalogue where it is kept to be translated
-// later, when it is shown.
+// later, when it is shown. `constexpr std::string_view NAME = catalogued(...)`
+// gives it the key AREA.NAME (AREA the file's name).
 constexpr const char* catalogued(const char* dutch) {
     return dutch;
 }
 
-// The English of the catalogue: the generated table of po/en.po. An English
-// text is found by the hash of its Dutch (textHash; the generator checks that
-// no two Dutch texts share one), as a place in one block of text.
+// What the catalogue says of the language in use: its own name
+// ("Nederlands", "English"), and the key that answers yes to a J/N question
+// ('J', 'Y'), upper case.
+std::string_view languageName();
+char yesKey();
+// The own name of the language of `code` (its code where its table is not
+// built in).
+std::string_view languageName(std::string_view code);
+
+// A message with its numbered places filled: "{1}" is values[0], and so on.
+std::string filled(std::string_view text, std::initializer_list<std::string_view> values);
+
+// The translations of the catalogue: the generated tables of po/LL.po. A
+// translated text is found by the hash of its Dutch (textHash; the generator
+// checks that no two Dutch texts share one), as a place in one block of text.
 namespace catalogue {
 struct Table {
     std::span<const std::uint32_t> hashes;  // sorted
     std::span<const std::uint32_t> places;  // offset * 4096 + length, by hash
     const char* text = nullptr;
 };
-// Built into every program but the browser edition's site, which fetches its
-// English only when English is chosen and hands it over with useEnglish.
-extern const Table english;
-// From now on, the English is looked up in `table` (which must live on).
-void useEnglish(const Table& table);
+// The codes of po/LINGUAS (generated: Languages.cpp).
+std::span<const std::string_view> translations();
+// The table of a translation, built into every program but the browser
+// edition's site (generated: Catalogues.cpp); nothing for any other code.
+const Table* builtInTable(std::string_view code);
+// From now on, the language in use is looked up in `table` (which must
+// live on): the site's, fetched when its language is chosen.
+void useTable(const Table& table);
 
-// The same table as a file of its own (po/catalogue.py writes it: "ZCAT",
-// the number of entries, their hashes and places, 32-bit little-endian, then
-// the English), read into storage of its own.
+// A table as a file of its own (po/catalogue.py cat writes it: "ZCAT", the
+// number of entries, their hashes and places, 32-bit little-endian, then
+// the text), read into storage of its own.
 struct TableFile {
     std::vector<std::uint32_t> hashes;
     std::vector<std::uint32_t> places;

@@ -103,16 +103,15 @@ void Screen::printWords(std::string_view sentence) {
 
 void Screen::printLines(std::span<const std::string_view> lines) {
     // A text of several lines is translated whole: its lines need not match one by one.
-    if (language() != Language::nl && lines.size() > 1) {
+    if (!inDutch() && lines.size() > 1) {
         std::string dutch;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (i > 0)
                 dutch += '\n';
             dutch += lines[i];
         }
-        const std::string_view text = translated(dutch);
-        if (text.data() != dutch.data()) {
-            for (std::string_view rest = text;;) {
+        if (const auto text = translation(dutch)) {
+            for (std::string_view rest = *text;;) {
                 const auto end = rest.find('\n');
                 printCp437(cp437::fromUtf8(rest.substr(0, end)));
                 newLine();

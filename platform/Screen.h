@@ -61,13 +61,13 @@ class Screen {
     void clear();
 
     // Prints one item (UTF-8; one cell per code point) by the print rule.
-    // In English the item is the catalogue's translation of the Dutch one.
+    // In a translation the item is the catalogue's translation of the Dutch one.
     void print(std::string_view item);
     // Prints a sentence built around one print item by its template, in which
     // "{1}" stands for the item: the template's text on either side of it is an
     // item of its own. A number carries its own blanks, so the blank on either
-    // side of its place is the number's. In English the template is the
-    // catalogue's, the word its English.
+    // side of its place is the number's. In a translation the template is the
+    // catalogue's, and so is the word.
     void printTemplate(std::string_view text, std::string_view word);
     void printTemplate(std::string_view text, int number);
     // Prints what the player typed, as typed (UTF-8), by the print rule.

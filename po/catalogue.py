@@ -21,9 +21,14 @@ a translation orders its own sentence; lists (the exits, the inventory) stay
 items with their joining words.
 
     catalogue.py checkpo SOURCE_DIR PO        a translation against the template
-    catalogue.py merge SOURCE_DIR [COMPENDIUM] po/en.po for every key of the template
-    catalogue.py cpp PO OUT.cpp               the table the program is built with
-    catalogue.py coverage SOURCE_DIR [--list] the keys no golden run shows"""
+    catalogue.py merge SOURCE_DIR [LL...] [--compendium FILE]
+                                              po/LL.po for every key of the template
+                                              (every language of po/LINGUAS)
+    catalogue.py cpp SOURCE_DIR OUT_DIR       the languages the program is built with
+    catalogue.py cat PO OUT.cat               a language's table as the site's file
+    catalogue.py linguas SOURCE_DIR           the languages of po/LINGUAS
+    catalogue.py coverage SOURCE_DIR [LL] [--list]  the keys no golden run shows
+    catalogue.py golden SOURCE_DIR LL NAME.cmd  a golden run's input in LL"""
 
 import os
 import re
@@ -150,9 +155,13 @@ def marked_messages_of(path, text):
                 depth -= 1
                 if depth == 0:
                     break
+        # A text given a name of its own: std::string_view NAME = catalogued("...").
+        named = m.group(1) == "catalogued" and re.search(
+            r"std::string_view\s+(\w+)\s*=\s*$", text[max(0, m.start() - 200):m.start()])
         for value, line, offset in lits:
             if i < offset < j and re.search(r"[A-Za-zë]", value):
-                found.append((f"{area}.{slug(value)}", value, line))
+                key = f"{area}.{named.group(1)}" if named else f"{area}.{slug(value)}"
+                found.append((key, value, line))
     return found
 
 
@@ -243,8 +252,9 @@ def messages_of(path, text):
 
 
 # The page's own words (the browser edition): the Dutch of the page's script,
-# `export const DUTCH = { key: 'text' + 'more', ... };`, each under page.KEY
-# (a key with a dot in it, language.name, as it is).
+# `export const DUTCH = { key: 'text' + 'more', ... };`, each under page.KEY.
+# A key with a dot in it (language.name) is the game's entry, which the page
+# uses too: the game's code is its source.
 PAGE_WORDS = "frontends/web/page/script/language.mjs"
 
 
@@ -260,10 +270,12 @@ def page_messages(root):
     entry = re.compile(r"^  (?:'([\w.]+)'|(\w+)): ((?:'(?:[^'\\\n]|\\.)*'(?:\s*\+\s*)?)+),", re.M)
     for m in entry.finditer(body):
         key = m.group(1) or m.group(2)
+        if "." in key:
+            continue
         dutch = "".join(re.sub(r"\\(.)", r"\1", part)
                         for part in re.findall(r"'((?:[^'\\\n]|\\.)*)'", m.group(3)))
         line = text.count("\n", 0, start + m.start()) + 1
-        found.append((key if "." in key else f"page.{key}", dutch, f"{PAGE_WORDS}:{line}"))
+        found.append((f"page.{key}", dutch, f"{PAGE_WORDS}:{line}"))
     return found
 
 
@@ -405,31 +417,33 @@ LINE_BY_LINE = {"startupScreens.kTitleRows", "startupScreens.kIntroductionRows",
                 "islandMap.kMapRows", "diploma.kDiploma", "dominee.kVisit", "warden.kRescue"}
 
 
-def write_table_file(keys, entries, blob, out):
-    """The same table as a file of its own (OUT.cat), for the browser
-    edition's site, which fetches it only when English is chosen: "ZCAT", the
-    number of entries, the hashes, the places and then the English, the
-    numbers 32-bit little-endian (frontends/web/EnglishFile.cpp reads it)."""
-    import struct
-    data = b"ZCAT" + struct.pack("<I", len(keys))
-    data += b"".join(struct.pack("<I", h) for h in keys)
-    for h in keys:
-        offset, length = entries[h]
-        if length >= 4096:
-            raise SystemExit("catalogue.py: an English text of 4096 bytes or more")
-        data += struct.pack("<I", offset * 4096 + length)
-    data += bytes(blob)
-    if not os.path.exists(out) or open(out, "rb").read() != data:
-        with open(out + ".tmp", "wb") as f:
-            f.write(data)
-        os.replace(out + ".tmp", out)
+def linguas(root):
+    """The translations of po/LINGUAS, in its order: one code a line (or
+    several, blank-separated), '#' beginning a comment. Dutch, the source, is
+    not listed."""
+    path = os.path.join(root, "po", "LINGUAS")
+    codes = []
+    for line in open(path, encoding="utf-8") if os.path.exists(path) else []:
+        for code in line.split("#", 1)[0].split():
+            if not re.fullmatch(r"[a-z]{2,3}(_[A-Z]{2})?(@[a-z]+)?", code):
+                raise SystemExit(f"catalogue.py: po/LINGUAS: {code!r} is no language code (ll, ll_CC, ll@variant)")
+            if code == "nl" or code in codes:
+                raise SystemExit(f"catalogue.py: po/LINGUAS: {code} is listed twice (Dutch is always there)")
+            codes.append(code)
+    return codes
 
 
-def write_cpp(po, out):
-    """The English table the program is built with: every translated text by
-    the hash of its Dutch, and each line of the texts printed line by line by
-    the hash of its Dutch line. The Dutch is in the program already; the
-    English is one block of text, each entry a place in it."""
+def language_of(po):
+    """A language file's language: its name, po/LL.po."""
+    return os.path.splitext(os.path.basename(po))[0]
+
+
+def table_of(po):
+    """The table of a translation: every translated text by the hash of its
+    Dutch, and each line of the texts printed line by line by the hash of its
+    Dutch line, as (sorted hashes, {hash: (offset, length)}, the text's bytes).
+    The Dutch is in the program already; the translation is one block of
+    text, each entry a place in it."""
     blob = bytearray()
     entries = {}   # hash -> (offset, length); the first for a Dutch text wins
     dutch_of = {}
@@ -445,15 +459,15 @@ def write_cpp(po, out):
             continue
         if on_page(e):
             continue  # the page has its words itself (frontends/web/languages.py)
-        dutch, english = e["msgid"], e["msgstr"]
+        dutch, translation = e["msgid"], e["msgstr"]
         start = len(blob)
-        blob += english.encode("utf-8")
+        blob += translation.encode("utf-8")
         add(dutch, start, len(blob) - start)
         if e["msgctxt"] in LINE_BY_LINE:
-            d, g = dutch.split("\n"), english.split("\n")
+            d, g = dutch.split("\n"), translation.split("\n")
             if len(d) != len(g):
-                raise SystemExit(f"catalogue.py: {e['msgctxt']} is printed line by line; "
-                                 f"its English needs its {len(d)} lines")
+                raise SystemExit(f"catalogue.py: {po}: {e['msgctxt']} is printed line by line; "
+                                 f"its translation needs its {len(d)} lines")
             offset = start
             for a, b in zip(d, g):
                 n = len(b.encode("utf-8"))
@@ -461,72 +475,133 @@ def write_cpp(po, out):
                     add(a, offset, n)
                 offset += n + 1
     if len(blob) >= 1 << 24:
-        raise SystemExit("catalogue.py: the English does not fit the table's offsets")
-    keys = sorted(entries)
-    if out.endswith(".cat"):
-        write_table_file(keys, entries, blob, out)
+        raise SystemExit(f"catalogue.py: {po}: the translation does not fit the table's offsets")
+    for h, (offset, length) in entries.items():
+        if length >= 4096:
+            raise SystemExit(f"catalogue.py: {po}: a translated text of 4096 bytes or more")
+    return sorted(entries), entries, bytes(blob)
+
+
+def write_if_changed(out, data):
+    """Writes the file only where it changed, so that nothing is built again for nothing."""
+    mode = "wb" if isinstance(data, bytes) else "w"
+    if os.path.exists(out) and open(out, "rb" if mode == "wb" else "r",
+                                    **({} if mode == "wb" else {"encoding": "utf-8"})).read() == data:
         return
-    with open(out + ".tmp", "w", encoding="utf-8") as f:
-        f.write("// Generated from po/en.po by po/catalogue.py: do not edit.\n")
-        f.write('#include "platform/Language.h"\n\n#include <array>\n\nnamespace {\n\n')
-        f.write("constexpr char kEnglishText[] =\n")
+    with open(out + ".tmp", mode, **({} if mode == "wb" else {"encoding": "utf-8"})) as f:
+        f.write(data)
+    os.replace(out + ".tmp", out)
+
+
+def write_table_file(po, out):
+    """A language's table as a file of its own (zomper-LL.cat), for the
+    browser edition's site, which fetches it only when the language is
+    chosen: "ZCAT", the number of entries, the hashes, the places and then
+    the text, the numbers 32-bit little-endian (catalogue::readTableFile)."""
+    import struct
+    keys, entries, blob = table_of(po)
+    data = b"ZCAT" + struct.pack("<I", len(keys))
+    data += b"".join(struct.pack("<I", h) for h in keys)
+    data += b"".join(struct.pack("<I", entries[h][0] * 4096 + entries[h][1]) for h in keys)
+    write_if_changed(out, data + blob)
+
+
+def write_cpp(root, out_dir):
+    """The languages the programs are built with, from po/LINGUAS: their
+    codes (Languages.cpp) and their tables (Catalogues.cpp, which the
+    browser site leaves out: it fetches a language's file instead)."""
+    codes = linguas(root)
+    lines = ["// Generated from po/LINGUAS by po/catalogue.py: do not edit.",
+             '#include "platform/Language.h"', "", "#include <array>", "",
+             "std::span<const std::string_view> catalogue::translations() {",
+             f"    static constexpr std::array<std::string_view, {len(codes)}> kCodes = {{"]
+    lines += [f"        {cpp_string(c)}," for c in codes]
+    lines += ["    };", "    return kCodes;", "}", ""]
+    write_if_changed(os.path.join(out_dir, "Languages.cpp"), "\n".join(lines))
+
+    f = ["// Generated from po/LINGUAS and its po/LL.po by po/catalogue.py: do not edit.",
+         '#include "platform/Language.h"', "", "#include <array>", "", "namespace {", ""]
+    for n, code in enumerate(codes):
+        keys, entries, blob = table_of(os.path.join(root, "po", f"{code}.po"))
+        f.append(f"// {code}")
+        f.append(f"constexpr char kText{n}[] =")
         text = blob.decode("utf-8")
-        for i in range(0, len(text), 60):
-            f.write(f"    {cpp_string(text[i:i + 60])}\n")
-        f.write("    \"\";\n\n")
-        n = max(len(keys), 1)
-        f.write(f"constexpr std::array<std::uint32_t, {n}> kHashes = {{{{\n")
-        f.write("".join(f"    0x{h:08x}u,\n" for h in keys) or "    0,\n")
-        f.write("}};\n")
-        f.write(f"// Each the English's place: its offset times 4096 plus its length.\n")
-        f.write(f"constexpr std::array<std::uint32_t, {n}> kPlaces = {{{{\n")
-        for h in keys:
-            offset, length = entries[h]
-            if length >= 4096:
-                raise SystemExit("catalogue.py: an English text of 4096 bytes or more")
-            f.write(f"    {offset * 4096 + length}u,\n")
-        if not keys:
-            f.write("    0,\n")
-        f.write("}};\n\n}  // namespace\n\n")
-        f.write(f"const catalogue::Table catalogue::english{{std::span(kHashes).first({len(keys)}), "
-                f"std::span(kPlaces).first({len(keys)}), kEnglishText}};\n")
-    if not os.path.exists(out) or open(out).read() != open(out + ".tmp").read():
-        os.replace(out + ".tmp", out)
-    else:
-        os.remove(out + ".tmp")
+        f += [f"    {cpp_string(text[i:i + 60])}" for i in range(0, len(text), 60)]
+        f.append('    "";')
+        size = max(len(keys), 1)
+        f.append(f"constexpr std::array<std::uint32_t, {size}> kHashes{n} = {{{{")
+        f += [f"    0x{h:08x}u," for h in keys] or ["    0,"]
+        f.append("}};")
+        f.append("// Each text's place: its offset times 4096 plus its length.")
+        f.append(f"constexpr std::array<std::uint32_t, {size}> kPlaces{n} = {{{{")
+        f += [f"    {entries[h][0] * 4096 + entries[h][1]}u," for h in keys] or ["    0,"]
+        f.append("}};")
+        f.append(f"const catalogue::Table kTable{n}{{std::span(kHashes{n}).first({len(keys)}), "
+                 f"std::span(kPlaces{n}).first({len(keys)}), kText{n}}};")
+        f.append("")
+    f += ["}  // namespace", "",
+          "const catalogue::Table* catalogue::builtInTable(std::string_view code) {"]
+    for n, code in enumerate(codes):
+        f += [f"    if (code == {cpp_string(code)})", f"        return &kTable{n};"]
+    f += ["    return nullptr;", "}", ""]
+    write_if_changed(os.path.join(out_dir, "Catalogues.cpp"), "\n".join(f))
 
 
-def write_po(entries, out, language):
+def header_of(po, language):
+    """A language file's header entry, as the file has it; a new file's from
+    the template's, in its language."""
+    if os.path.exists(po):
+        text = open(po, encoding="utf-8").read()
+        if text.startswith('msgid ""'):
+            lines = text.split("\n")
+            n = 2
+            while n < len(lines) and lines[n].startswith('"'):
+                n += 1
+            return "\n".join(lines[:n]) + "\n"
+    return ('msgid ""\nmsgstr ""\n'
+            '"Project-Id-Version: zomper\\n"\n'
+            '"PO-Revision-Date: YEAR-MO-DA HO:MI+ZONE\\n"\n'
+            '"Last-Translator: FULL NAME <EMAIL@ADDRESS>\\n"\n'
+            '"Language-Team: LANGUAGE\\n"\n'
+            f'"Language: {language}\\n"\n'
+            '"MIME-Version: 1.0\\n"\n'
+            '"Content-Type: text/plain; charset=UTF-8\\n"\n'
+            '"Content-Transfer-Encoding: 8bit\\n"\n')
+
+
+def write_po(entries, out, header):
     with open(out, "w", encoding="utf-8") as f:
-        f.write('msgid ""\nmsgstr ""\n'
-                '"Project-Id-Version: zomper\\n"\n'
-                '"PO-Revision-Date: 2027-01-02 16:00+0000\\n"\n'
-                '"Last-Translator: zomper developers\\n"\n'
-                '"Language-Team: English\\n"\n'
-                f'"Language: {language}\\n"\n'
-                '"MIME-Version: 1.0\\n"\n'
-                '"Content-Type: text/plain; charset=UTF-8\\n"\n'
-                '"Content-Transfer-Encoding: 8bit\\n"\n')
+        f.write(header)
         for e in entries:
+            # gettext's order: extracted comments, places, flags, the previous Dutch.
             for c in e.get("comments", []):
-                if c.startswith("#.") or c.startswith("#:"):
+                if c.startswith(("#.", "#:")):
                     f.write(c + "\n")
             if e.get("flags"):
                 f.write("#, " + ", ".join(sorted(e["flags"])) + "\n")
+            for c in e.get("comments", []):
+                if c.startswith("#|"):
+                    f.write(c + "\n")
             f.write(f"msgctxt {po_string(e['msgctxt'])}\nmsgid {po_string(e['msgid'])}\n"
                     f"msgstr {po_string(e.get('msgstr', ''))}\n\n")
 
 
 def merge(pot, po, compendium):
     """po filled for every key of pot: its own translation where it has one for
-    the same Dutch, else the compendium's for the Dutch, else the line of a
-    compendium text of as many lines that holds the Dutch line."""
-    own, own_text = {}, {}
+    the same Dutch; where the key's Dutch changed, its translation kept but
+    marked fuzzy, the Dutch it was made from beside it (gettext's "#|"), so
+    that the checks fail until someone has looked at it; else the translation
+    of the same Dutch under a key of another name (a key renamed), else the
+    compendium's for the Dutch, else the line of a compendium text of as many
+    lines that holds the Dutch line."""
+    own, own_text, own_key = {}, {}, {}
     if os.path.exists(po):
         for e in read_po(po):
             if e.get("msgstr"):
                 own[(e["msgctxt"], e["msgid"])] = e
-                own_text.setdefault(e["msgid"], e["msgstr"])
+                own_key[e["msgctxt"]] = e
+                if "fuzzy" not in e["flags"]:
+                    own_text.setdefault(e["msgid"], e["msgstr"])
     comp, lines = {}, {}
     for e in read_po(compendium) if compendium else []:
         if not e.get("msgstr") or "fuzzy" in e["flags"]:
@@ -542,7 +617,18 @@ def merge(pot, po, compendium):
         entry = {"msgctxt": e["msgctxt"], "msgid": e["msgid"], "comments": e["comments"], "flags": set()}
         if key in own:
             entry["msgstr"] = own[key]["msgstr"]
-            entry["comments"] = [c for c in own[key]["comments"] if c.startswith("#.")] + e["comments"]
+            entry["flags"] = set(own[key]["flags"])
+            # The Dutch a fuzzy translation was made from, until it is reviewed.
+            kept = ("#.", "#|") if "fuzzy" in entry["flags"] else ("#.",)
+            entry["comments"] = [c for c in own[key]["comments"] if c.startswith(kept)] + e["comments"]
+        elif e["msgctxt"] in own_key:  # its Dutch changed: to be reviewed
+            was = own_key[e["msgctxt"]]
+            entry["msgstr"] = was["msgstr"]
+            entry["flags"] = set(was["flags"]) | {"fuzzy"}
+            previous = [c for c in was["comments"] if c.startswith("#|")]
+            entry["comments"] = [c for c in was["comments"] if c.startswith("#.")] + (
+                previous or ["#| " + ("msgid " if n == 0 else "") + l
+                             for n, l in enumerate(po_string(was["msgid"]).split("\n"))]) + e["comments"]
         elif e["msgid"] in own_text:  # the same Dutch under a key of a new name
             entry["msgstr"] = own_text[e["msgid"]]
         elif e["msgid"] in comp:
@@ -553,7 +639,7 @@ def merge(pot, po, compendium):
             # A text printed line by line, translated line by line.
             entry["msgstr"] = "\n".join(comp[l] if l else "" for l in e["msgid"].split("\n"))
         out.append(entry)
-    write_po(out, po, "en")
+    write_po(out, po, header_of(po, language_of(po)))
 
 
 # Texts drawn as pictures in fixed places (the title, the introduction's
@@ -608,6 +694,10 @@ def check_po(root, po_path):
         if placeholders(english) != placeholders(e["msgid"]):
             faults.append(f"{key}: placeholders {placeholders(english)} where the Dutch has "
                           f"{placeholders(e['msgid'])}")
+        if key == "language.yesKey" and not re.fullmatch(r"[A-MO-Za-mo-z]", english):
+            faults.append(f"{key}: the yes key is one letter a-z, not N (the no key): {english!r}")
+        if key == "vocabulary.abbreviations" and not re.fullmatch(r"[^\s=]+=[^\s=]+( [^\s=]+=[^\s=]+)*", english):
+            faults.append(f"{key}: blank-separated pairs TYPED=WORD: {english!r}")
         if on_page(pot[key]):
             continue  # the page's words are no rows of the game's screen
         if not in_cp437(english):
@@ -630,6 +720,17 @@ def check_po(root, po_path):
     for key in pot:
         if key not in seen:
             faults.append(f"{key}: missing from {os.path.basename(po_path)}")
+    # The table finds a translation by its Dutch: keys that share their Dutch
+    # share their translation, and a different one would be dropped.
+    by_dutch = {}
+    for e in read_po(po_path):
+        if e.get("msgstr") and "fuzzy" not in e["flags"]:
+            by_dutch.setdefault(e["msgid"], []).append(e)
+    for same in by_dutch.values():
+        if len({e["msgstr"] for e in same}) > 1:
+            keys = ", ".join(e["msgctxt"] for e in same)
+            faults.append(f"{keys}: one Dutch text, different translations; the program finds a "
+                          f"translation by its Dutch, so these keys need one: {same[0]['msgid']!r}")
     return faults
 
 
@@ -640,39 +741,147 @@ def shown_lines(text):
 
 
 def shown_in(line, run):
-    """Whether a run shows the line; a template's {1} is any print item, and the
+    """Whether a run shows the line; a template's {1} (or {2}...) is any print item, and the
     row may end between the items."""
-    if "{1}" not in line:
+    if not re.search(r"\{\d\}", line):
         return line in run
-    parts = [re.escape(p.strip()) for p in line.split("{1}")]
+    parts = [re.escape(p.strip()) for p in re.split(r"\{\d\}", line)]
     return re.search(r"[\s\S]{1,60}?".join(parts), run) is not None
 
 
+# Entries that are the language's data, not texts a run shows.
+NOT_SHOWN = {"vocabulary.abbreviations", "language.yesKey"}
+
+
 def coverage(root):
-    """The keys that no golden run shows, by language; and Dutch left in the
-    English runs."""
+    """The keys that no golden run shows, by language (Dutch, and every
+    language of po/LINGUAS); and Dutch left in a translation's runs."""
     golden = os.path.join(root, "tests", "golden")
-    runs = {"nl": "", "en": ""}
+    languages = linguas(root)
+    runs = {lang: "" for lang in ["nl"] + languages}
     for name in sorted(os.listdir(golden)):
-        # What a run writes on standard output and on standard error.
+        # What a run writes on standard output and on standard error:
+        # NAME.out in Dutch, NAME.LL.out in LL.
         if name.endswith((".out", ".err")):
-            lang = "en" if name.endswith((".en.out", ".en.err")) else "nl"
+            parts = name.split(".")
+            lang = parts[-2] if len(parts) > 2 and parts[-2] in runs else "nl"
             runs[lang] += open(os.path.join(golden, name), encoding="utf-8").read()
     faults = []
-    entries = read_po(os.path.join(root, "po", "en.po"))
-    entries = [e for e in entries if not on_page(e)]  # shown by the page, not by the game
-    for lang in ("nl", "en"):
+    template = read_po(os.path.join(root, "po", "zomper.pot"))
+    for e in template:
+        if e["msgctxt"] in NOT_SHOWN or on_page(e):  # the page's words: shown by the page
+            continue
+        missing = [l for l in shown_lines(e["msgid"]) if not shown_in(l, runs["nl"])]
+        if missing:
+            faults.append(f"nl: {e['msgctxt']} is shown by no golden run ({missing[0]!r})")
+    for lang in languages:
+        entries = read_po(os.path.join(root, "po", f"{lang}.po"))
         for e in entries:
-            text = e["msgid"] if lang == "nl" else e.get("msgstr", "")
-            missing = [l for l in shown_lines(text) if not shown_in(l, runs[lang])]
+            if e["msgctxt"] in NOT_SHOWN or on_page(e):
+                continue
+            missing = [l for l in shown_lines(e.get("msgstr", "")) if not shown_in(l, runs[lang])]
             if missing:
                 faults.append(f"{lang}: {e['msgctxt']} is shown by no golden run ({missing[0]!r})")
-    english_lines = set(runs["en"].split("\n"))
-    for e in entries:
-        for d, g in zip(e["msgid"].split("\n"), e.get("msgstr", "").split("\n")):
-            if d.strip() != g.strip() and len(d.strip()) > 12 and " " in d.strip() and d.strip() in english_lines:
-                faults.append(f"en: {e['msgctxt']} shows its Dutch in an English run: {d.strip()!r}")
+        lines = set(runs[lang].split("\n"))
+        for e in entries:
+            for d, g in zip(e["msgid"].split("\n"), e.get("msgstr", "").split("\n")):
+                if d.strip() != g.strip() and len(d.strip()) > 12 and " " in d.strip() and d.strip() in lines:
+                    faults.append(f"{lang}: {e['msgctxt']} shows its Dutch in a run of {lang}: {d.strip()!r}")
     return faults
+
+
+class Vocabulary:
+    """A language's words as the game reads them (input/Parser.cpp): its
+    abbreviations first, then command words 1..29 by prefix in order, object
+    words 106 down to 30."""
+
+    COMMANDS = range(1, 30)
+    OBJECTS = range(106, 29, -1)
+
+    def __init__(self, entries):
+        text = {e["msgctxt"]: e.get("msgstr") or e["msgid"] for e in entries}
+        self.words = {int(k[5:]): v for k, v in text.items() if re.fullmatch(r"word\.\d+", k)}
+        self.abbreviations = [pair.split("=", 1) for pair in
+                              text.get("vocabulary.abbreviations", "").split() if "=" in pair]
+        self.yes = text.get("language.yesKey", "J")
+        self.plain_words = [text.get(k, "") for k in ("plainFrontend.mapWord", "plainFrontend.escapeWord")]
+
+    def resolve(self, typed, order):
+        for short, word in self.abbreviations:
+            if short.lower() == typed.lower():
+                for w in order:
+                    if self.words[w].lower() == word.lower():
+                        return w
+        if typed:
+            for w in order:
+                if self.words[w].lower().startswith(typed.lower()):
+                    return w
+        return 0
+
+    def spell(self, w, typed, source, order):
+        """Word w as this language types it for `typed` of the source
+        language: in full for a full word, else as short as the source had
+        it, or shorter never, or longer where that is what reaches w."""
+        full = self.words[w]
+        if typed.lower() != source.words[w].lower():
+            forms = [short for short, word in self.abbreviations
+                     if word.lower() == full.lower() and len(short) >= len(typed)]
+            forms += [full[:n] for n in range(len(typed), len(full) + 1)]
+            for form in forms:
+                if self.resolve(form, order) == w:
+                    full = form
+                    break
+        if typed == typed.lower():
+            return full.lower()
+        if typed == typed.upper() and typed != typed.lower():
+            return full.upper()
+        return full
+
+
+def golden_input(root, lang, cmd):
+    """A golden run's input in another language: the Dutch run's lines with
+    "--language LL" in front of each start's options, each command translated
+    word by word through the vocabularies (the command word, and the object
+    where the whole of it is a word; anything else as typed), plain mode's
+    words as the language spells them, a line of the Dutch yes key alone as
+    the language's yes key. A line "#LL: TEXT" gives the next typed line in
+    LL as TEXT, where the translation cannot carry it."""
+    dutch = Vocabulary(read_po(os.path.join(root, "po", "zomper.pot")))
+    other = Vocabulary(read_po(os.path.join(root, "po", f"{lang}.po")))
+    out, given = [], None
+    for line in open(cmd, encoding="utf-8").read().split("\n")[:-1]:
+        if line.startswith("#args: "):
+            out.append(f"#args: --language {lang} " + line[len("#args: "):])
+            continue
+        if line.startswith(f"#{lang}: ") or line == f"#{lang}:":
+            given = line[len(lang) + 3:]
+            continue
+        if line.startswith("#"):
+            out.append(line)
+            continue
+        if given is not None:
+            out.append(given)
+            given = None
+            continue
+        m = re.fullmatch(r"(\s*)(\S*)(\s*)(.*?)(\s*)", line)
+        lead, verb, gap, obj, trail = m.groups()
+        if verb in dutch.plain_words and not obj:
+            out.append(lead + other.plain_words[dutch.plain_words.index(verb)] + trail)
+            continue
+        if verb.lower() == dutch.yes.lower() and not obj:
+            out.append(lead + (other.yes.lower() if verb.islower() else other.yes.upper()) + trail)
+            continue
+        w = dutch.resolve(verb, Vocabulary.COMMANDS)
+        if w:
+            verb = other.spell(w, verb, dutch, Vocabulary.COMMANDS)
+            # The object by its word, an object's or else a command's ("kijk noord").
+            for order in (Vocabulary.OBJECTS, Vocabulary.COMMANDS):
+                o = dutch.resolve(obj, order)
+                if o:
+                    obj = other.spell(o, obj, dutch, order)
+                    break
+        out.append(lead + verb + gap + obj + trail)
+    return "".join(l + "\n" for l in out)
 
 
 def main(argv):
@@ -685,18 +894,22 @@ def main(argv):
         if os.path.exists(listed):
             known = {l.strip() for l in open(listed, encoding="utf-8")
                      if l.strip() and not l.startswith("#")}
-        faults = coverage(argv[1])
+        # coverage SOURCE_DIR [LL] [--list]: one language (nl for Dutch), or all.
+        only = next((a for a in argv[2:] if not a.startswith("--")), None)
+        faults = [f for f in coverage(argv[1]) if only is None or f.startswith(only + ": ")]
+        if only is not None:
+            known = {k for k in known if k.startswith(only + " ")}
         failed = 0
         unshown = set()
         for f in faults:
-            m = re.match(r"(nl|en): (\S+) is shown by no golden run", f)
+            m = re.match(r"(\S+): (\S+) is shown by no golden run", f)
             if m:
                 unshown.add(f"{m.group(1)} {m.group(2)}")
                 if f"{m.group(1)} {m.group(2)}" in known:
                     continue
             print("FAIL:", f)
             failed += 1
-        keys = {e["msgctxt"] for e in read_po(os.path.join(argv[1], "po", "en.po"))}
+        keys = {e["msgctxt"] for e in read_po(os.path.join(argv[1], "po", "zomper.pot"))}
         for k in sorted(known - unshown):
             why = "is shown now" if k.split(" ", 1)[-1] in keys else "is no key any more"
             print(f"FAIL: {k} {why}: take it out of tests/golden/not-shown.txt")
@@ -711,12 +924,29 @@ def main(argv):
             print("FAIL:", f)
         return 1 if faults else 0
     if len(argv) >= 2 and argv[0] == "merge":
-        root = argv[1]
-        merge(os.path.join(root, "po", "zomper.pot"), os.path.join(root, "po", "en.po"),
-              argv[2] if len(argv) > 2 else None)
+        # merge SOURCE_DIR [LL...] [--compendium FILE]: every language of
+        # po/LINGUAS when none is named; a language without its file gets one.
+        root, rest = argv[1], argv[2:]
+        compendium = None
+        if "--compendium" in rest:
+            at = rest.index("--compendium")
+            compendium = rest[at + 1]
+            del rest[at:at + 2]
+        for lang in rest or linguas(root):
+            merge(os.path.join(root, "po", "zomper.pot"), os.path.join(root, "po", f"{lang}.po"),
+                  compendium)
         return 0
     if len(argv) >= 3 and argv[0] == "cpp":
         write_cpp(argv[1], argv[2])
+        return 0
+    if len(argv) >= 3 and argv[0] == "cat":
+        write_table_file(argv[1], argv[2])
+        return 0
+    if len(argv) >= 4 and argv[0] == "golden":
+        sys.stdout.write(golden_input(argv[1], argv[2], argv[3]))
+        return 0
+    if len(argv) >= 2 and argv[0] == "linguas":
+        print("\n".join(linguas(argv[1])))
         return 0
     if len(argv) >= 3 and argv[0] == "pot":
         write_pot(gather(argv[1]), argv[2])

@@ -15,6 +15,8 @@ inline constexpr int kFirstItemWord = 30, kLastItemWord = 57;
 inline constexpr int kFirstPersonWord = 58, kLastPersonWord = 76;
 inline constexpr int kFirstSceneryWord = 77, kLastSceneryWord = 106;
 
+// In a translation the words are the catalogue's (po/LL.po, word.N; see
+// input/Parser.h).
 // clang-format off
 inline constexpr std::array<std::string_view, kWords + 1> vocabulary = {
     "",
@@ -39,32 +41,12 @@ inline constexpr std::array<std::string_view, kWords + 1> vocabulary = {
     "zompersmuseum", "kaasmaker", "bos",
 };
 
-// The English edition's words, by the same indices, chosen so that every
-// full word reaches its own meaning under the same prefix rules ("card" is the
-// keycard so that "key" is the key; "dairyman" the cheese-maker so that
-// "cheese" is the cheese). Stored as printed.
-inline constexpr std::array<std::string_view, kWords + 1> englishVocabulary = {
-    "",
-    // directions 1..10
-    "north", "east", "south", "west", "ne", "se", "sw", "nw", "in", "out",
-    // verbs 11..29
-    "take", "look", "quit", "wait", "drop", "inventory", "sell", "help", "examine", "read",
-    "save", "load", "buy", "use", "restart", "kill", "verbose", "brief", "give",
-    // items 30..57
-    "plank", "raft", "ladder", "keg", "bottle of wine", "brochure", "manifest", "crowbar",
-    "screwdriver", "shovel", "rope", "cheese", "map", "ticket", "key", "certificate", "book",
-    "card", "jack", "feather", "crucifix", "letter", "rod", "eel", "pike", "herring",
-    "postcard", "marker",
-    // persons 58..76
-    "Dez Erova", "warden", "innkeeper", "farmer", "Voru Rezuz", "captain", "Writer",
-    "Rovure Duva", "rats", "shopkeeper", "marine", "vicar", "Zadi Radi", "Ghost of Geurt",
-    "gannet", "Painter", "smith", "spy", "cashier",
-    // scenery nouns 77..106
-    "lighthouse", "beach", "sand", "sky", "ground", "bunker", "tents", "restaurant", "dunes",
-    "hut", "bollard", "car", "cage", "desk", "stone", "church", "geese", "boat", "crack",
-    "mill", "mural", "cabinet", "bench", "floor", "spoonbill", "supermarket", "slufter",
-    "museum", "dairyman", "woods",
-};
+// A language's own abbreviations, tried before the prefix rules: blank-
+// separated pairs TYPED=WORD, WORD one of the language's words (one without
+// blanks), TYPED what a player types alone for it, in any case. Dutch has one:
+// "no" alone would be "noord" under the prefix rules. A translation gives its
+// own (po/LL.po, vocabulary.abbreviations), the words in its own spelling.
+inline constexpr std::string_view abbreviations = "no=no";
 
 // The action code of each command word 1..29: the ten directions go (1), the
 // verbs 11..29 run in order from 2 to 20.

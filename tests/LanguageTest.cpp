@@ -1,5 +1,5 @@
-// The English edition beside the Dutch: choosing the language, the English
-// words under the game's prefix rules, and the same game in both languages.
+// The languages beside the Dutch: choosing one, every language's words under
+// the game's prefix rules, and the same game in Dutch and English.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 
 #include "CommandLine.h"
 #include "input/Parser.h"
+#include "platform/Ascii.h"
 #include "platform/Language.h"
 #include "state/Vocabulary.h"
 #include "tests/TestGame.h"
@@ -20,36 +21,43 @@ namespace {
 
 // Sets the language of the run for one test and puts Dutch back after it.
 struct InLanguage {
-    explicit InLanguage(Language chosen) { setLanguage(chosen); }
-    ~InLanguage() { setLanguage(Language::nl); }
+    explicit InLanguage(std::string_view chosen) { setLanguage(chosen); }
+    ~InLanguage() { setLanguage("nl"); }
 };
 
-TEST(Language, TheLocaleChoosesAsDebianProgramsDo) {
+TEST(Language, TheLocaleChoosesAsGettextDoes) {
     struct Case {
         LocaleEnvironment environment;  // LC_ALL, LC_MESSAGES, LANG, LANGUAGE
-        Language expected;
+        std::string_view expected;
     };
     // clang-format off
     for (const Case& c : std::initializer_list<Case>{
-             {{"", "", "", ""},                              Language::nl},
-             {{"", "", "en_GB.UTF-8", ""},                   Language::en},
-             {{"", "", "en", ""},                            Language::en},
-             {{"", "", "nl_NL.UTF-8", ""},                   Language::nl},
-             {{"", "", "de_DE.UTF-8", ""},                   Language::nl},
-             {{"", "", "C.UTF-8", ""},                       Language::nl},
-             {{"", "", "POSIX", ""},                         Language::nl},
-             {{"", "en_US.UTF-8", "nl_NL.UTF-8", ""},        Language::en},
-             {{"nl_BE.UTF-8", "en_US.UTF-8", "en_US", ""},   Language::nl},
-             {{"en_US@euro", "", "", ""},                    Language::en},
-             // LANGUAGE's first entry counts where the locale is set and not C.
-             {{"", "", "de_DE.UTF-8", "en:nl"},              Language::en},
-             {{"", "", "en_GB.UTF-8", "nl_NL:en"},           Language::nl},
-             {{"", "", "de_DE.UTF-8", "fr:en"},              Language::nl},
-             {{"", "", "C", "en"},                           Language::nl},
-             {{"", "", "", "en"},                            Language::nl},
-             {{"C.UTF-8", "", "", "en_GB"},                  Language::nl},
+             {{"", "", "", ""},                              "nl"},
+             {{"", "", "en_GB.UTF-8", ""},                   "en"},
+             {{"", "", "en", ""},                            "en"},
+             {{"", "", "EN_gb", ""},                         "en"},
+             {{"", "", "nl_NL.UTF-8", ""},                   "nl"},
+             {{"", "", "fr_FR.UTF-8", ""},                   "nl"},
+             {{"", "", "C.UTF-8", ""},                       "nl"},
+             {{"", "", "POSIX", ""},                         "nl"},
+             {{"", "en_US.UTF-8", "nl_NL.UTF-8", ""},        "en"},
+             {{"nl_BE.UTF-8", "en_US.UTF-8", "en_US", ""},   "nl"},
+             {{"en_US@euro", "", "", ""},                    "en"},
+             // LANGUAGE is walked where the locale is set and not C: its
+             // entries in order, empty ones skipped, the first language of
+             // the program winning, Dutch among them; then the locale's own.
+             {{"", "", "fr_FR.UTF-8", "en:nl"},              "en"},
+             {{"", "", "en_GB.UTF-8", "nl_NL:en"},           "nl"},
+             {{"", "", "fr_FR.UTF-8", "fr:en"},              "en"},
+             {{"", "", "en_GB.UTF-8", "fr:en"},              "en"},
+             {{"", "", "fr_FR.UTF-8", "::fr_CA::en_AU.UTF-8"}, "en"},
+             {{"", "", "en_GB.UTF-8", "fr:it"},              "en"},
+             {{"", "", "fr_FR.UTF-8", "fr:it"},              "nl"},
+             {{"", "", "C", "en"},                           "nl"},
+             {{"", "", "", "en"},                            "nl"},
+             {{"C.UTF-8", "", "", "en_GB"},                  "nl"},
              // "english" is no language "en".
-             {{"", "", "english", ""},                       Language::nl},
+             {{"", "", "english", ""},                       "nl"},
          }) {
         // clang-format on
         const auto& e = c.environment;
@@ -68,82 +76,158 @@ CommandLine parse(std::initializer_list<const char*> words) {
     return parseCommandLine(static_cast<int>(storage.size()), argv.data());
 }
 
-TEST(Language, TheOptionChoosesAndABadValueIsAnError) {
-    InLanguage dutch{Language::nl};
+TEST(Language, TheOptionChoosesAnyListedLanguageInAnyCase) {
+    InLanguage dutch{"nl"};
     EXPECT_FALSE(parse({}).language);
-    EXPECT_EQ(parse({"--language", "en"}).language, Language::en);
-    EXPECT_EQ(parse({"--language=nl"}).language, Language::nl);
-    for (auto bad : {"de", "EN", "", "english"}) {
+    for (const std::string_view code : languageCodes()) {
+        std::string upper(code);
+        for (char& c : upper) c = ascii::upper(c);
+        for (const std::string& given : {std::string(code), upper, "--language=" + upper}) {
+            const CommandLine line = given.starts_with("--") ? parse({given.c_str()})
+                                                             : parse({"--language", given.c_str()});
+            EXPECT_EQ(line.language, code) << given;
+        }
+        setLanguage("nl");
+    }
+    // A bad one is told with the program's list: "en of nl" while po/LINGUAS
+    // holds English alone.
+    for (auto bad : {"xx", "", "english", "e"}) {
         const CommandLine line = parse({"--language", bad});
         EXPECT_EQ(line.action, CommandLine::Action::error) << bad;
-        EXPECT_EQ(line.error, std::string("--language verwacht en of nl, niet '") + bad + "'");
+        EXPECT_TRUE(line.error.starts_with("--language verwacht ")) << line.error;
+        EXPECT_TRUE(line.error.ends_with(std::string(", niet '") + bad + "'")) << line.error;
+        for (const std::string_view code : languageCodes())
+            EXPECT_NE(line.error.find(code), std::string::npos) << code << ": " << line.error;
+    }
+    if (languageCodes() == std::vector<std::string_view>{"nl", "en"}) {
+        EXPECT_EQ(parse({"--language", "xx"}).error, "--language verwacht en of nl, niet 'xx'");
     }
     EXPECT_EQ(parse({"--language"}).error, "optie '--language' verwacht een argument");
+    // The help lists every language by its code and its own name.
+    const std::string help = usageText();
+    for (const std::string_view code : languageCodes()) {
+        const std::string row = "\n                       " + std::string(code) + " ";
+        const auto at = help.find(row);
+        ASSERT_NE(at, std::string::npos) << code;
+        const std::string rest = help.substr(at + row.size());
+        EXPECT_TRUE(rest.substr(rest.find_first_not_of(' ')).starts_with(languageName(code)))
+            << code;
+    }
+    EXPECT_NE(help.find(" Nederlands\n"), std::string::npos);
     // The errors after it, and the help, follow the language chosen.
-    setLanguage(Language::nl);
+    setLanguage("nl");
     EXPECT_EQ(parse({"--language", "en", "--bogus"}).error, "unknown option '--bogus'");
     EXPECT_EQ(usageHint(), "Try 'zomper --help' for more information.");
     EXPECT_EQ(usageText().substr(0, 39), "Usage: zomper [OPTION]... [NAME[.sav]]\n");
     EXPECT_NE(usageText().find("  :map  "), std::string::npos);
 }
 
-// Every full English word reaches its own meaning; the abbreviations English
-// players type reach what they mean.
-TEST(Language, EveryEnglishWordReachesItself) {
-    InLanguage english{Language::en};
-    for (int word = 1; word <= kCommandWords; ++word)
-        EXPECT_EQ(resolveCommandWord(englishVocabulary[word]), word) << englishVocabulary[word];
-    for (int word = kFirstItemWord; word <= kWords; ++word)
-        EXPECT_EQ(resolveObjectWord(englishVocabulary[word]), word) << englishVocabulary[word];
+// The abbreviations the language in use declares: TYPED=WORD pairs.
+std::vector<std::pair<std::string, std::string>> declaredAbbreviations() {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const std::string all(translated(abbreviations));
+    for (std::size_t at = 0; at < all.size();) {
+        const auto end = std::min(all.find(' ', at), all.size());
+        const std::string pair = all.substr(at, end - at);
+        const auto equals = pair.find('=');
+        pairs.emplace_back(pair.substr(0, equals),
+                           equals == std::string::npos ? "" : pair.substr(equals + 1));
+        at = end + 1;
+    }
+    return pairs;
+}
 
+// In every language of the program, every full word reaches itself under the
+// game's prefix rules, and every abbreviation the language declares reaches
+// the word it names.
+TEST(Language, EveryWordOfEveryLanguageReachesItself) {
+    for (const std::string_view code : languageCodes()) {
+        InLanguage chosen{code};
+        SCOPED_TRACE(std::string("language ") + std::string(code));
+        for (int word = 1; word <= kWords; ++word) {
+            const std::string_view spelled = translated(vocabulary[word]);
+            const int reached =
+                word <= kCommandWords ? resolveCommandWord(spelled) : resolveObjectWord(spelled);
+            EXPECT_EQ(reached, word) << "word." << word << " \"" << spelled << "\" reaches "
+                                     << (reached ? translated(vocabulary[reached]) : "nothing");
+        }
+        for (const auto& [typed, meant] : declaredAbbreviations()) {
+            int word = 1;
+            while (word <= kWords && !ascii::equalIgnoringCase(translated(vocabulary[word]), meant))
+                ++word;
+            ASSERT_LE(word, kWords)
+                << "the abbreviation " << typed << "=" << meant << " names no word of the language";
+            const int reached =
+                word <= kCommandWords ? resolveCommandWord(typed) : resolveObjectWord(typed);
+            EXPECT_EQ(reached, word) << "the abbreviation " << typed << "=" << meant;
+        }
+    }
+}
+
+// The words English players type: "i" is the inventory, "in" still in; and
+// the Dutch "no", which the prefix rules alone would make "noord".
+TEST(Language, AbbreviationsComeBeforeThePrefixRules) {
     struct Case {
         const char* typed;
         int word;  // 0: none
     };
-    // clang-format off
+    {
+        InLanguage english{"en"};
+        // clang-format off
+        for (const Case& c : std::initializer_list<Case>{
+                 {"x", 19},   {"X", 19},   {"z", 14},   {"n", 1},    {"e", 2},    {"s", 3},
+                 {"w", 4},    {"ne", 5},   {"se", 6},   {"sel", 17}, {"i", 16},   {"I", 16},
+                 {"in", 9},   {"inv", 16}, {"l", 12},   {"loa", 22}, {"q", 13},   {"t", 11},
+                 {"re", 20},  {"res", 25}, {"b", 23},   {"br", 28},  {"no", 1},   {"xx", 0},
+                 {"zz", 0},   {"pl", 0},   {"ii", 0},
+             }) {
+            EXPECT_EQ(resolveCommandWord(c.typed), c.word) << c.typed;
+        }
+        for (const Case& c : std::initializer_list<Case>{
+                 {"key", 44}, {"card", 47}, {"cheese", 41}, {"dairy", 105}, {"rod", 52},
+                 {"cr", 95},  {"pl", 30},   {"ghost", 71},  {"bottle", 34}, {"dez", 58},
+                 {"x", 0},    {"i", 60},
+             }) {
+            EXPECT_EQ(resolveObjectWord(c.typed), c.word) << c.typed;
+        }
+        // clang-format on
+    }
     for (const Case& c : std::initializer_list<Case>{
-             {"x", 19},   {"X", 19},   {"z", 14},   {"n", 1},    {"e", 2},    {"s", 3},
-             {"w", 4},    {"ne", 5},   {"se", 6},   {"sel", 17}, {"i", 9},    {"inv", 16},
-             {"l", 12},   {"loa", 22}, {"q", 13},   {"t", 11},   {"re", 20},  {"res", 25},
-             {"b", 23},   {"br", 28},  {"no", 1},   {"xx", 0},   {"zz", 0},   {"pl", 0},
-         }) {
+             {"no", 5}, {"NO", 5}, {"noo", 1}, {"n", 1}, {"i", 9}, {"x", 0}, {"z", 3}}) {
         EXPECT_EQ(resolveCommandWord(c.typed), c.word) << c.typed;
     }
-    for (const Case& c : std::initializer_list<Case>{
-             {"key", 44}, {"card", 47}, {"cheese", 41}, {"dairy", 105}, {"rod", 52},
-             {"cr", 95},  {"pl", 30},   {"ghost", 71},  {"bottle", 34}, {"dez", 58},
-             {"x", 0},
-         }) {
-        EXPECT_EQ(resolveObjectWord(c.typed), c.word) << c.typed;
-    }
-    // clang-format on
 }
 
-// The English words the screen shows are the catalogue's translations of
-// the Dutch ones, so the game prints what it reads.
-TEST(Language, TheCatalogueSpellsTheEnglishWords) {
-    InLanguage english{Language::en};
-    for (int word = 1; word <= kWords; ++word)
-        EXPECT_EQ(translated(vocabulary[word]), englishVocabulary[word]) << vocabulary[word];
+// The words the screen shows are those the parser reads: the echo of a
+// command spells them as the language does.
+TEST(Language, TheEchoSpellsTheLanguagesWords) {
+    InLanguage english{"en"};
+    TestGame t;
+    t.play("x plank\ni\nno\n");
+    std::string shown;
+    for (const std::string& line : t.output()) shown += line + "\n";
+    EXPECT_NE(shown.find("? examine plank"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("? inventory"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("? north"), std::string::npos) << shown;
 }
 
 TEST(Language, YesIsYInEnglishAndJInDutch) {
     struct Case {
-        Language language;
+        std::string_view language;
         const char* answer;
         bool ended;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {Language::en, "y", true},
-             {Language::en, "Y", true},
-             {Language::en, "j", false},
-             {Language::en, "n", false},
-             {Language::nl, "j", true},
-             {Language::nl, "y", false},
+             {"en", "y", true},
+             {"en", "Y", true},
+             {"en", "j", false},
+             {"en", "n", false},
+             {"nl", "j", true},
+             {"nl", "y", false},
          }) {
         InLanguage chosen{c.language};
         TestGame t;
-        t.play(std::string(c.language == Language::en ? "quit\n" : "stop\n") + c.answer);
+        t.play(std::string(c.language == "en" ? "quit\n" : "stop\n") + c.answer);
         EXPECT_EQ(t.programEnded, c.ended) << c.answer;
     }
 }
@@ -153,15 +237,15 @@ TEST(Language, YesIsYInEnglishAndJInDutch) {
 // its blanks; in English the template is the catalogue's.
 TEST(Language, ATemplatePrintsItsPartsAsItems) {
     struct Case {
-        Language language;
+        std::string_view language;
         int startColumn;
         std::vector<std::string> rows;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {Language::nl, 1, {"U geeft de man 7 gulden, en de man geeft het gereedschap."}},
-             {Language::en, 1, {"You give the man 7 guilders, and the man hands over the tool."}},
+             {"nl", 1, {"U geeft de man 7 gulden, en de man geeft het gereedschap."}},
+             {"en", 1, {"You give the man 7 guilders, and the man hands over the tool."}},
              // The number does not fit behind the first part: it starts the next row.
-             {Language::nl, 66, {"U geeft de man", " 7 gulden, en de man geeft het gereedschap."}},
+             {"nl", 66, {"U geeft de man", " 7 gulden, en de man geeft het gereedschap."}},
          }) {
         InLanguage chosen{c.language};
         Screen screen;
@@ -172,7 +256,7 @@ TEST(Language, ATemplatePrintsItsPartsAsItems) {
             EXPECT_EQ(screen.rowText(2), c.rows[1]);
         }
     }
-    InLanguage english{Language::en};
+    InLanguage english{"en"};
     Screen screen;
     screen.printTemplate("U pakt het op. U hebt nu een {1} in uw bezit.", "kaasje");
     EXPECT_EQ(screen.rowText(1), "You pick it up. The cheese is now in your possession.");
@@ -221,11 +305,11 @@ TEST(Language, TheSameRouteSavesTheSameBytesInBothLanguages) {
         ++point;
         const std::string name = "p" + std::to_string(point);
         {
-            InLanguage chosen{Language::nl};
+            InLanguage chosen{"nl"};
             dutch->play(std::string(step.dutch) + "\nbewaar\n" + name + "\n");
         }
         {
-            InLanguage chosen{Language::en};
+            InLanguage chosen{"en"};
             english->play(std::string(step.english) + "\nsave\n" + name + "\n");
         }
         const auto a = fileBytes(dutch->dir.path() / (name + ".sav"));
@@ -238,24 +322,35 @@ TEST(Language, TheSameRouteSavesTheSameBytesInBothLanguages) {
     EXPECT_FALSE(english->programEnded || dutch->programEnded);
 }
 
-// The browser site fetches its English as a file of its own: read back, it
-// finds every English text of the table built in, and a file that is cut
-// short, not such a file, or points outside its text is refused.
-TEST(Language, TheEnglishFileHoldsTheTableBuiltIn) {
-    std::ifstream in(ZOMPER_ENGLISH_FILE, std::ios::binary);
+// The browser site fetches each language as a file of its own: read back, it
+// finds every text of the table built in; and a file that is cut short, not
+// such a file, or points outside its text is refused.
+TEST(Language, EachLanguagesFileHoldsTheTableBuiltIn) {
+    for (const std::string_view code : catalogue::translations()) {
+        SCOPED_TRACE(code);
+        std::ifstream in(
+            std::string(ZOMPER_LANGUAGE_FILES) + "/zomper-" + std::string(code) + ".cat",
+            std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const auto file = catalogue::readTableFile(bytes);
+        ASSERT_TRUE(file);
+        ASSERT_NE(catalogue::builtInTable(code), nullptr);
+        const catalogue::Table built = *catalogue::builtInTable(code);
+        const catalogue::Table read = file->table();
+        ASSERT_EQ(read.hashes.size(), built.hashes.size());
+        for (std::size_t i = 0; i < built.hashes.size(); ++i) {
+            ASSERT_EQ(read.hashes[i], built.hashes[i]);
+            const std::uint32_t a = built.places[i], b = read.places[i];
+            EXPECT_EQ(std::string_view(read.text + b / 4096, b % 4096),
+                      std::string_view(built.text + a / 4096, a % 4096));
+        }
+    }
+    EXPECT_EQ(catalogue::builtInTable("nl"), nullptr);
+
+    std::ifstream in(std::string(ZOMPER_LANGUAGE_FILES) + "/zomper-en.cat", std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     const auto file = catalogue::readTableFile(bytes);
     ASSERT_TRUE(file);
-    const catalogue::Table built = catalogue::english;
-    const catalogue::Table read = file->table();
-    ASSERT_EQ(read.hashes.size(), built.hashes.size());
-    for (std::size_t i = 0; i < built.hashes.size(); ++i) {
-        ASSERT_EQ(read.hashes[i], built.hashes[i]);
-        const std::uint32_t a = built.places[i], b = read.places[i];
-        EXPECT_EQ(std::string_view(read.text + b / 4096, b % 4096),
-                  std::string_view(built.text + a / 4096, a % 4096));
-    }
-
     const std::string outside = [&] {
         std::string changed = bytes;
         const std::size_t lastPlace = 8 + 8 * file->hashes.size() - 4;

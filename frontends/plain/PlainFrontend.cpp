@@ -17,18 +17,17 @@ namespace {
 // Longer lines are cut here: the game reads far less on one row.
 constexpr std::size_t kMaxLine = 4096;
 
-// The words that stand for the keys a line cannot hold (string literals, so
-// that their data() ends with a zero for words()).
-constexpr std::string_view kMapWord = ":kaart";
-constexpr std::string_view kEnglishMapWord = ":map";
-constexpr std::string_view kEscapeWord = ":esc";
+// The words that stand for the keys a line cannot hold, in Dutch; a
+// translation gives its own (plainFrontend.mapWord, plainFrontend.escapeWord).
+constexpr std::string_view mapWord = catalogued(":kaart");
+constexpr std::string_view escapeWord = catalogued(":esc");
 
-// The map's word in the language of the run; ":kaart" is taken in both.
-std::string_view mapWord() {
-    return language() == Language::en ? kEnglishMapWord : kMapWord;
-}
+// A word is taken in the language of the run and in Dutch.
 bool isMapWord(std::string_view word) {
-    return word == kMapWord || word == mapWord();
+    return word == mapWord || word == translated(mapWord);
+}
+bool isEscapeWord(std::string_view word) {
+    return word == escapeWord || word == translated(escapeWord);
 }
 
 // A whole number 1..limit, or 0.
@@ -66,16 +65,12 @@ std::string shownLine(std::string_view line) {
 
 }  // namespace
 
-const std::vector<PlainFrontend::Word>& PlainFrontend::words() {
-    static const std::vector<Word> kWords = {
-        {kMapWord.data(), catalogued("de kaart van Texel (F1); elke regel daarna haalt haar weg")},
-        {kEscapeWord.data(), catalogued("de Escape-toets")},
+std::vector<PlainFrontend::Word> PlainFrontend::words() {
+    return {
+        {translated(mapWord),
+         catalogued("de kaart van Texel (F1); elke regel daarna haalt haar weg")},
+        {translated(escapeWord), catalogued("de Escape-toets")},
     };
-    static const std::vector<Word> kEnglishWords = {
-        {kEnglishMapWord.data(), kWords[0].meaning},
-        kWords[1],
-    };
-    return language() == Language::en ? kEnglishWords : kWords;
 }
 
 double PlainFrontend::secondsSinceMidnight() {
@@ -218,7 +213,7 @@ bool PlainFrontend::waitForKeys(const Screen&, const Wait& wait, Input& input,
         input.keys.push_back(keys::f1);
         return true;
     }
-    if (word == kEscapeWord) {
+    if (isEscapeWord(word)) {
         input.keys.push_back(Key::character(keys::escape));
         return true;
     }
@@ -248,7 +243,7 @@ void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
                                                            std::to_string(wait.names.size());
     for (;;) {
         write(translated("Welk nummer? (alleen Enter of "));
-        write(kEscapeWord);
+        write(translated(escapeWord));
         write(translated(": niets laden) "));
         const std::string line = readInputLine();
         const std::string_view answer = ascii::trimBlanks(line);
@@ -261,7 +256,7 @@ void PlainFrontend::offerChoice(const ChoiceWait& wait, Input& input) {
             input.keys.push_back(keys::f1);
             return;
         }
-        if (answer.empty() || answer == kEscapeWord) {
+        if (answer.empty() || isEscapeWord(answer)) {
             input.chosen = Input::Chosen{.index = Input::kNone, .gen = wait.gen};
             return;
         }

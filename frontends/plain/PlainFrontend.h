@@ -33,10 +33,10 @@ class PlainFrontend : public Frontend {
   public:
     // A word alone on a line and the key it stands for.
     struct Word {
-        const char* word;
+        std::string_view word;
         const char* meaning;  // for --help and the manual pages
     };
-    static const std::vector<Word>& words();
+    static std::vector<Word> words();
 
     // Reads lines from `in` and writes the text to `out` (standard input and
     // output; C streams, so that the program carries no iostreams).

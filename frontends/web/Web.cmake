@@ -31,13 +31,10 @@ file(GLOB ZOMPER_PAGE_MODULES CONFIGURE_DEPENDS ${ZOMPER_WEB_DIR}/page/script/*.
 # (first-screen.LL.html) and the small script that puts it in before the
 # first paint (title.html). Read again when po/ changes.
 set(ZOMPER_LANGUAGES_DIR ${CMAKE_CURRENT_BINARY_DIR}/languages)
-file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/po/LINGUAS zomper_linguas REGEX "^[^#]")
-string(REGEX REPLACE "[ \t;]+" ";" zomper_linguas "${zomper_linguas}")
-list(FILTER zomper_linguas EXCLUDE REGEX "^$")
 set(zomper_language_sources ${CMAKE_CURRENT_SOURCE_DIR}/po/LINGUAS
     ${CMAKE_CURRENT_SOURCE_DIR}/po/zomper.pot ${CMAKE_CURRENT_SOURCE_DIR}/po/catalogue.py
     ${ZOMPER_WEB_DIR}/languages.py ${ZOMPER_WEB_DIR}/page/first-screen.html)
-foreach(code IN LISTS zomper_linguas)
+foreach(code IN LISTS ZOMPER_LANGUAGES)  # po/LINGUAS (CMakeLists.txt)
   list(APPEND zomper_language_sources ${CMAKE_CURRENT_SOURCE_DIR}/po/${code}.po)
 endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${zomper_language_sources})
@@ -86,10 +83,11 @@ zomper_library(zomper_webfrontend
 )
 target_link_libraries(zomper_webfrontend PUBLIC zomper_platform zomper_pagekeys)
 
-# The site's English is a file of its own (zomper-en.cat, CMakeLists.txt) that
-# the program fetches when English is chosen: the game libraries leave the
-# English table out unless a program asks for it, as the page in one file does.
-target_compile_definitions(zomper_platform PRIVATE ZOMPER_ENGLISH_FETCHED)
+# Each of the site's languages is a file of its own (zomper-LL.cat,
+# CMakeLists.txt) that the program fetches when it is chosen: the game
+# libraries leave the tables out unless a program asks for them, as the page
+# in one file does.
+target_compile_definitions(zomper_platform PRIVATE ZOMPER_TABLES_FETCHED)
 
 # The program, at the top of the tree beside the terminal's main.cpp.
 set(ZOMPER_WEB_FRONTEND ${CMAKE_CURRENT_SOURCE_DIR}/WebMain.cpp)
@@ -176,17 +174,21 @@ function(zomper_web_site name dir)
   # the English: the worker keeps it once an English game has fetched it.
   set(kept ./ zomper.js zomper.wasm manifest.webmanifest)
   string(REPLACE ";" "," kept "${kept}")
+  set(language_files)
+  foreach(code IN LISTS ZOMPER_LANGUAGES)
+    list(APPEND language_files ${site}/zomper-${code}.cat)
+  endforeach()
   add_custom_command(
     OUTPUT ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm ${site}/sw.js
-      ${site}/manifest.webmanifest ${site}/zomper-en.cat
+      ${site}/manifest.webmanifest ${language_files}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
     COMMAND ${CMAKE_COMMAND} -E copy ${out}/zomper.html ${site}/index.html
     COMMAND ${CMAKE_COMMAND} -E copy ${out}/zomper.js ${out}/zomper.wasm
-      ${ZOMPER_WEB_DIR}/page/manifest.webmanifest ${zomper_icon_paths} ${ZOMPER_ENGLISH_FILE}
+      ${ZOMPER_WEB_DIR}/page/manifest.webmanifest ${zomper_icon_paths} ${ZOMPER_LANGUAGE_FILES}
       ${site}
     COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${ZOMPER_WEB_DIR}/page/sw.js
       "-DFILES=${kept}" -DESBUILD=${ZOMPER_ESBUILD} -P ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
-    DEPENDS ${name} ${zomper_icon_paths} ${ZOMPER_ENGLISH_FILE}
+    DEPENDS ${name} ${zomper_icon_paths} ${ZOMPER_LANGUAGE_FILES}
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest
       ${ZOMPER_WEB_DIR}/page/sw.js ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
     COMMENT "The page in ${dir}/")
@@ -211,7 +213,7 @@ zomper_options(zomper_web_single)
 target_link_libraries(zomper_web_single PRIVATE zomper_game zomper_webfrontend)
 add_dependencies(zomper_web_single zomper_page_script)
 # One file has no file beside it to fetch: its English is built in.
-target_compile_definitions(zomper_web_single PRIVATE ZOMPER_ENGLISH_BUILT_IN)
+target_compile_definitions(zomper_web_single PRIVATE ZOMPER_TABLES_BUILT_IN)
 target_link_options(zomper_web_single PRIVATE ${ZOMPER_WEB_LINK} -sSINGLE_FILE=1)
 set_target_properties(zomper_web_single PROPERTIES OUTPUT_NAME zomper SUFFIX .html
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

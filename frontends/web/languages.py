@@ -35,15 +35,6 @@ def load_catalogue(root):
     return module
 
 
-def linguas(root):
-    """The codes of po/LINGUAS: one or more a line, # for a comment."""
-    codes = []
-    with open(os.path.join(root, "po", "LINGUAS"), encoding="utf-8") as f:
-        for line in f:
-            codes += line.split("#", 1)[0].split()
-    return codes
-
-
 def page_words(entries, translated):
     """The page's words of a PO file's entries: Dutch (`translated` false:
     the msgids) or the translation, without untranslated or fuzzy ones."""
@@ -105,10 +96,11 @@ def title_script(codes, differing):
     rows = ",".join(f"{js_string(code)}:{{{','.join(f'{n}:{js_string(r)}' for n, r in diff)}}}"
                     for code, diff in differing.items() if diff)
     return ("<script>(function(){var c=" + js_string(",".join(["nl"] + codes)) + ".split(','),"
-            "k=function(l){l=typeof l=='string'?l.toLowerCase():'';return c.indexOf(l)<0?null:l},"
+            "w=c.join(',').toLowerCase().split(','),"
+            "k=function(l){var a=typeof l=='string'?w.indexOf(l.toLowerCase()):-1;return a<0?null:c[a]},"
             "l=k(new URLSearchParams(location.search).get('lang')),s=null,i,n=navigator.languages||[];"
             "try{s=localStorage.getItem('zomper-language')}catch(e){}l=l||k(s);"
-            "for(i=0;!l&&i<n.length;i++)l=k(String(n[i]).split('-')[0]);"
+            "for(i=0;!l&&i<n.length;i++)l=k(String(n[i]).replace(/-/g,'_'))||k(String(n[i]).split('-')[0]);"
             "var d={" + rows + "}[l];if(d){var r=document.getElementById('rows').children;"
             "for(i in d)r[i].outerHTML=d[i]}})()</script>")
 
@@ -132,7 +124,7 @@ def main(argv):
     title = next(e["msgid"] for e in template if e["msgctxt"] == title_key)
     with open(os.path.join(root, "frontends", "web", "page", "first-screen.html"), encoding="utf-8") as f:
         dutch_rows = f.read().splitlines()
-    codes = linguas(root)
+    codes = catalogue.linguas(root)
     faults = faults_of("nl", page_words(template, False), vocabulary(template, False))
     languages, differing = {}, {}
     os.makedirs(out, exist_ok=True)

@@ -56,5 +56,38 @@ plant "an English template without its place" \
     't = t.replace("msgstr \"You give the {1} to the innkeeper.\"", "msgstr \"You give it to the innkeeper.\"")'
 plant "an English line of 85 cells" \
     'import re; t = re.sub(r"(msgctxt \"examine.kNotHere\"\nmsgid .*\nmsgstr )\".*\"", lambda m: m.group(1) + "\"" + "x" * 85 + "\"", t)'
+# Two keys with one Dutch text given two translations: the table, which
+# finds a translation by its Dutch, would keep one and drop the other.
+plant "one of the keys that share a Dutch text translated otherwise" \
+    'i = t.index("msgctxt \"read.dat-heeft-u-niet\""); j = t.index("msgstr", i); t = t[:j] + "msgstr \"You have not got that.\"" + t[t.index("\n", j):]'
 cp "$source_dir/po/en.po" "$po"
+
+# A changed Dutch text keeps its key: the template written anew and every
+# translation merged, each keeps its translation of the key, marked fuzzy
+# beside the Dutch it was made from, and fails the checks until reviewed.
+cp "$source_dir/po/LINGUAS" "$copy/po/LINGUAS"
+file=actions/ExamineTexts.cpp
+sed -i "0,/juwelier/s//goudsmid/" "$copy/$file"
+/usr/bin/python3 "$copy/po/catalogue.py" check "$copy" --update >/dev/null &&
+    /usr/bin/python3 "$copy/po/catalogue.py" merge "$copy" ||
+    fail "the template or the merge after a changed Dutch text"
+for language in $(/usr/bin/python3 "$copy/po/catalogue.py" linguas "$copy"); do
+    po=$copy/po/$language.po
+    /usr/bin/python3 - "$source_dir/po/$language.po" "$po" <<'PY' || fail "$language: the changed crucifix"
+import sys
+sys.path.insert(0, sys.argv[1].rsplit("/", 1)[0])
+import catalogue
+before = {e["msgctxt"]: e for e in catalogue.read_po(sys.argv[1])}["examine.crucifix"]
+after = {e["msgctxt"]: e for e in catalogue.read_po(sys.argv[2])}["examine.crucifix"]
+assert "goudsmid" in after["msgid"], "the merged entry has the new Dutch"
+assert after["msgstr"] == before["msgstr"], "the translation is kept"
+assert "fuzzy" in after["flags"], "the translation is marked fuzzy"
+assert any(c.startswith("#| msgid") for c in after["comments"]), "the old Dutch is beside it"
+PY
+    out=$(/usr/bin/python3 "$copy/po/catalogue.py" checkpo "$copy" "$po")
+    [[ $out == *"examine.crucifix: fuzzy"* ]] ||
+        fail "$language: a changed Dutch text passes checkpo: $out"
+    [[ $(msgfmt --check --statistics -o /dev/null "$po" 2>&1) == *fuzzy* ]] ||
+        fail "$language: msgfmt counts no fuzzy translation after a changed Dutch text"
+done
 exit $((failures > 0))

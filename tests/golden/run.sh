@@ -2,8 +2,14 @@
 # Golden runs: whole plain-mode games of the real program, each compared byte
 # for byte with the output checked in beside its input (README, "Golden runs").
 #
-#   run.sh ZOMPER [NAME...]            compare; every NAME.cmd of this folder when none is named
+#   run.sh ZOMPER [NAME...]            compare; every run when none is named
 #   run.sh --update ZOMPER [NAME...]   write NAME.out, NAME.err and NAME.transcript from the program
+#
+# The runs are NAME, in Dutch, for every NAME.cmd of this folder, and NAME.LL
+# for every language LL of po/LINGUAS: the same run in LL, its input made
+# from NAME.cmd by po/catalogue.py golden (the words translated through the
+# vocabularies, "--language LL" before each start's options; a line "#LL:
+# TEXT" gives the next typed line in LL where the translation cannot).
 #
 # NAME.cmd is the input: one typed line per line, byte for byte, blanks
 # included (an empty line is Enter); lines that begin with '#' are comments and
@@ -38,12 +44,16 @@ if [ ! -x "$bin" ]; then
     exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
+source=$(cd "$here/../.." && pwd)
+catalogue=("/usr/bin/python3" "$source/po/catalogue.py")
+languages=$("${catalogue[@]}" linguas "$source") || exit 2
 
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
     for cmd in "$here"/*.cmd; do
         name=${cmd##*/}
         names+=("${name%.cmd}")
+        for language in $languages; do names+=("${name%.cmd}.$language"); done
     done
 fi
 
@@ -83,23 +93,35 @@ check() {
 }
 
 for name in "${names[@]}"; do
+    base=$name
     cmd="$here/$name.cmd"
+    for language in $languages; do
+        if [ "${name%".$language"}" != "$name" ] && [ -f "$here/${name%".$language"}.cmd" ]; then
+            base=${name%".$language"}
+            mkdir -p "$work/input"
+            cmd="$work/input/$name.cmd"
+            "${catalogue[@]}" golden "$source" "$language" "$here/$base.cmd" >"$cmd" || {
+                fail "$name" "$base.cmd could not be translated into $language"
+                continue 2
+            }
+        fi
+    done
     if [ ! -f "$cmd" ]; then
         fail "$name" "no $name.cmd"
         continue
     fi
     first=$(head -n 1 "$cmd")
     if [ "${first#\#args: }" = "$first" ]; then
-        fail "$name" "the first line of $name.cmd is not \"#args: OPTIONS\""
+        fail "$name" "the first line of $base.cmd is not \"#args: OPTIONS\""
         continue
     fi
 
     run="$work/$name"
     mkdir -p "$run/dir"
-    # The saved games a run starts from or loads: saves/NAME/ (for NAME.en,
+    # The saved games a run starts from or loads: saves/NAME/ (for NAME.LL,
     # those of NAME), copied into its directory, with any directories and
     # symbolic links among them as they are.
-    saves="$here/saves/${name%.en}"
+    saves="$here/saves/$base"
     if [ -d "$saves" ]; then
         cp -R "$saves"/. "$run/dir/"
     fi

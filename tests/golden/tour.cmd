@@ -10,6 +10,7 @@
 # longer than every command word, an unknown word, and one typed with blanks,
 # which the refusal shows as typed.
 *
+#en: taken
 pakken
 xyz
   xyz   abc  
@@ -41,6 +42,7 @@ bekijk plankje
 lees plan
 gebruik plankje
 PAK PLANKJE
+#en: give bottle of wine to cor
 geef flesje wijn aan cor
 # A way that is not there; the lighthouse without money.
 n

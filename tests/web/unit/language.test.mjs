@@ -9,12 +9,12 @@ import path from 'node:path';
 import vm from 'node:vm';
 import { fileURLToPath } from 'node:url';
 
-import { DUTCH, LABELS, chooseLanguage, fill, wordsOf } from '../../../frontends/web/page/script/language.mjs';
+import { DUTCH, LABELS, chooseLanguage, fill, htmlLang, wordsOf } from '../../../frontends/web/page/script/language.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 
 test('the address wins, then the stored switch, then the first of the browser\'s languages the page has', () => {
-  const codes = ['nl', 'en', 'xx'];
+  const codes = ['nl', 'en', 'xx', 'pt_BR', 'pt'];
   const cases = [  // query, stored, navigator.languages, language
     ['?lang=en', 'nl', ['nl'], 'en'], ['?seed=3&lang=nl', 'en', ['en-GB'], 'nl'],
     ['?lang=EN', 'nl', ['nl'], 'en'], ['?lang=Xx', null, [], 'xx'],
@@ -23,12 +23,19 @@ test('the address wins, then the stored switch, then the first of the browser\'s
     ['', null, ['nl-BE', 'en'], 'nl'], ['', null, ['fr-CA', 'de', 'xx-YY', 'en'], 'xx'],
     ['', null, ['de', 'en'], 'en'], ['', null, ['eo'], 'nl'], ['', null, ['english'], 'nl'],
     ['', null, [], 'nl'], ['', null, undefined, 'nl'], ['', 'fr', ['fr'], 'nl'],
+    // A language with its country where the page has that, else its language.
+    ['?lang=PT_br', null, [], 'pt_BR'], ['', null, ['pt-BR'], 'pt_BR'], ['', null, ['pt-PT'], 'pt'],
   ];
   for (const [query, stored, languages, expected] of cases)
     assert.equal(chooseLanguage(query, stored, languages, codes), expected,
                  JSON.stringify([query, stored, languages]));
   // A language the build does not have is not reached by any of the three.
   assert.equal(chooseLanguage('?lang=xx', 'xx', ['xx'], ['nl', 'en']), 'nl');
+});
+
+test('a code of po/LINGUAS is named in HTML as a language tag', () => {
+  for (const [code, tag] of [['en', 'en'], ['pt_BR', 'pt-BR'], ['en@quot', 'en'], ['sr_RS@latin', 'sr-RS']])
+    assert.equal(htmlLang(code), tag);
 });
 
 test('messages take their places in the order the language gives them', () => {
@@ -51,6 +58,15 @@ test('index.html comes with the Dutch of every label', () => {
     for (const name of Object.keys(attributes))
       assert.ok(page.includes(name + '="' + escaped(DUTCH[attributes[name]]) + '"'),
                 selector + ' ' + name + ': ' + DUTCH[attributes[name]]);
+  }
+});
+
+test('the page takes the entries of the game with the Dutch the template has', () => {
+  const template = fs.readFileSync(path.join(root, 'po/zomper.pot'), 'utf8');
+  for (const key of Object.keys(DUTCH).filter((k) => k.includes('.'))) {
+    const entry = template.match(new RegExp('msgctxt "' + key.replace('.', '\\.') + '"\nmsgid "(.*)"'));
+    assert.ok(entry, key + ' is no entry of the template');
+    assert.equal(DUTCH[key], entry[1], key);
   }
 });
 
@@ -119,7 +135,8 @@ test('a language without its own name, or whose page names a command it lacks, f
 });
 
 test('the title before the first paint is put in for the language the page then chooses', () => {
-  const got = generate('en\nxx\n', { 'en.po': english, 'xx.po': throwaway });
+  const brazilian = throwaway.replace('Xxelcome to .', 'Ptelcome to .');
+  const got = generate('en\nxx\npt_BR\n', { 'en.po': english, 'xx.po': throwaway, 'pt_BR.po': brazilian });
   const script = got.read('title.html').replace(/^<script>|<\/script>$/g, '');
   // The language whose title a page of that address, stored choice and
   // browser gets: by its first row, as title.html puts it in.
@@ -132,15 +149,18 @@ test('the title before the first paint is put in for the language the page then 
       navigator: { languages: languages },
       document: { getElementById: () => ({ children: rows }) },
     });
-    return { 'Welkom bij': 'nl', Welcome: 'en', Xxelcome: 'xx' }[rows[1].outerHTML.match(/Welkom bij|Welcome|Xxelcome/)[0]];
+    return { 'Welkom bij': 'nl', Welcome: 'en', Xxelcome: 'xx', Ptelcome: 'pt_BR' }[
+      rows[1].outerHTML.match(/Welkom bij|Welcome|Xxelcome|Ptelcome/)[0]];
   };
   const cases = [
     ['?lang=XX', null, ['en']], ['?lang=nl', 'en', ['en']], ['?lang=fr', 'xx', ['en']],
     ['', 'EN', ['xx']], ['', 'throws', ['de-AT', 'xx-YY', 'en']], ['', null, ['fr', 'en-US']],
     ['', null, ['nl-BE', 'en']], ['', null, ['eo']], ['', null, undefined], ['?seed=4', 'de', []],
+    ['?lang=PT_br', null, []], ['', null, ['pt-BR', 'en']], ['', null, ['pt-PT', 'en']],
   ];
   for (const [query, stored, languages] of cases) {
-    const chosen = chooseLanguage(query, stored === 'throws' ? null : stored, languages, ['nl', 'en', 'xx']);
+    const chosen = chooseLanguage(query, stored === 'throws' ? null : stored, languages,
+                                  ['nl', 'en', 'xx', 'pt_BR']);
     assert.equal(titled(query, stored, languages), chosen, JSON.stringify([query, stored, languages]));
   }
 });

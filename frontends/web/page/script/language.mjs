@@ -112,19 +112,25 @@ export const LABELS = [
 
 // The language for the address's query, the stored choice and the browser's
 // languages (navigator.languages), of the codes the page has (`codes`, Dutch
-// among them).
+// among them: ll, ll_CC or ll@variant, as po/LINGUAS has them). A code is
+// known in any case; a browser's language (pt-BR) is its code with its
+// country (pt_BR) where the page has that, else its language part (pt).
 export function chooseLanguage(query, stored, languages, codes) {
-  const known = (code) => (typeof code === 'string' && codes.includes(code.toLowerCase())
-    ? code.toLowerCase() : null);
+  const lower = codes.map((code) => code.toLowerCase());
+  const known = (code) => (typeof code === 'string' && lower.includes(code.toLowerCase())
+    ? codes[lower.indexOf(code.toLowerCase())] : null);
   const asked = known(new URLSearchParams(query || '').get('lang'));
   if (asked) return asked;
   if (known(stored)) return known(stored);
   for (const tag of languages || []) {
-    const part = known(String(tag).split('-')[0]);
+    const part = known(String(tag).replace(/-/g, '_')) || known(String(tag).split('-')[0]);
     if (part) return part;
   }
   return 'nl';
 }
+
+// A code of po/LINGUAS as HTML's lang names it: pt_BR as pt-BR, en@quot as en.
+export const htmlLang = (code) => code.split('@')[0].replace('_', '-');
 
 // A message with its places filled in: fill('{1} van {2}', ['a', 'b']).
 export const fill = (message, values) =>
@@ -180,7 +186,7 @@ export function setUpLanguage(doc, win, languages) {
   }
   language = chooseLanguage(win.location.search, stored, win.navigator.languages, languageCodes());
   current = wordsOf(tables[language]);
-  doc.documentElement.lang = language;
+  doc.documentElement.lang = htmlLang(language);
   if (language !== 'nl') label(doc, language);
   const switches = doc.getElementById('language');
   if (switches) {
@@ -189,7 +195,7 @@ export function setUpLanguage(doc, win, languages) {
       const theirs = wordsOf(tables[code]);
       const button = doc.createElement('button');
       button.type = 'button';
-      button.lang = code;
+      button.lang = htmlLang(code);
       button.textContent = theirs.name;
       button.setAttribute('aria-label', theirs.languageSwitch);
       button.dataset.language = code;
@@ -220,7 +226,7 @@ export function languageMissing(doc, note) {
   doc.documentElement.lang = 'nl';
   label(doc, 'nl');
   if (note) {
-    note.lang = chosen;
+    note.lang = htmlLang(chosen);
     note.textContent = said;
     note.hidden = false;
   }

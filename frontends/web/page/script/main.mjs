@@ -150,13 +150,16 @@ Module.zomperPage = {
   storeSave: storeSave,
   ended: ended,
   failed: failed,
-  // The file of the language chosen could not be had: the game plays in
-  // Dutch, and the note (a status region) says so in the language chosen.
-  languageMissing: () => {
-    languageMissing(document, byId('language-note'));
-    if (document.body.classList.contains('touch')) byId('hint').textContent = words().touchHint;
-    fit();
-  },
+};
+
+// The game tells the language it plays: where that is not the page's (its
+// file could not be had, or the program lacks it), the game plays in Dutch,
+// and the note (a status region) says so in the language chosen.
+Module.onLanguage = (played) => {
+  if (played === currentLanguage()) return;
+  languageMissing(document, byId('language-note'));
+  if (document.body.classList.contains('touch')) byId('hint').textContent = words().touchHint;
+  fit();
 };
 
 // For tests and assistive tools: what the screen shows.

@@ -1,8 +1,0 @@
-#args: --plain --language en --seed 1
-# A hundred files to load and to save over (saves/many/, empty): the lists
-# show the first 99.
-
-load
-
-save
-
