@@ -281,7 +281,7 @@ def page_messages(root):
 
 def on_page(entry):
     """Whether an entry of the template or a translation is one of the page's words."""
-    return any(c.startswith("#: " + PAGE_WORDS + ":") for c in entry.get("comments", []))
+    return entry.get("msgctxt", "").startswith("page.")
 
 
 def gather(root):
