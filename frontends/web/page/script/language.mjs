@@ -215,8 +215,9 @@ export function setUpLanguage(doc, win, languages) {
   return language;
 }
 
-// The game could not have its language's file and plays in Dutch: the page
-// says so in the language chosen (in `note`), and is Dutch from now on.
+// The game cannot have the language chosen (its file, or the language) and
+// plays in Dutch: the page says so in that language (in `note`), and is
+// Dutch from now on.
 export function languageMissing(doc, note) {
   if (language === 'nl') return;
   const chosen = language;
