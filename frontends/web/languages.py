@@ -14,8 +14,9 @@ writes into OUT_DIR, for the build of the page (frontends/web/Web.cmake):
                         put in as LL.po translates them
   title.html            the small script behind the rows that puts in the
                         rows in which the page's language differs from the
-                        Dutch, before the first paint: the language chosen
-                        as script/language.mjs chooses it
+                        Dutch, and names the language in <html lang>, before
+                        the first paint: the language chosen as
+                        script/language.mjs chooses it
 
 A language without its own name (language.name) fails, and so does a page
 message that quotes a command ('laad') that is not a word of its language."""
@@ -101,6 +102,7 @@ def title_script(codes, differing):
             "l=k(new URLSearchParams(location.search).get('lang')),s=null,i,n=navigator.languages||[];"
             "try{s=localStorage.getItem('zomper-language')}catch(e){}l=l||k(s);"
             "for(i=0;!l&&i<n.length;i++)l=k(String(n[i]).replace(/-/g,'_'))||k(String(n[i]).split('-')[0]);"
+            "if(l&&l!='nl')document.documentElement.lang=l.split('@')[0].replace('_','-');"
             "var d={" + rows + "}[l];if(d){var r=document.getElementById('rows').children;"
             "for(i in d)r[i].outerHTML=d[i]}})()</script>")
 

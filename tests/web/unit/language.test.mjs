@@ -142,15 +142,19 @@ test('the title before the first paint is put in for the language the page then 
   // browser gets: by its first row, as title.html puts it in.
   const titled = (query, stored, languages) => {
     const rows = Array.from({ length: 25 }, () => ({ outerHTML: 'Welkom bij' }));
+    const html = { lang: 'nl' };
     vm.runInNewContext(script, {
       URLSearchParams: URLSearchParams, String: String,
       location: { search: query },
       localStorage: { getItem: () => { if (stored === 'throws') throw new Error('blocked'); return stored; } },
       navigator: { languages: languages },
-      document: { getElementById: () => ({ children: rows }) },
+      document: { getElementById: () => ({ children: rows }), documentElement: html },
     });
-    return { 'Welkom bij': 'nl', Welcome: 'en', Xxelcome: 'xx', Ptelcome: 'pt_BR' }[
+    const titled = { 'Welkom bij': 'nl', Welcome: 'en', Xxelcome: 'xx', Ptelcome: 'pt_BR' }[
       rows[1].outerHTML.match(/Welkom bij|Welcome|Xxelcome|Ptelcome/)[0]];
+    // <html lang> names it from the first paint on.
+    assert.equal(html.lang, htmlLang(titled), titled);
+    return titled;
   };
   const cases = [
     ['?lang=XX', null, ['en']], ['?lang=nl', 'en', ['en']], ['?lang=fr', 'xx', ['en']],
