@@ -73,7 +73,9 @@ int print(const std::string& text) {
     if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(
             stderr, "zomper: %s: %s\n",
-            std::string(translated("de standaarduitvoer kan niet worden geschreven")).c_str(),
+            std::string(translated(keyed("main.outputFailed",
+                                         "de standaarduitvoer kan niet worden geschreven")))
+                .c_str(),
             systemErrorText(errno != 0 ? errno : EIO).c_str());
         return 1;
     }

@@ -183,7 +183,7 @@ void examinePerson(Game& game, int p) {
 void examineItem(Game& game, int i) {
     const std::int16_t where = game.state.items[i].place;
     if (where != place::carried && where != game.state.playerRoom) {
-        game.screen.printLine("Dat heeft u niet.");
+        game.screen.printLine(keyed("examine.notCarried", "Dat heeft u niet."));
         return;
     }
     game.screen.printLines(examineTexts::itemText(i));

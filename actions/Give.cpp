@@ -171,7 +171,7 @@ void giveItem(Game& game, int objectWord) {
     }
     const int gift = itemOfWord(objectWord);
     if (st.items[gift].place != place::carried) {
-        s.printLine("Dat heeft U niet.");
+        s.printLine(keyed("give.notCarried", "Dat heeft U niet."));
         return;
     }
     const bool ghostHere = st.persons[person::geest].room == st.playerRoom;

@@ -17,7 +17,7 @@ void readItem(Game& game, int objectWord) {
     const int item = itemOfWord(objectWord);
     const std::int16_t where = game.state.items[item].place;
     if (where != place::carried && where != game.state.playerRoom) {
-        screen.printLine("Dat heeft u niet.");
+        screen.printLine(keyed("read.notCarried", "Dat heeft u niet."));
         return;
     }
     const TextLines text = readTexts::writing(item);

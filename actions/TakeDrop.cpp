@@ -12,7 +12,7 @@ void takeItem(Game& game, int objectWord) {
     const int item = itemOfWord(objectWord);
     ItemEntry& entry = game.state.items[item];
     if (entry.place == place::carried) {
-        s.printLine("Dat heeft u al.");
+        s.printLine(keyed("takeDrop.alreadyCarried", "Dat heeft u al."));
         return;
     }
     if (entry.place != game.state.playerRoom) {

@@ -109,7 +109,7 @@ void buyItem(Game& game, int objectWord) {
     }
     const int wanted = itemOfWord(objectWord);
     if (st.items[wanted].place == place::carried) {
-        s.printLine("Dat heeft u al.");
+        s.printLine(keyed("trade.alreadyCarried", "Dat heeft u al."));
         return;
     }
     switch (st.playerRoom) {
@@ -169,7 +169,7 @@ void sellItem(Game& game, int objectWord) {
     }
     const int sold = itemOfWord(objectWord);
     if (st.items[sold].place != place::carried) {
-        s.printLine("Dat heeft u niet.");
+        s.printLine(keyed("trade.notCarried", "Dat heeft u niet."));
         return;
     }
     switch (st.playerRoom) {

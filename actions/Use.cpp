@@ -100,7 +100,7 @@ void useItem(Game& game, int objectWord) {
     }
     const int used = itemOfWord(objectWord);
     if (st.items[used].place != place::carried) {
-        s.printLine("Dat heeft U niet.");
+        s.printLine(keyed("use.notCarried", "Dat heeft U niet."));
         return;
     }
     const int here = st.playerRoom;

@@ -1,5 +1,6 @@
 #include "core/Program.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ctime>
@@ -129,7 +130,7 @@ using Handler = void (*)(Game&, const Command&);
 
 // clang-format off
 // One handler per action code; movement gets the direction, the object verbs the object word.
-constexpr std::array<Handler, 21> kDispatch = {
+constexpr auto kDispatch = std::to_array<Handler>({
     nullptr,
     /*  1 directions */ [](Game& g, const Command& c) { goDirection(g, c.verbWord); },
     /*  2 pak        */ [](Game& g, const Command& c) { takeItem(g, c.objectWord); },
@@ -151,15 +152,17 @@ constexpr std::array<Handler, 21> kDispatch = {
     /* 18 lang       */ [](Game& g, const Command&) { setLongMode(g); },
     /* 19 kort       */ [](Game& g, const Command&) { setShortMode(g); },
     /* 20 geef       */ [](Game& g, const Command& c) { giveItem(g, c.objectWord); },
-};
+});
+// One handler for every action code of the command words.
+static_assert(kDispatch.size() == *std::max_element(actionOfWord.begin(), actionOfWord.end()) + 1);
 
 // The island's turn, in this order after every command.
-constexpr std::array<TurnStep, 22> kTurnStep = {
+constexpr auto kTurnStep = std::to_array<TurnStep>({
     zazZozazWalk, washUp, birdsTurn, wardenTurn, tapperTurn, kapiteinTurn, boerTurn, endOfDay,
     daduRudirWatch, schrijverTurn, rovureDuvaTurn, marinierTurn, verkoperTurn, ratsTurn,
     domineeTurn, zadiRadiTurn, ghostTurn, janVanGentTurn, schilderTurn, smidTurn, spyTurn,
     cassierTurn,
-};
+});
 // clang-format on
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Any bytes from the terminal through the key decoder: every key it gives is
-// a character (code 1..255) or one of the game's extended keys; it never gives
+// a character (code 1..255), one of the game's extended keys or one the
+// terminal front end keeps for itself (PgUp, PgDn, the wheel); it never gives
 // more keys than bytes; where the reads are cut makes no difference; and once
 // the escape delay has passed nothing is held.
 #include <cstddef>
@@ -21,7 +22,7 @@ namespace {
 }
 
 bool isGameKey(Key key) {
-    if (!key.isExtended())
+    if (!key.isExtended() || terminalKeys::isReviewKey(key))
         return true;
     for (Key known :
          {keys::f1, keys::up, keys::down, keys::left, keys::right, keys::insert, keys::del})
@@ -32,8 +33,9 @@ bool isGameKey(Key key) {
 
 // A decoder as the terminal front end sets one up, with a sequence learnt from
 // the terminal's description that stands for a built-in one.
-KeyDecoder decoder(bool utf8) {
+KeyDecoder decoder(bool utf8, bool oldMouseReports) {
     KeyDecoder d(utf8);
+    d.expectOldMouseReports(oldMouseReports);
     d.addSequence("\x1b[1;2P", keys::f1);
     d.addSequence("\x1bOA", keys::down);  // a description may say otherwise than the built-in
     return d;
@@ -50,17 +52,19 @@ void checkKeys(const std::vector<Key>& keys, std::string_view bytes, const char*
 
 }  // namespace
 
-// The first byte chooses UTF-8 or Latin-1 and the length of the reads the
-// rest is cut into; the rest is what the terminal sends.
+// The first byte chooses UTF-8 or Latin-1, mouse reports of the older form
+// or not, and the length of the reads the rest is cut into; the rest is what
+// the terminal sends.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1)
         return 0;
     const bool utf8 = (data[0] & 0x80) == 0;
+    const bool oldMouseReports = (data[0] & 0x40) != 0;
     const std::size_t readLength = 1 + (data[0] & 0x0f);
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
     std::vector<Key> whole;
-    KeyDecoder once = decoder(utf8);
+    KeyDecoder once = decoder(utf8, oldMouseReports);
     once.feed(bytes, whole);
     const bool heldAtTheEnd = once.pending();
     once.delayPassed(whole);
@@ -68,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         broken("bytes held after the escape delay");
 
     std::vector<Key> cut;
-    KeyDecoder inReads = decoder(utf8);
+    KeyDecoder inReads = decoder(utf8, oldMouseReports);
     for (std::size_t at = 0; at < bytes.size(); at += readLength)
         inReads.feed(bytes.substr(at, readLength), cut);
     if (inReads.pending() != heldAtTheEnd)
@@ -81,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A slow link: every byte a read of its own, the delay passing after each.
     std::vector<Key> slow;
-    KeyDecoder bytewise = decoder(utf8);
+    KeyDecoder bytewise = decoder(utf8, oldMouseReports);
     for (std::size_t at = 0; at < bytes.size(); ++at) {
         bytewise.feed(bytes.substr(at, 1), slow);
         bytewise.delayPassed(slow);

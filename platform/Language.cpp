@@ -116,17 +116,22 @@ void catalogue::useTable(const Table& table) {
 }
 
 namespace {
-std::optional<std::string_view> lookUp(const catalogue::Table* in, std::string_view dutch) {
-    if (in == nullptr || dutch.empty())
+std::optional<std::string_view> lookUpHash(const catalogue::Table* in, std::uint32_t hash) {
+    if (in == nullptr)
         return std::nullopt;
     const catalogue::Table& table = *in;
-    const std::uint32_t hash = textHash(dutch);
     const auto found = std::lower_bound(table.hashes.begin(), table.hashes.end(), hash);
     if (found == table.hashes.end() || *found != hash)
         return std::nullopt;
     const std::uint32_t place =
         table.places[static_cast<std::size_t>(found - table.hashes.begin())];
     return std::string_view{table.text + place / 4096, place % 4096};
+}
+
+std::optional<std::string_view> lookUp(const catalogue::Table* in, std::string_view dutch) {
+    if (dutch.empty())
+        return std::nullopt;
+    return lookUpHash(in, textHash(dutch));
 }
 }  // namespace
 
@@ -136,6 +141,12 @@ std::optional<std::string_view> translation(std::string_view dutch) {
 
 std::string_view translated(std::string_view dutch) {
     return translation(dutch).value_or(dutch);
+}
+
+std::string_view translated(const Text& text) {
+    if (const auto byKey = lookUpHash(tableInUse, keyHash(text.key)))
+        return *byKey;
+    return translated(text.dutch);
 }
 
 std::string_view languageName() {

@@ -57,6 +57,28 @@ constexpr const char* catalogued(const char* dutch) {
     return dutch;
 }
 
+// A text that the code looks up by its key, where its Dutch stands under
+// more than one key and a translation may differ between them: the key in
+// full (AREA.NAME), then the Dutch. Written where it is printed:
+// screen.printLine(keyed("read.notCarried", "Dat heeft u niet.")).
+struct Text {
+    std::string_view key;
+    std::string_view dutch;
+};
+constexpr Text keyed(std::string_view key, std::string_view dutch) {
+    return {key, dutch};
+}
+// Its translation under its key, else that of its Dutch, else the Dutch.
+std::string_view translated(const Text& text);
+
+// Names a text for the catalogue where it is printed: its key is AREA.NAME
+// (AREA the file's name), as a named constant's is, so that the key stays
+// when the Dutch changes. It is looked up by its Dutch, as any text:
+// answerKey(game, named("quitQuestion", "Wilt U werkelijk stoppen (J/N)")).
+constexpr const char* named(const char* /*name*/, const char* dutch) {
+    return dutch;
+}
+
 // What the catalogue says of the language in use: its own name
 // ("Nederlands", "English"), and the key that answers yes to a J/N question
 // ('J', 'Y'), upper case.
@@ -71,7 +93,8 @@ std::string filled(std::string_view text, std::initializer_list<std::string_view
 
 // The translations of the catalogue: the generated tables of po/LL.po. A
 // translated text is found by the hash of its Dutch (textHash; the generator
-// checks that no two Dutch texts share one), as a place in one block of text.
+// checks that no two Dutch texts share one), a keyed one by the hash of its
+// key (keyHash), as a place in one block of text.
 namespace catalogue {
 struct Table {
     std::span<const std::uint32_t> hashes;  // sorted
@@ -100,12 +123,15 @@ struct TableFile {
 std::optional<TableFile> readTableFile(std::string_view bytes);
 }  // namespace catalogue
 
-// FNV-1a, 32 bits, of the text's bytes.
-constexpr std::uint32_t textHash(std::string_view text) {
-    std::uint32_t hash = 0x811c9dc5u;
+// FNV-1a, 32 bits, of the text's bytes; of a key, of its bytes after a byte
+// 1, which no text holds, so that a key and a Dutch text never meet.
+constexpr std::uint32_t textHash(std::string_view text, std::uint32_t hash = 0x811c9dc5u) {
     for (char c : text) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 0x01000193u;
     }
     return hash;
+}
+constexpr std::uint32_t keyHash(std::string_view key) {
+    return textHash(key, textHash("\x01"));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/Cp437.h"
@@ -41,6 +42,10 @@ void Screen::print(std::string_view item) {
     printCp437(cp437::fromUtf8(translated(item)));
 }
 
+void Screen::print(const Text& text) {
+    printCp437(cp437::fromUtf8(translated(text)));
+}
+
 namespace {
 constexpr std::string_view kPlace = "{1}";
 }
@@ -51,8 +56,20 @@ void Screen::printTemplate(std::string_view text, std::string_view word) {
     printCp437(cp437::fromUtf8(sentence.substr(0, at)));
     if (at == std::string_view::npos)
         return;
-    print(word);
-    printCp437(cp437::fromUtf8(sentence.substr(at + kPlace.size())));
+    std::string_view after = sentence.substr(at + kPlace.size());
+    if (inDutch() || after.empty() || after.front() == ' ') {
+        print(word);
+    } else {
+        // In a translation what is written onto the word ("{1}, ", "{1}.")
+        // stays with it, up to its blank: it never begins a row.
+        const auto blank = after.find(' ');
+        const std::size_t glued = blank == std::string_view::npos ? after.size() : blank + 1;
+        std::string item{translated(word)};
+        item += after.substr(0, glued);
+        printCp437(cp437::fromUtf8(item));
+        after.remove_prefix(glued);
+    }
+    printCp437(cp437::fromUtf8(after));
 }
 
 void Screen::printTemplate(std::string_view text, int number) {
@@ -73,6 +90,17 @@ void Screen::printTemplate(std::string_view text, int number) {
     printCp437(cp437::fromUtf8(after));
 }
 
+void Screen::printListEntry(std::string_view entry, std::string_view separator) {
+    if (inDutch()) {
+        print(entry);
+        print(separator);
+        return;
+    }
+    std::string item{translated(entry)};
+    item += translated(separator);
+    printCp437(cp437::fromUtf8(item));
+}
+
 void Screen::printTyped(std::string_view item) {
     printCp437(cp437::fromUtf8(item));
 }
@@ -88,6 +116,11 @@ void Screen::printCp437(std::string_view item) {
 
 void Screen::printLine(std::string_view item) {
     print(item);
+    newLine();
+}
+
+void Screen::printLine(const Text& text) {
+    print(text);
     newLine();
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Language.h"
+
 // One cell of the text screen: a code page 437 character and its colours
 // (foreground 0..15, background 0..7, in the PC's palette order).
 struct Cell {
@@ -63,19 +65,28 @@ class Screen {
     // Prints one item (UTF-8; one cell per code point) by the print rule.
     // In a translation the item is the catalogue's translation of the Dutch one.
     void print(std::string_view item);
+    // The same for a text looked up by its key (platform/Language.h).
+    void print(const Text& text);
     // Prints a sentence built around one print item by its template, in which
     // "{1}" stands for the item: the template's text on either side of it is an
     // item of its own. A number carries its own blanks, so the blank on either
     // side of its place is the number's. In a translation the template is the
-    // catalogue's, and so is the word.
+    // catalogue's, and so is the word, and the template's text written onto
+    // the word ("{1}, ") is one item with it, as a list's separator is.
     void printTemplate(std::string_view text, std::string_view word);
     void printTemplate(std::string_view text, int number);
+    // Prints an entry of a list and the separator that follows it (", ", " en ",
+    // the "." after the last). Dutch prints them as two items, as the game
+    // always has; a translation prints them as one, so that a separator never
+    // begins a row but stays with the entry before it.
+    void printListEntry(std::string_view entry, std::string_view separator);
     // Prints what the player typed, as typed (UTF-8), by the print rule.
     void printTyped(std::string_view item);
     // Prints one item of code page 437 bytes by the print rule.
     void printCp437(std::string_view item);
     // Prints one item and ends the line.
     void printLine(std::string_view item = {});
+    void printLine(const Text& text);
     // Prints a sentence word by word (each word with the blank after it one
     // item, so that no word is broken across rows) and ends the line.
     void printWords(std::string_view sentence);

@@ -25,7 +25,7 @@ items with their joining words.
                                               po/LL.po for every key of the template
                                               (every language of po/LINGUAS)
     catalogue.py cpp SOURCE_DIR OUT_DIR       the languages the program is built with
-    catalogue.py cat PO OUT.cat               a language's table as the site's file
+    catalogue.py cat SOURCE_DIR PO OUT.cat    a language's table as the site's file
     catalogue.py linguas SOURCE_DIR           the languages of po/LINGUAS
     catalogue.py coverage SOURCE_DIR [LL] [--list]  the keys no golden run shows
     catalogue.py golden SOURCE_DIR LL NAME.cmd  a golden run's input in LL"""
@@ -141,11 +141,31 @@ def slug(text):
     return "-".join(words[:5]) or "x"
 
 
+KEYED = re.compile(r"\b(keyed|named)\(")
+
+
+def keyed_of(text, lits, area=None):
+    """The texts the code names: keyed("KEY", "DUTCH"), which the program
+    looks up by its key, and named("NAME", "DUTCH"), the key AREA.NAME:
+    (key, dutch, line) and the offsets of the literals they take. Only the
+    keyed ones without an area."""
+    found, taken = [], set()
+    for m in KEYED.finditer(text):
+        if area is None and m.group(1) == "named":
+            continue
+        inside = [(v, l, o) for v, l, o in lits if o > m.start()][:2]
+        if len(inside) == 2:
+            (key, _, ko), (dutch, line, do) = inside
+            found.append((key if m.group(1) == "keyed" else f"{area}.{key}", dutch, line))
+            taken.update((ko, do))
+    return found, taken
+
+
 def marked_messages_of(path, text):
     """(key, dutch, line) of a file whose texts are marked."""
     lits = lex(text)
     area = area_of(path)
-    found = []
+    found, keyed_taken = keyed_of(text, lits, area)
     for m in re.finditer(r"\b(translated|catalogued)\(", text):
         depth, i = 0, m.end() - 1
         for j in range(i, len(text)):
@@ -159,7 +179,7 @@ def marked_messages_of(path, text):
         named = m.group(1) == "catalogued" and re.search(
             r"std::string_view\s+(\w+)\s*=\s*$", text[max(0, m.start() - 200):m.start()])
         for value, line, offset in lits:
-            if i < offset < j and re.search(r"[A-Za-zë]", value):
+            if i < offset < j and offset not in keyed_taken and re.search(r"[A-Za-zë]", value):
                 key = f"{area}.{named.group(1)}" if named else f"{area}.{slug(value)}"
                 found.append((key, value, line))
     return found
@@ -170,9 +190,9 @@ def messages_of(path, text):
     if any(path == m or path.startswith(m + "/") for m in MARKED_SOURCES):
         return marked_messages_of(path, text)
     lits = lex(text)
-    taken = set()
-    found = []
     area = area_of(path)
+    found, keyed_taken = keyed_of(text, lits, area)
+    taken = {k for k, (_, _, o) in enumerate(lits) if o in keyed_taken}
 
     def inside(a, b):
         return [k for k, (_, _, o) in enumerate(lits) if a <= o < b and k not in taken]
@@ -251,6 +271,12 @@ def messages_of(path, text):
     return found
 
 
+# The keys the code gives its texts with keyed(...), as gather found them.
+KEYED_KEYS = set()
+# The extracted comment of such a text in the template.
+KEYED_COMMENT = "#. looked up by its key"
+
+
 # The page's own words (the browser edition): the Dutch of the page's script,
 # `export const DUTCH = { key: 'text' + 'more', ... };`, each under page.KEY.
 # A key with a dot in it (language.name) is the game's entry, which the page
@@ -298,6 +324,7 @@ def gather(root):
         rel = os.path.relpath(path, root)
         for key, dutch, line in messages_of(rel, text):
             msgs.append((key, dutch, f"{rel}:{line}"))
+        KEYED_KEYS.update(key for key, _, _ in keyed_of(text, lex(text))[0])
     msgs += page_messages(root)
     # One key, one message: a key met twice (the same reply in two places of
     # a file) keeps its first place; two texts under one key are told apart.
@@ -335,7 +362,8 @@ def write_pot(msgs, out):
                 '"Content-Type: text/plain; charset=UTF-8\\n"\n'
                 '"Content-Transfer-Encoding: 8bit\\n"\n')
         for key, dutch, where in msgs:
-            f.write(f"\n#: {where}\nmsgctxt {po_string(key)}\nmsgid {po_string(dutch)}\nmsgstr \"\"\n")
+            comment = KEYED_COMMENT + "\n" if key in KEYED_KEYS else ""
+            f.write(f"\n{comment}#: {where}\nmsgctxt {po_string(key)}\nmsgid {po_string(dutch)}\nmsgstr \"\"\n")
 
 
 def unquote(s):
@@ -402,7 +430,8 @@ def cpp_string(s):
 
 
 def text_hash(text):
-    """FNV-1a, 32 bits, of the text's UTF-8 bytes (platform/Language.h has the same)."""
+    """FNV-1a, 32 bits, of the text's UTF-8 bytes (platform/Language.h has the
+    same); a key's is that of its bytes after a byte 1 (keyHash)."""
     h = 0x811c9dc5
     for byte in text.encode("utf-8"):
         h = ((h ^ byte) * 0x01000193) & 0xFFFFFFFF
@@ -438,24 +467,36 @@ def language_of(po):
     return os.path.splitext(os.path.basename(po))[0]
 
 
-def table_of(po):
+def keyed_keys(root):
+    """The keys whose texts the code looks up by their keys (the template says so)."""
+    return {e["msgctxt"] for e in read_po(os.path.join(root, "po", "zomper.pot"))
+            if KEYED_COMMENT in e["comments"]}
+
+
+def table_of(po, keyed=frozenset()):
     """The table of a translation: every translated text by the hash of its
     Dutch, and each line of the texts printed line by line by the hash of its
-    Dutch line, as (sorted hashes, {hash: (offset, length)}, the text's bytes).
+    Dutch line, and each of the `keyed` keys' by the hash of its key, as
+    (sorted hashes, {hash: (offset, length)}, the text's bytes).
     The Dutch is in the program already; the translation is one block of
     text, each entry a place in it."""
     blob = bytearray()
     entries = {}   # hash -> (offset, length); the first for a Dutch text wins
     dutch_of = {}
-    def add(dutch, offset, length):
-        h = text_hash(dutch)
+    def add(dutch, offset, length, h=None):
+        h = text_hash(dutch) if h is None else h
         if h in dutch_of and dutch_of[h] != dutch:
-            raise SystemExit(f"catalogue.py: two Dutch texts with one hash: {dutch!r}, {dutch_of[h]!r}")
+            raise SystemExit(f"catalogue.py: two texts or keys with one hash: {dutch!r}, {dutch_of[h]!r}")
         if h not in entries:
             dutch_of[h] = dutch
             entries[h] = (offset, length)
-    for e in read_po(po):
-        if not e.get("msgstr") or "fuzzy" in e["flags"] or text_hash(e["msgid"]) in entries:
+    # The texts found by their Dutch first, so that a Dutch text under keys
+    # both keyed and not is found by its Dutch as the keys not keyed have it.
+    ordered = sorted(read_po(po), key=lambda e: e["msgctxt"] in keyed)
+    for e in ordered:
+        if not e.get("msgstr") or "fuzzy" in e["flags"]:
+            continue
+        if e["msgctxt"] not in keyed and text_hash(e["msgid"]) in entries:
             continue
         if on_page(e):
             continue  # the page has its words itself (frontends/web/languages.py)
@@ -463,6 +504,8 @@ def table_of(po):
         start = len(blob)
         blob += translation.encode("utf-8")
         add(dutch, start, len(blob) - start)
+        if e["msgctxt"] in keyed:
+            add("\x01" + e["msgctxt"], start, len(blob) - start)
         if e["msgctxt"] in LINE_BY_LINE:
             d, g = dutch.split("\n"), translation.split("\n")
             if len(d) != len(g):
@@ -493,13 +536,13 @@ def write_if_changed(out, data):
     os.replace(out + ".tmp", out)
 
 
-def write_table_file(po, out):
+def write_table_file(root, po, out):
     """A language's table as a file of its own (zomper-LL.cat), for the
     browser edition's site, which fetches it only when the language is
     chosen: "ZCAT", the number of entries, the hashes, the places and then
     the text, the numbers 32-bit little-endian (catalogue::readTableFile)."""
     import struct
-    keys, entries, blob = table_of(po)
+    keys, entries, blob = table_of(po, keyed_keys(root))
     data = b"ZCAT" + struct.pack("<I", len(keys))
     data += b"".join(struct.pack("<I", h) for h in keys)
     data += b"".join(struct.pack("<I", entries[h][0] * 4096 + entries[h][1]) for h in keys)
@@ -522,7 +565,7 @@ def write_cpp(root, out_dir):
     f = ["// Generated from po/LINGUAS and its po/LL.po by po/catalogue.py: do not edit.",
          '#include "platform/Language.h"', "", "#include <array>", "", "namespace {", ""]
     for n, code in enumerate(codes):
-        keys, entries, blob = table_of(os.path.join(root, "po", f"{code}.po"))
+        keys, entries, blob = table_of(os.path.join(root, "po", f"{code}.po"), keyed_keys(root))
         f.append(f"// {code}")
         f.append(f"constexpr char kText{n}[] =")
         text = blob.decode("utf-8")
@@ -638,6 +681,7 @@ def merge(pot, po, compendium):
         elif "\n" in e["msgid"] and all(not l or l in comp for l in e["msgid"].split("\n")):
             # A text printed line by line, translated line by line.
             entry["msgstr"] = "\n".join(comp[l] if l else "" for l in e["msgid"].split("\n"))
+        entry["comments"] = list(dict.fromkeys(entry["comments"]))
         out.append(entry)
     write_po(out, po, header_of(po, language_of(po)))
 
@@ -721,16 +765,19 @@ def check_po(root, po_path):
         if key not in seen:
             faults.append(f"{key}: missing from {os.path.basename(po_path)}")
     # The table finds a translation by its Dutch: keys that share their Dutch
-    # share their translation, and a different one would be dropped.
+    # share their translation, and a different one would be dropped, unless
+    # the code looks them up by their keys (keyed).
     by_dutch = {}
+    keyed = keyed_keys(root)
     for e in read_po(po_path):
-        if e.get("msgstr") and "fuzzy" not in e["flags"]:
+        if e.get("msgstr") and "fuzzy" not in e["flags"] and e["msgctxt"] not in keyed:
             by_dutch.setdefault(e["msgid"], []).append(e)
     for same in by_dutch.values():
         if len({e["msgstr"] for e in same}) > 1:
             keys = ", ".join(e["msgctxt"] for e in same)
             faults.append(f"{keys}: one Dutch text, different translations; the program finds a "
-                          f"translation by its Dutch, so these keys need one: {same[0]['msgid']!r}")
+                          f"translation by its Dutch, so these keys need one (or the code "
+                          f"keyed(...) texts): {same[0]['msgid']!r}")
     return faults
 
 
@@ -939,8 +986,8 @@ def main(argv):
     if len(argv) >= 3 and argv[0] == "cpp":
         write_cpp(argv[1], argv[2])
         return 0
-    if len(argv) >= 3 and argv[0] == "cat":
-        write_table_file(argv[1], argv[2])
+    if len(argv) >= 4 and argv[0] == "cat":
+        write_table_file(argv[1], argv[2], argv[3])
         return 0
     if len(argv) >= 4 and argv[0] == "golden":
         sys.stdout.write(golden_input(argv[1], argv[2], argv[3]))

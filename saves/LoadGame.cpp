@@ -26,7 +26,7 @@ void loadGame(Game& game) {
         s.printLine("Actie afgebroken.");
         return;
     }
-    s.printLine("Momentje, alstublieft ....");
+    s.printLine(keyed("loadGame.pleaseWait", "Momentje, alstublieft ...."));
     const auto words = game.io.files().readWords(names[choice - 1].name, kSaveWords);
     if (!words || !loadSaveWords(*words, game.state)) {
         s.moveTo(s.cursorRow() - 1, 1);

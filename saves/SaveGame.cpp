@@ -71,13 +71,14 @@ void saveGame(Game& game) {
                 s.printLine(kNoFileName);
                 continue;
             }
-            if (answerKey(game, "Deze file bestaat al. Overschrijven ? (J/N)") == 'N')
+            if (answerKey(game, named("overwriteQuestion",
+                                      "Deze file bestaat al. Overschrijven ? (J/N)")) == 'N')
                 continue;
             fileName = onDisk;
             placing = Files::Placing::over;
         }
 
-        s.printLine("Momentje, alstublieft ....");
+        s.printLine(keyed("saveGame.pleaseWait", "Momentje, alstublieft ...."));
         const Files::Written written =
             game.io.files().writeWords(fileName, saveWords(game.state), placing);
         if (written == Files::Written::taken) {

@@ -262,6 +262,96 @@ TEST(Language, ATemplatePrintsItsPartsAsItems) {
     EXPECT_EQ(screen.rowText(1), "You pick it up. The cheese is now in your possession.");
 }
 
+// Keys that share their Dutch may be translated differently where the code
+// looks them up by their keys: the table's entry under the key comes first,
+// then the one under the Dutch.
+TEST(Language, AKeyedTextIsFoundByItsKeyBeforeItsDutch) {
+    constexpr std::string_view dutch = "Dat heeft u niet.";
+    const std::string text = "by its Dutchby its key";
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> rows = {
+        {textHash(dutch), 0 * 4096 + 12}, {keyHash("read.notCarried"), 12 * 4096 + 10}};
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::uint32_t> hashes, places;
+    for (const auto& [hash, place] : rows) {
+        hashes.push_back(hash);
+        places.push_back(place);
+    }
+    InLanguage english{"en"};
+    const catalogue::Table table{hashes, places, text.data()};
+    catalogue::useTable(table);
+    EXPECT_EQ(translated(keyed("read.notCarried", dutch)), "by its key");
+    EXPECT_EQ(translated(keyed("examine.notCarried", dutch)), "by its Dutch");
+    EXPECT_EQ(translated(dutch), "by its Dutch");
+    EXPECT_EQ(translated(keyed("read.notCarried", "Iets anders.")), "by its key");
+    Screen screen;
+    screen.printLine(keyed("read.notCarried", dutch));
+    EXPECT_EQ(screen.rowText(1), "by its key");
+    // A key is hashed apart from the texts: a key spelled as a Dutch text is not it.
+    EXPECT_NE(keyHash("Dat heeft u niet."), textHash("Dat heeft u niet."));
+
+    // The generator hashes the keys as the program does.
+    for (const std::string_view code : catalogue::translations()) {
+        const catalogue::Table* built = catalogue::builtInTable(code);
+        ASSERT_NE(built, nullptr);
+        EXPECT_TRUE(std::binary_search(built->hashes.begin(), built->hashes.end(),
+                                       keyHash("read.notCarried")))
+            << code;
+    }
+}
+
+// A separator of a list stays with the entry before it in a translation: no
+// row of the list begins with ", ", " and " or its closing ".". The Dutch
+// keeps the game's own rule, in which the separator is an item of its own that
+// starts the next row when it no longer fits.
+TEST(Language, ASeparatorBeginsARowOnlyInDutch) {
+    using namespace item;
+    const std::vector<int> all = [] {
+        std::vector<int> items;
+        for (int i = 1; i <= kItems; ++i) items.push_back(i);
+        return items;
+    }();
+    struct Case {
+        std::string_view language;
+        const char* command;
+        std::vector<int> items;
+        bool carried;              // else they lie where the player stands
+        const char* rowBeginning;  // a row of the output begins so
+    };
+    // The player stands by the lighthouse, where Dez Erova walks the beach
+    // past him and picks up every find lying there, in a list of his own.
+    for (const Case& c : std::initializer_list<Case>{
+             {"en", "help", {}, true, "drop, inventory, "},
+             {"en", "inventory", all, true, "ticket, a key, "},
+             {"en",
+              "inventory",
+              {vlot, breekijzer, krik, crucifix, brief, haring, viltstift},
+              true,
+              "marker."},
+             {"en", "look", all, false, "raft, picks up the ladder, "},
+             {"nl", "inventaris", all, true, ", een kaasje, "},
+             {"nl", "kijk", all, false, " op, pakt het laddertje op, "},
+         }) {
+        InLanguage chosen{c.language};
+        TestGame t;
+        t.at(room::byTheLighthouse);
+        for (int i : c.items)
+            t.state().items[i].place = c.carried ? place::carried : t.state().playerRoom;
+        t.clearOutput();
+        t.play(std::string(c.command) + "\n");
+        const std::vector<std::string> rows = t.output();
+        if (c.language != "nl") {
+            for (const std::string& row : rows) {
+                EXPECT_FALSE(row.starts_with(",") || row.starts_with(".") ||
+                             row.starts_with(" and "))
+                    << c.command << ": " << row;
+            }
+        }
+        EXPECT_TRUE(std::ranges::any_of(
+            rows, [&](const std::string& row) { return row.starts_with(c.rowBeginning); }))
+            << c.command << " has no row beginning with \"" << c.rowBeginning << '"';
+    }
+}
+
 std::vector<char> fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -339,6 +339,14 @@ TEST(LoadGame, AFileWrittenByHandLoads) {
     EXPECT_EQ(t.state().exits[1][dir::in], 0);
 }
 
+// A good save of `state` with its last `cut` bytes left off.
+void writeCut(const std::filesystem::path& path, const GameState& state, std::size_t cut) {
+    writeSave(path, state);
+    auto bytes = fileBytes(path);
+    bytes.resize(bytes.size() - cut);
+    writeBytes(path, bytes);
+}
+
 TEST(LoadGame, BadFilesAreRefusedAndTheGameStaysAsItWas) {
     GameState good;
     loadInitialWorld(good);
@@ -348,6 +356,9 @@ TEST(LoadGame, BadFilesAreRefusedAndTheGameStaysAsItWas) {
     } cases[] = {
         {"short", [](const auto& p) { writeBytes(p, std::vector<unsigned char>(2607, 0)); }},
         {"empty", [](const auto& p) { writeBytes(p, {}); }},
+        // A good save cut short: its words are all good, only their number is not.
+        {"a good save one byte short", [&](const auto& p) { writeCut(p, good, 1); }},
+        {"a good save two bytes short", [&](const auto& p) { writeCut(p, good, 2); }},
         {"player in room 0",
          [&](const auto& p) {
              auto s = good;

@@ -26,6 +26,7 @@ struct Case {
     std::vector<std::string> steps;  // each is one read from the terminal, or kDelay
     std::vector<Key> expected;
     bool utf8 = true;
+    bool oldMouseReports = false;  // ESC [ M and three bytes
 };
 
 std::vector<Key> decode(KeyDecoder& decoder, const std::vector<std::string>& steps) {
@@ -48,6 +49,10 @@ const Key kEscape = chr(keys::escape);
 const Key kEnter = chr(keys::enter);
 const Key kBackspace = chr(keys::backspace);
 const Key kStandIn = chr(0xfe);
+const Key kPageUp = terminalKeys::pageUp;
+const Key kPageDown = terminalKeys::pageDown;
+const Key kWheelUp = terminalKeys::wheelUp;
+const Key kWheelDown = terminalKeys::wheelDown;
 
 TEST(KeyDecoder, DecodesTerminalBytesIntoKeys) {
     // clang-format off
@@ -94,10 +99,21 @@ TEST(KeyDecoder, DecodesTerminalBytesIntoKeys) {
         {"truncated UTF-8 is dropped", {"\xc3" "a", "\xe2\x82", kDelay}, {chr('a')}},
 
         {"Latin-1 terminal",          {"\xe9\xeb"},                     {chr(130), chr(137)}, false},
+
+        {"PgUp and PgDn",             {"\x1b[5~\x1b[6~"},               {kPageUp, kPageDown}},
+        {"the wheel, SGR reports",    {"\x1b[<64;10;5M\x1b[<65;120;40M"}, {kWheelUp, kWheelDown}},
+        {"the wheel with Ctrl or Shift", {"\x1b[<80;1;1M\x1b[<69;1;1M"}, {kWheelUp, kWheelDown}},
+        {"clicks and releases vanish", {"\x1b[<0;3;4Ma\x1b[<0;3;4m\x1b[<66;1;1M"}, {chr('a')}},
+        {"SGR report split over reads", {"\x1b[<6", "4;1", "0;5M"},      {kWheelUp}},
+        {"old reports: the wheel",    {"\x1b[M`!!\x1b[Ma\xff\xff"},     {kWheelUp, kWheelDown}, true, true},
+        {"old reports: a click's bytes are no keys", {"\x1b[M #\x1b" "b"}, {chr('b')}, true, true},
+        {"old report split over reads", {"\x1b[", "M`", "!", "!x"},      {kWheelUp, chr('x')}, true, true},
+        {"old report cut by the delay", {"\x1b[M`", kDelay, "x"},        {chr('x')}, true, true},
     };
     // clang-format on
     for (const auto& c : cases) {
         KeyDecoder decoder(c.utf8);
+        decoder.expectOldMouseReports(c.oldMouseReports);
         EXPECT_EQ(decode(decoder, c.steps), c.expected) << c.name;
     }
 }

@@ -7,13 +7,14 @@
 
 namespace {
 
-// What follows a list entry, by the number of entries still to print, this one included.
+// What follows a list entry, by the number of entries still to print, this
+// one included: the last one ends the sentence.
 std::string_view separator(int remaining) {
     if (remaining >= 3)
         return ", ";
     if (remaining == 2)
         return " en ";
-    return "";
+    return ".";
 }
 
 bool carrying(const GameState& state, int item) {
@@ -129,13 +130,14 @@ void printExits(Game& game) {
         if (exits[d] != 0)
             ++remaining;
     s.print("U kunt ");
+    if (remaining == 0)
+        s.print(".");
     for (int d = 1; d <= kDirections; ++d) {
         if (exits[d] == 0)
             continue;
-        s.print(vocabulary[d]);
-        s.print(separator(remaining--));
+        s.printListEntry(vocabulary[d], separator(remaining--));
     }
-    s.printLine(".");
+    s.newLine();
 }
 
 void printItemsHere(Game& game) {
@@ -152,10 +154,9 @@ void printItemsHere(Game& game) {
         if (state.items[i].place != state.playerRoom)
             continue;
         s.print("een ");
-        s.print(itemWord(i));
-        s.print(separator(remaining--));
+        s.printListEntry(itemWord(i), separator(remaining--));
     }
-    s.printLine(".");
+    s.newLine();
 }
 
 }  // namespace

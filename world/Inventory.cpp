@@ -14,21 +14,20 @@ void showInventory(Game& game) {
             ++carried;
 
     s.print("U heeft ");
-    if (carried == 0)
+    if (carried == 0) {
         s.print("helemaal niets");
+        s.printLine(".");
+    }
     int remaining = carried;
     for (int i = 1; i <= kItems; ++i) {
         if (state.items[i].place != place::carried)
             continue;
         s.print("een ");
-        s.print(itemWord(i));
         --remaining;
-        if (remaining == 1)
-            s.print(" en ");
-        if (remaining > 1)
-            s.print(", ");
+        s.printListEntry(itemWord(i), remaining == 0 ? "." : remaining == 1 ? " en " : ", ");
     }
-    s.printLine(".");
+    if (carried > 0)
+        s.newLine();
 
     if (state.money == 0) {
         s.printLine(carried == 0 ? "U heeft ook geen geld." : "U heeft geen geld.");

@@ -68,8 +68,8 @@ std::string shownLine(std::string_view line) {
 std::vector<PlainFrontend::Word> PlainFrontend::words() {
     return {
         {translated(mapWord),
-         catalogued("de kaart van Texel (F1); elke regel daarna haalt haar weg")},
-        {translated(escapeWord), catalogued("de Escape-toets")},
+         named("mapWordMeaning", "de kaart van Texel (F1); elke regel daarna haalt haar weg")},
+        {translated(escapeWord), named("escapeWordMeaning", "de Escape-toets")},
     };
 }
 
@@ -97,7 +97,9 @@ void PlainFrontend::flush() {
     if (outputError_ != 0 && !outputReported_) {
         outputReported_ = true;
         plainio::failed(
-            std::string(translated("de standaarduitvoer kan niet worden geschreven")).c_str(),
+            std::string(translated(keyed("plainFrontend.outputFailed",
+                                         "de standaarduitvoer kan niet worden geschreven")))
+                .c_str(),
             outputError_, interrupt_);
     }
 }

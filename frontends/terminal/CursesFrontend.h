@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontends/terminal/KeyDecoder.h"
+#include "frontends/terminal/Story.h"
 #include "platform/Frontend.h"
 
 struct screen;  // curses' SCREEN
@@ -33,6 +34,8 @@ class CursesFrontend : public Frontend {
                      double timeoutSeconds) override;
     double steadySeconds() override;
     double secondsSinceMidnight() override;
+    // Kept for the rows under the screen and the review.
+    void text(const TextLine& line) override { story_.add(line); }
 
     // Leaves the terminal as it was found, with the last screen left visible.
     void finish(const Screen& screen, int exitStatus) override;
@@ -48,6 +51,14 @@ class CursesFrontend : public Frontend {
     void draw(const Screen& screen);
     void drawCells(const Screen& screen);
     void drawSizeMessage();
+    // The running text that has left the screen: the review over the
+    // screen's rows, and the rows under the screen.
+    void drawReview(std::size_t offScreenEnd);
+    void drawStoryUnder(std::size_t offScreenEnd);
+    void drawStoryRow(int row, const std::string& text, int style);
+    // A key of the review (PgUp, PgDn, the wheel), taken here.
+    void reviewStep(Key key);
+    std::uint64_t storyShown() const { return story_.end() + reviewSteps_; }
     void setVisibility(int visibility);
     void setCursorStyle(int style);
     short pairFor(short foreground, short background);
@@ -84,4 +95,21 @@ class CursesFrontend : public Frontend {
     std::uint64_t drawnVersion_ = 0;
     int shownVisibility_ = -1;
     int shownStyle_ = -1;
+
+    terminal::Story story_;
+    terminal::Review review_;
+    // Counts the review's steps, so that each is drawn.
+    std::uint64_t reviewSteps_ = 0;
+    std::uint64_t drawnStory_ = 0;
+    // What the rows under the screen show: the end of the lines there, and
+    // how many rows (0: nothing since the window was erased).
+    struct UnderShown {
+        std::size_t end = 0;
+        int rows = 0;
+    };
+    UnderShown underShown_;
+    // The screen last drawn, for the keys of the review that come after.
+    const Screen* shownScreen_ = nullptr;
+    // The mouse is reported, and how ncurses stops that in a crash.
+    bool mouse_ = false;
 };

@@ -60,18 +60,23 @@ constexpr int kStyleBlock = 1;
 // Brings the terminal up to the screen model when it has changed: every cell
 // goes into curses' picture and curses sends only what differs.
 void CursesFrontend::draw(const Screen& screen) {
-    if (drawn_ && !fullRedraw_ && screen.version() == drawnVersion_)
+    shownScreen_ = &screen;
+    if (drawn_ && !fullRedraw_ && screen.version() == drawnVersion_ && storyShown() == drawnStory_)
         return;
     const bool tooSmall = COLS < terminal::kMinColumns || LINES < terminal::kMinRows;
     if (fullRedraw_ || tooSmall != tooSmall_) {
         werase(stdscr);
         clearok(curscr, TRUE);
+        underShown_ = {};
     }
     tooSmall_ = tooSmall;
     // The insert cursor (scan lines 7..8) is thin, the overwrite one (4..8) tall.
     const bool thin = screen.cursorEndLine() - screen.cursorStartLine() <= 1;
     if (tooSmall) {
         drawSizeMessage();
+        setVisibility(0);
+    } else if (review_.active()) {
+        drawReview(story_.offScreenEnd(screen));
         setVisibility(0);
     } else {
         drawCells(screen);
@@ -82,13 +87,16 @@ void CursesFrontend::draw(const Screen& screen) {
         // Without style control, curses' "very visible" cursor stands in for the block.
         setVisibility(!visible ? 0 : (thin || !cursorStyleFormat_.empty()) ? 1 : 2);
     }
+    if (!tooSmall && terminal::storyRowsUnder(LINES) > 0)
+        drawStoryUnder(story_.offScreenEnd(screen));
     wnoutrefresh(stdscr);
     doupdate();
-    if (!tooSmall && screen.cursorVisible())
+    if (!tooSmall && !review_.active() && screen.cursorVisible())
         setCursorStyle(thin ? kStyleUnderline : kStyleBlock);
     drawn_ = true;
     fullRedraw_ = false;
     drawnVersion_ = screen.version();
+    drawnStory_ = storyShown();
 }
 
 void CursesFrontend::drawCells(const Screen& screen) {

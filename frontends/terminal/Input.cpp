@@ -73,7 +73,19 @@ bool CursesFrontend::waitForKeys(const Screen& screen, const Wait&, Input& input
 void CursesFrontend::deliver(const std::vector<Key>& decoded, std::deque<Key>& keys) {
     // Nothing of the game is visible: the keys wait until it is.
     std::deque<Key>& into = tooSmall_ ? heldKeys_ : keys;
-    into.insert(into.end(), decoded.begin(), decoded.end());
+    for (Key key : decoded) {
+        // The review's keys are the front end's; any other key ends the
+        // review and goes to the game.
+        if (terminalKeys::isReviewKey(key)) {
+            reviewStep(key);
+            continue;
+        }
+        if (review_.active()) {
+            review_.leave();
+            ++reviewSteps_;
+        }
+        into.push_back(key);
+    }
 }
 
 // One poll of the terminal and the wake-up pipe; the bytes read go through

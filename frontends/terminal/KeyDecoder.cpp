@@ -14,10 +14,11 @@ struct BuiltIn {
 };
 
 // clang-format off
-// What common terminals send for the keys the game knows: VT100/xterm in
-// normal and application cursor mode, the VT220 editing keys, the Linux
-// console and rxvt function keys, and the application keypad.
-constexpr std::array<BuiltIn, 30> kBuiltIn = {{
+// What common terminals send for the keys the game knows (and for PgUp and
+// PgDn, which the front end keeps): VT100/xterm in normal and application
+// cursor mode, the VT220 editing keys, the Linux console and rxvt function
+// keys, and the application keypad.
+constexpr std::array<BuiltIn, 32> kBuiltIn = {{
     {"\x1b[A",   keys::up},
     {"\x1b[B",   keys::down},
     {"\x1b[C",   keys::right},
@@ -28,6 +29,8 @@ constexpr std::array<BuiltIn, 30> kBuiltIn = {{
     {"\x1bOD",   keys::left},
     {"\x1b[2~",  keys::insert},
     {"\x1b[3~",  keys::del},
+    {"\x1b[5~",  terminalKeys::pageUp},
+    {"\x1b[6~",  terminalKeys::pageDown},
     {"\x1bOP",   keys::f1},
     {"\x1b[11~", keys::f1},
     {"\x1b[[A",  keys::f1},
@@ -123,6 +126,14 @@ void KeyDecoder::feedByte(std::uint8_t b, std::vector<Key>& out) {
         case State::sequence:
             sequenceByte(b, out);
             return;
+        case State::mouse:
+            if (mouseBytesLeft_-- == 3)
+                mouseButton_ = b - 32;
+            if (mouseBytesLeft_ == 0) {
+                mouseReport(mouseButton_, out);
+                reset();
+            }
+            return;
         case State::utf8:
             if ((b & 0xc0) != 0x80) {
                 reset();
@@ -204,6 +215,21 @@ void KeyDecoder::startUtf8(std::uint8_t lead, bool discard) {
 }
 
 void KeyDecoder::finishSequence(std::vector<Key>& out) {
+    if (oldMouseReports_ && sequence_ == "\x1b[M") {
+        state_ = State::mouse;
+        mouseBytesLeft_ = 3;
+        return;
+    }
+    // ESC [ < button ; column ; row M (pressed) or m (released).
+    if (sequence_.size() > 4 && sequence_.compare(0, 3, "\x1b[<") == 0 && sequence_.back() == 'M') {
+        int button = 0;
+        const auto [end, error] =
+            std::from_chars(sequence_.data() + 3, sequence_.data() + sequence_.size(), button);
+        if (error == std::errc{} && *end == ';')
+            mouseReport(button, out);
+        reset();
+        return;
+    }
     for (auto it = known_.rbegin(); it != known_.rend(); ++it) {
         if (it->bytes == sequence_) {
             out.push_back(it->key);
@@ -211,6 +237,16 @@ void KeyDecoder::finishSequence(std::vector<Key>& out) {
         }
     }
     reset();
+}
+
+// Of a mouse report, only the wheel (buttons 64 and 65, with or without
+// Shift, Alt or Ctrl held) is a key.
+void KeyDecoder::mouseReport(int button, std::vector<Key>& out) const {
+    constexpr int kModifiers = 4 | 8 | 16;
+    if ((button & ~kModifiers) == 64)
+        out.push_back(terminalKeys::wheelUp);
+    else if ((button & ~kModifiers) == 65)
+        out.push_back(terminalKeys::wheelDown);
 }
 
 EscapeDelays escapeDelays(const char* escdelay) {

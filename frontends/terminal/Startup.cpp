@@ -101,6 +101,12 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
         // a typed character costs no colour changes.
         normalForeground_ = sixteenColours_ ? COLOR_WHITE + 8 : COLOR_WHITE;
         assume_default_colors(normalForeground_, COLOR_BLUE);
+        // Light grey on blue, for the running text under the screen, where
+        // bright white is a colour of its own (with eight, it is the normal
+        // colours without bold).
+        if (sixteenColours_ && nextPair_ < COLOR_PAIRS &&
+            init_pair(nextPair_, COLOR_WHITE, COLOR_BLUE) == OK)
+            pairs_[COLOR_WHITE * 8 + COLOR_BLUE] = nextPair_++;
     }
     cursorStyleFormat_ = terminfo::capability("Ss");
     cursorStyleReset_ = terminfo::expand(terminfo::capability("Se"));
@@ -112,10 +118,22 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
         cursorStyleReset_ = terminfo::expand(cursorStyleFormat_, 0);
     }
     learnTerminalKeys();
+    // The mouse wheel pages through the running text where the terminal
+    // reports the mouse; curses switches the reports on and off with its mode.
+    const std::string mouseKey = terminfo::capability("kmous");
+    if (!mouseKey.empty() && mousemask(BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr) != 0) {
+        mouse_ = true;
+        decoder_.expectOldMouseReports(mouseKey == "\x1b[M");
+    }
 
-    // The crash reset: attributes off, cursor shown in its own shape, main screen back.
+    // The crash reset: attributes off, cursor shown in its own shape, no mouse
+    // reports, main screen back.
     std::string reset = terminfo::expand(terminfo::capability("sgr0")) +
                         terminfo::expand(terminfo::capability("cnorm")) + cursorStyleReset_;
+    if (mouse_) {
+        const std::string mouseModes = terminfo::capability("XM");
+        reset += mouseModes.empty() ? std::string("\x1b[?1000l") : terminfo::expand(mouseModes, 0);
+    }
     const std::string leave = terminfo::capability("rmcup");
     if (!leave.empty()) {
         reset += terminfo::expand(leave);
@@ -136,13 +154,15 @@ void CursesFrontend::learnTerminalKeys() {
         const char* name;
         Key key;
     };
-    static constexpr std::array<Named, 8> kNamed = {{
+    static constexpr std::array<Named, 10> kNamed = {{
         {"kcuu1", keys::up},
         {"kcud1", keys::down},
         {"kcub1", keys::left},
         {"kcuf1", keys::right},
         {"kich1", keys::insert},
         {"kdch1", keys::del},
+        {"kpp", terminalKeys::pageUp},
+        {"knp", terminalKeys::pageDown},
         {"kf1", keys::f1},
         {"kent", Key::character(keys::enter)},
     }};

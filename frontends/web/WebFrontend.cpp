@@ -120,6 +120,20 @@ void appendNumber(std::string& out, long long value) {
     while (n > 0) out += digits[--n];
 }
 
+// The page's name of a key wait's keys (script/main.mjs reads them); a new
+// kind of KeyWait::Keys is a compile error here until it has one.
+const char* keysName(KeyWait::Keys keys) {
+    switch (keys) {
+        case KeyWait::Keys::any:
+            return "any";
+        case KeyWait::Keys::yesNo:
+            return "yesNo";
+        case KeyWait::Keys::escape:
+            return "escape";
+    }
+    return "any";
+}
+
 void appendJson(std::string& out, std::string_view text) {
     out += '"';
     for (char c : text) {
@@ -165,10 +179,9 @@ void WebFrontend::sendWait(const Wait& wait) {
         [&](const auto& w) {
             using W = std::decay_t<decltype(w)>;
             if constexpr (std::is_same_v<W, KeyWait>) {
-                static constexpr const char* kKeys[] = {"any", "yesNo", "escape"};
                 json += "key\"";
                 json += ",\"keys\":\"";
-                json += kKeys[static_cast<int>(w.keys)];
+                json += keysName(w.keys);
                 json += '"';
                 text("prompt", w.prompt);
             } else if constexpr (std::is_same_v<W, CommandLineWait>) {

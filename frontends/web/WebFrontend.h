@@ -36,6 +36,18 @@ class WebFrontend : public Frontend {
     void draw(const Screen& screen);
     void takeKeys(Input& input);
     void sendText();
+    // Tells the page what the game waits for (zomper_wait_is), as one JSON
+    // object of the wait's fields (platform/Wait.h), read by script/main.mjs:
+    //   kind         "key", "commandLine", "nameLine", "choice" or "pause"
+    //   gen          the wait's generation number (every kind)
+    //   key:         keys ("any", "yesNo" or "escape"), prompt (the question
+    //                asked, or "")
+    //   commandLine: prompt, line (typed so far), cursor (0-based, in code
+    //                points of line), overwrite (true or false), maxLength
+    //   nameLine:    prompt, line, cursor (at the line's end), maxLength
+    //   choice:      names (the load window's, in order), highlighted (0-based)
+    //   pause:       milliseconds
+    // Texts are UTF-8 JSON strings; numbers are whole.
     void sendWait(const Wait& wait);
 
     std::uint64_t drawnVersion_ = 0;

@@ -57,9 +57,36 @@ plant "an English template without its place" \
 plant "an English line of 85 cells" \
     'import re; t = re.sub(r"(msgctxt \"examine.kNotHere\"\nmsgid .*\nmsgstr )\".*\"", lambda m: m.group(1) + "\"" + "x" * 85 + "\"", t)'
 # Two keys with one Dutch text given two translations: the table, which
-# finds a translation by its Dutch, would keep one and drop the other.
-plant "one of the keys that share a Dutch text translated otherwise" \
-    'i = t.index("msgctxt \"read.dat-heeft-u-niet\""); j = t.index("msgstr", i); t = t[:j] + "msgstr \"You have not got that.\"" + t[t.index("\n", j):]'
+# finds a translation by its Dutch, would keep one and drop the other...
+retranslate() {  # key, translation: python for plant
+    echo "i = t.index('msgctxt \"$1\"'); j = t.index('msgstr', i); t = t[:j] + 'msgstr \"$2\"' + t[t.index('\n', j):]"
+}
+plant "one of the keys that share a Dutch text translated otherwise" "$(retranslate inventory.en ' & ')"
+# ... but not where the code looks them up by their keys: then each key's
+# translation is its own, in the table by the key's hash.
+cp "$source_dir/po/en.po" "$po"
+/usr/bin/python3 -c "import sys; p = sys.argv[1]; t = open(p).read(); $(retranslate read.notCarried 'You have nothing of the kind to read.'); open(p, 'w').write(t)" "$po"
+checkpo || fail "keys looked up by their keys, translated differently, fail the translation test"
+/usr/bin/python3 - "$copy" "$po" <<'PY' || fail "the table of keys looked up by their keys"
+import sys
+sys.path.insert(0, sys.argv[1] + "/po")
+import catalogue
+keys, entries, blob = catalogue.table_of(sys.argv[2], catalogue.keyed_keys(sys.argv[1]))
+def text(h):
+    offset, length = entries[h]
+    return blob[offset:offset + length].decode()
+assert text(catalogue.text_hash("\x01read.notCarried")) == "You have nothing of the kind to read."
+assert text(catalogue.text_hash("\x01examine.notCarried")) == "You don't have that."
+assert text(catalogue.text_hash("Dat heeft u niet.")) == "You don't have that."
+PY
+plant "an English line of 80 cells" \
+    'import re; t = re.sub(r"(msgctxt \"examine.kNotHere\"\nmsgid .*\nmsgstr )\".*\"", lambda m: m.group(1) + "\"" + "x" * 80 + "\"", t)'
+plant "an English entry marked fuzzy" \
+    't = t.replace("msgctxt \"examine.crucifix\"", "#, fuzzy\nmsgctxt \"examine.crucifix\"", 1)'
+# The longest line the screen's running text takes is 79 cells: it passes.
+cp "$source_dir/po/en.po" "$po"
+/usr/bin/python3 -c 'import re, sys; p = sys.argv[1]; t = open(p).read(); t = re.sub(r"(msgctxt \"examine.kNotHere\"\nmsgid .*\nmsgstr )\".*\"", lambda m: m.group(1) + "\"" + "x" * 79 + "\"", t); open(p, "w").write(t)' "$po"
+checkpo || fail "an English line of 79 cells fails the translation test"
 cp "$source_dir/po/en.po" "$po"
 
 # A changed Dutch text keeps its key: the template written anew and every
