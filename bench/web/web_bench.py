@@ -55,6 +55,7 @@ import gzip
 import http.server
 import json
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -443,12 +444,14 @@ def main():
 
     site = os.path.join(args.build, 'site')
     # A first visit in Dutch: neither the icons (only an installing browser
-    # asks for them) nor the English file (only an English game fetches it).
-    english = 'zomper-en.cat'
-    files = sorted(f for f in os.listdir(site) if not f.startswith('icon') and f != english)
+    # asks for them) nor the languages' files (zomper-LL.cat, which only a
+    # game in that language fetches); a visit in another language adds its own.
+    language_files = sorted(f for f in os.listdir(site) if re.fullmatch(r'zomper-\w+\.cat', f))
+    files = sorted(f for f in os.listdir(site) if not f.startswith('icon') and f not in language_files)
     raw = sum(os.path.getsize(os.path.join(site, f)) for f in files)
     packed = {f: gzip_size(os.path.join(site, f)) for f in files}
-    english_packed = gzip_size(os.path.join(site, english))
+    language_packed = {f[len('zomper-'):-len('.cat')]: gzip_size(os.path.join(site, f))
+                       for f in language_files}
     icons = sum(os.path.getsize(os.path.join(site, f)) for f in os.listdir(site)
                 if f.startswith('icon'))
 
@@ -508,12 +511,14 @@ def main():
     print('# %d loads, %d keys; %s' % (args.runs, args.keys,
                                        '; '.join(r['version'] for r in results.values())))
     print('# ' + verdict)
-    print('transfer of a first visit (build-web/site/ without the icons and the English), '
-          'gzip -9: %.1f KB (%s; %.1f KB raw); goal <= 100 KB; an English game %.1f KB more; '
-          'the icons %.1f KB'
-          % (sum(packed.values()) / 1000,
-             ' + '.join('%s %.1f' % (f, s / 1000) for f, s in packed.items()), raw / 1000,
-             english_packed / 1000, icons / 1000))
+    dutch = sum(packed.values())
+    print('transfer of a first visit in Dutch (build-web/site/ without the icons and the '
+          "languages' files), gzip -9: %.1f KB (%s; %.1f KB raw); goal <= 100 KB in every "
+          'language: %s; the icons %.1f KB'
+          % (dutch / 1000, ' + '.join('%s %.1f' % (f, s / 1000) for f, s in packed.items()),
+             raw / 1000, '; '.join('%s %.1f KB (zomper-%s.cat %.1f)' % (code, (dutch + n) / 1000,
+                                                                        code, n / 1000)
+                                   for code, n in language_packed.items()), icons / 1000))
     print()
     print('| engine | largest contentful paint (median; min-max) | the one-word page from the '
           "game's service worker | ratio | the one-word page from the server | ratio to it "

@@ -3,12 +3,13 @@
 // The main paths, compared with the terminal edition's engine on the headless
 // front end (zomper_web_reference) as tests/web/test_page.py does in Chromium
 // and WebKit: the title, a command, a save through a reload and `laad`, and
-// the same in English; a typed line with underscores and letters that are no
-// ASCII, drawn unclipped; two tabs saving; the last screen staying after the
-// end; the map in the reading view and the text under the screen of a window
-// held upright; after one visit, play without the server; a new version
-// announced while the game plays on, and loaded by Herladen. Firefox's own profile allows the
-// service worker as it is: 127.0.0.1 is a secure context, and no preference
+// the same in English; an English file that cannot be had, said in English;
+// a typed line with underscores and letters that are no ASCII, drawn
+// unclipped; two tabs saving; the last screen staying after the end; the map
+// in the reading view and the text under the screen of a window held
+// upright; after one visit, play without the server; a new version announced
+// while the game plays on, and loaded by Herladen. Firefox's own profile
+// allows the service worker as it is: 127.0.0.1 is a secure context, and no preference
 // of puppeteer's turns workers off.
 //
 //   (cd tests/web && npm ci)
@@ -299,6 +300,33 @@ test('in English: the title, look, an Ü, and a save through a reload and load',
     keys += step;
     await type(page, step);
     await assertScreen(page, keys, saved, 'en');
+  }
+});
+
+test('a language file that cannot be had is said in its language, the game in Dutch', async () => {
+  const said = JSON.parse(fs.readFileSync(path.join(buildWeb, 'languages', 'page-languages.json'),
+                                          'utf8')).en.languageMissing.replace('{1}', 'en');
+  for (const [name, contents] of [['missing', null], ['random bytes', Buffer.alloc(4096, 0x5a)]]) {
+    const site = path.join(scratch, 'language-' + name.replace(' ', '-'));
+    fs.cpSync(path.join(buildWeb, 'site'), site, { recursive: true });
+    if (contents === null) fs.unlinkSync(path.join(site, 'zomper-en.cat'));
+    else fs.writeFileSync(path.join(site, 'zomper-en.cat'), contents);
+    const own = await serve(site);
+    const page = await context.newPage();
+    try {
+      await open(page, `http://127.0.0.1:${own.address().port}/?seed=${SEED}&lang=en`);
+      await until('the note', () => page.evaluate(
+        () => document.getElementById('language-note').checkVisibility()));
+      assert.deepEqual(await page.evaluate(() => {
+        const note = document.getElementById('language-note');
+        return [note.textContent, note.lang, document.documentElement.lang];
+      }), [said, 'en', 'nl'], name);
+      await type(page, ' z\n');
+      await assertScreen(page, ' z\n', fresh(), 'nl');
+    } finally {
+      await page.close();
+      await stop(own);
+    }
   }
 });
 

@@ -27,6 +27,7 @@ import gzip
 import http.server
 import json
 import os
+import random
 import re
 import shutil
 import struct
@@ -70,6 +71,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     """The site as a static host serves it, nothing cached; counts the requests."""
     requests = collections.Counter()  # by path
     log = []  # every request, the worker's too: (path, whether the worker asked)
+    fetched = set()  # every path asked for, by the page or its worker
     wasm_type = 'application/wasm'
     slow = {}  # path: seconds the second half of its body waits, as on a slow network
 
@@ -83,6 +85,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         # referrer) fetch the same files for play without a network.
         if not (self.headers.get('Referer') or '').endswith('/sw.js'):
             QuietHandler.requests[self.path.split('?')[0]] += 1
+        QuietHandler.fetched.add(self.path.split('?')[0])
         return super().send_head()
 
     def copyfile(self, source, outputfile):
@@ -409,7 +412,7 @@ class PageTest(unittest.TestCase):
     def test_an_english_page_comes_with_the_english_title(self):
         # The title the page comes with, seen where the game never starts (no
         # zomper.wasm), and the same once the game has drawn it.
-        with open(os.path.join(PAGE_SOURCE, 'first-screen.en.html'), encoding='utf-8') as f:
+        with open(os.path.join(BUILD_WEB, 'languages', 'first-screen.en.html'), encoding='utf-8') as f:
             english = f.read().replace('\n', '')
         title, _ = reference('', self.saves, language='en')
         site = os.path.join(self.scratch, 'site')
@@ -1792,10 +1795,10 @@ class PageTest(unittest.TestCase):
         driver = self.page.driver
         state = ('return [document.documentElement.lang, Module.arguments.slice(-2),'
                  '  document.querySelector("#keypad [data-key=f1]").textContent,'
-                 '  document.getElementById("language").textContent]')
+                 '  [...document.querySelectorAll("#language button")].map((b) => b.textContent)]')
         QuietHandler.requests.clear()
         self.page.open(self.base + '?seed=%d&lang=en' % SEED)
-        self.assertEqual(self.js(state), ['en', ['--language', 'en'], 'Map', 'Nederlands'])
+        self.assertEqual(self.js(state), ['en', ['--language', 'en'], 'Map', ['Nederlands', 'Deutsch']])
         # The game's own texts come from the English file the site fetches
         # (the page comes with the English title before the game draws it).
         self.page.wait(lambda: self.js(
@@ -1803,7 +1806,7 @@ class PageTest(unittest.TestCase):
         self.page.wait_for_text('Welcome to ....')
         self.assertEqual(QuietHandler.requests['/zomper-en.cat'], 1)
         self.assertEqual(self.js('return document.getElementById("update").textContent'),
-                         'New version: reload to update. Reload')
+                         'New version available: reload to update. Reload')
         # The game's own yes is Y in English: the reading view's answers say so.
         driver.find_element(By.ID, 'view').click()
         self.page.keys(' quit\n')
@@ -1812,35 +1815,131 @@ class PageTest(unittest.TestCase):
         self.page.wait(lambda: self.js('return zomper.ended()'), 'the end')
         driver.find_element(By.ID, 'view').click()
         # The switch starts the page again in the other language, and is kept.
-        driver.find_element(By.ID, 'language').click()
+        driver.find_element(By.CSS_SELECTOR, '#language button[lang=nl]').click()
         self.page.wait(lambda: 'lang=nl' in driver.current_url, 'the page again')
         self.page.wait(lambda: self.js('return document.documentElement.lang') == 'nl', 'Dutch')
         # (The game's arguments are set once its script runs, before its first screen.)
         self.page.wait(lambda: self.page.rows()[1].strip() != '', 'the first screen')
-        self.assertEqual(self.js(state), ['nl', ['--language', 'nl'], 'Kaart', 'English'])
-        driver.find_element(By.ID, 'language').click()
+        self.assertEqual(self.js(state), ['nl', ['--language', 'nl'], 'Kaart', ['Deutsch', 'English']])
+        driver.find_element(By.CSS_SELECTOR, '#language button[lang=en]').click()
         self.page.wait(lambda: 'lang=en' in driver.current_url, 'the page again')
         self.page.open(self.base + '?seed=%d' % SEED)
         self.assertEqual(self.js(state)[0], 'en')
 
+    def test_a_first_visit_takes_the_first_of_the_browsers_languages_the_page_has(self):
+        if ENGINE != 'chromium':
+            self.skipTest("the browser's languages are set through a setting of Chromium's profile")
+        state = ('return [document.documentElement.lang, Module.arguments.slice(-2),'
+                 '  document.querySelector("#keypad [data-key=f1]").textContent]')
+        for languages, expected in [('fr-FR,en-GB,nl', ['en', ['--language', 'en'], 'Map']),
+                                    ('fr,de-AT', ['de', ['--language', 'de'], 'Karte']),
+                                    ('fr,es-ES', ['nl', ['--language', 'nl'], 'Kaart'])]:
+            with self.subTest(languages):
+                self.page.close()
+                self.page = Page(self.downloads, prefs={'intl.accept_languages': languages})
+                self.page.open(self.base + '?seed=%d' % SEED)
+                self.assertEqual(self.js(state), expected)
+                self.page.wait(lambda: self.js(
+                    'return performance.getEntriesByName("zomper-game-drawn").length > 0'),
+                    'the game')
+                title, _ = reference('', self.saves, language=expected[0])
+                self.assertEqual(self.page.rows()[:23], title[:23])
+
+    def test_a_language_file_that_cannot_be_had_is_said_in_its_language(self):
+        # The English chosen, its file broken or out of reach: the game plays
+        # in Dutch under <html lang="nl">, and the page says why in English
+        # (the words the build gave the page from po/en.po).
+        with open(os.path.join(BUILD_WEB, 'languages', 'page-languages.json'), encoding='utf-8') as f:
+            said = json.load(f)['en']['languageMissing'].replace('{1}', 'en')
+        with open(os.path.join(BUILD_WEB, SITE, 'zomper-en.cat'), 'rb') as f:
+            whole = f.read()
+        cases = [('missing', None), ('truncated', whole[:len(whole) // 2]), ('empty', b''),
+                 ('random bytes', random.Random(28).randbytes(4096)), ('offline', whole)]
+        state = ('return [document.documentElement.lang, Module.arguments.slice(-2),'
+                 '  document.querySelector("#keypad [data-key=f1]").textContent]')
+        for name, contents in cases:
+            with self.subTest(name):
+                site = os.path.join(self.scratch, 'language-' + name.replace(' ', '-'))
+                shutil.copytree(os.path.join(BUILD_WEB, SITE), site)
+                if contents is None:
+                    os.unlink(os.path.join(site, 'zomper-en.cat'))
+                else:
+                    with open(os.path.join(site, 'zomper-en.cat'), 'wb') as f:
+                        f.write(contents)
+                server = serve(site)
+                base = 'http://127.0.0.1:%d/' % server.server_port
+                try:
+                    if name == 'offline':
+                        # Played once in Dutch, which never fetches the English;
+                        # then without the server.
+                        self.page.open(base + '?seed=%d&lang=nl' % SEED)
+                        self.page.worker_ready()
+                        server.shutdown()
+                        server.server_close()
+                        server = None
+                    self.page.open(base + '?seed=%d&lang=en' % SEED)
+                    note = self.page.driver.find_element(By.ID, 'language-note')
+                    self.page.wait(note.is_displayed, 'the note')
+                    self.assertEqual(note.text, said)
+                    self.assertEqual(note.get_dom_attribute('lang'), 'en')
+                    self.assertEqual(self.js(state), ['nl', ['--language', 'en'], 'Kaart'])
+                    self.page.wait_for_text('Welkom bij ....')
+                    self.page.keys(' z\n')
+                    self.assertScreen(' z\n')
+                finally:
+                    if server:
+                        server.shutdown()
+                        server.server_close()
+        # Where the file is had, nothing is said.
+        self.page.open(self.base + '?seed=%d&lang=en' % SEED)
+        self.page.wait_for_text('Welcome to ....')
+        self.assertFalse(self.page.driver.find_element(By.ID, 'language-note').is_displayed())
+        self.assertEqual(self.js('return document.documentElement.lang'), 'en')
+
     # -- the start -----------------------------------------------------------
 
-    def test_a_dutch_first_visit_stays_within_100_kb_and_fetches_no_english(self):
-        QuietHandler.requests.clear()
-        self.page.open(self.url())
-        self.page.keys(' kijk\n')
-        self.page.wait_for_text('U bent bij de vuurtoren.')
-        self.assertEqual(QuietHandler.requests['/zomper-en.cat'], 0)
-        # What a first visit loads of the page players get (site/, whichever
-        # build this run plays), gzip -9 as a host would send it; the icons
-        # only an installing browser asks for.
-        site = os.path.join(BUILD_WEB, 'site')
-        loaded = ['index.html', 'manifest.webmanifest', 'sw.js', 'zomper.js', 'zomper.wasm']
-        sizes = {}
-        for name in loaded:
-            with open(os.path.join(site, name), 'rb') as f:
-                sizes[name] = len(gzip.compress(f.read(), compresslevel=9))
-        self.assertLessEqual(sum(sizes.values()), 100_000, sizes)
+    # The languages whose first visit is still over 100 KB, with why; the
+    # list only shrinks (a language within the bound fails until taken out).
+    OVER_100_KB = {'en': 'the Dutch texts travel in the wasm beside the English file',
+                   'de': 'the Dutch texts travel in the wasm beside the German file'}
+
+    def test_a_first_visit_in_each_language_stays_within_100_kb(self):
+        # Every file the page and its worker fetch on a first visit, gzip -9
+        # as a host would send it, of the page players get (site/, whichever
+        # build this run plays); not the icons, which the browser asks for
+        # to offer the install (Chromium at once). A language's file comes
+        # only where it is chosen.
+        with open(os.path.join(BUILD_WEB, 'languages', 'page-languages.json'), encoding='utf-8') as f:
+            codes = ['nl'] + sorted(json.load(f))
+        for code in codes:
+            with self.subTest(code):
+                site = os.path.join(self.scratch, 'first-visit-' + code)
+                shutil.copytree(os.path.join(BUILD_WEB, SITE), site)
+                server = serve(site)
+                QuietHandler.fetched.clear()
+                try:
+                    self.page.open('http://127.0.0.1:%d/?seed=%d&lang=%s'
+                                   % (server.server_port, SEED, code))
+                    self.page.wait(lambda: self.js('return performance.getEntriesByName('
+                                                   '"zomper-game-drawn").length > 0'), 'the game')
+                    self.page.worker_ready()
+                finally:
+                    server.shutdown()
+                    server.server_close()
+                fetched = sorted('index.html' if p == '/' else p.lstrip('/')
+                                 for p in QuietHandler.fetched if not p.startswith('/icon-'))
+                self.assertEqual([f for f in fetched if f.endswith('.cat')],
+                                 [] if code == 'nl' else ['zomper-%s.cat' % code])
+                sizes = {}
+                for name in fetched:
+                    with open(os.path.join(BUILD_WEB, 'site', name), 'rb') as f:
+                        sizes[name] = len(gzip.compress(f.read(), compresslevel=9))
+                total = sum(sizes.values())
+                if code in self.OVER_100_KB:
+                    self.assertGreater(total, 100_000, '%s is within 100 KB now: take it out of '
+                                       'OVER_100_KB (%s)' % (code, sizes))
+                else:
+                    self.assertLessEqual(total, 100_000, sizes)
 
     def test_the_wasm_is_fetched_once_whatever_type_it_is_served_as(self):
         # A host that does not know the type serves it as bytes: the page

@@ -10,7 +10,10 @@
 /* global Module, HEAPU8, HEAPU32, stringToUTF8, lengthBytesUTF8 */
 
 import { ENTER, choiceCode } from './codes.mjs';
-import { currentLanguage, setUpLanguage, words } from './language.mjs';
+import { currentLanguage, languageMissing, setUpLanguage, words } from './language.mjs';
+// Every language of po/LINGUAS with the page's words, written by the build
+// (frontends/web/languages.py; esbuild's alias names the file).
+import PAGE_LANGUAGES from 'zomper-page-languages';
 import { enterQueued, focusGame, isRunning, keepsKeyboard, nextKey, push, setUpKeys, setUpTouchKeys,
   showLine, stopKeys, suspend, takeEarly } from './keys.mjs';
 import { COLUMNS, ROWS, draw, fieldFrom, setUpScreen, shownCursor, shownRows } from './screen.mjs';
@@ -22,7 +25,7 @@ import { entered, fetchSave, hasSave, listSaves, listedName, setUpSaves, storeSa
 
 const byId = (id) => document.getElementById(id);
 const field = byId('command');
-setUpLanguage(document, window);
+setUpLanguage(document, window, PAGE_LANGUAGES);
 
 // ---- a start that fails -------------------------------------------------
 
@@ -153,6 +156,16 @@ Module.zomperPage = {
   storeSave: storeSave,
   ended: ended,
   failed: failed,
+};
+
+// The game tells the language it plays: where that is not the page's (its
+// file could not be had, or the program lacks it), the game plays in Dutch,
+// and the note (a status region) says so in the language chosen.
+Module.onLanguage = (played) => {
+  if (played === currentLanguage()) return;
+  languageMissing(document, byId('language-note'));
+  if (document.body.classList.contains('touch')) byId('hint').textContent = words().touchHint;
+  fit();
 };
 
 // For tests and assistive tools: what the screen shows.
