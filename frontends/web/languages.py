@@ -22,7 +22,7 @@ A language without its own name (language.name) fails, and so does a page
 message that quotes a command ('laad') that is not a word of its language."""
 
 import html
-import importlib.util
+import importlib
 import json
 import os
 import re
@@ -30,10 +30,8 @@ import sys
 
 
 def load_catalogue(root):
-    spec = importlib.util.spec_from_file_location("catalogue", os.path.join(root, "po", "catalogue.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    sys.path.insert(0, os.path.join(root, "po"))
+    return importlib.import_module("catalogue")
 
 
 def page_words(entries, translated):
