@@ -154,7 +154,7 @@ endforeach()
 set(zomper_english_title "<script>(function(){var l=new URLSearchParams(location.search)\
 .get('lang'),s=null;try{s=localStorage.getItem('zomper-language')}catch(e){}if(l!='en'&&l!='nl')\
 l=s=='en'||s=='nl'?s:/^en(-|$)/i.test((navigator.languages||[])[0]||'')?'en':'nl';if(l=='en'){\
-var r=document.getElementById('rows').children;${zomper_english_rows}}})()</script>")
+document.documentElement.lang='en';var r=document.getElementById('rows').children;${zomper_english_rows}}})()</script>")
 zomper_shell_put("<div id=\"rows\"></div>" "<div id=\"rows\">${zomper_first_screen}</div>")
 zomper_shell_put("<input id=\"command\"" "${zomper_english_title}<input id=\"command\"")
 set(ZOMPER_SHELL ${CMAKE_CURRENT_BINARY_DIR}/shell.html)
@@ -202,9 +202,13 @@ function(zomper_web_site name dir)
   set_target_properties(${name} PROPERTIES OUTPUT_NAME zomper SUFFIX .html
     RUNTIME_OUTPUT_DIRECTORY ${out}
     LINK_DEPENDS "${ZOMPER_WEB_LINK_DEPENDS};${ZOMPER_WEB_DIR}/page/start.js")
-  # The icons are not among them: an installed app has its own copy. Nor is
-  # the English: the worker keeps it once an English game has fetched it.
-  set(kept ./ zomper.js zomper.wasm manifest.webmanifest)
+  # The worker's install fetches what the page starts with, the manifest and
+  # the icon a browser reads on every visit; the larger icons (an installing
+  # browser's) and the languages (zomper-*.cat, what a game in that language
+  # fetches) it keeps once the page has fetched them.
+  set(installed ./ zomper.js zomper.wasm manifest.webmanifest icon-192.png)
+  set(kept icon-512.png icon-maskable-512.png)
+  string(REPLACE ";" "," installed "${installed}")
   string(REPLACE ";" "," kept "${kept}")
   set(language_files)
   foreach(code IN LISTS ZOMPER_LANGUAGES)
@@ -222,7 +226,7 @@ function(zomper_web_site name dir)
     COMMAND ${ZOMPER_ESBUILD} ${site}/zomper.js --minify --target=es2020 --log-level=warning
       --allow-overwrite --outfile=${site}/zomper.js
     COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${ZOMPER_WEB_DIR}/page/sw.js
-      "-DFILES=${kept}" -DESBUILD=${ZOMPER_ESBUILD} -P ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
+      "-DFILES=${installed}" "-DKEPT=${kept}" -DESBUILD=${ZOMPER_ESBUILD} -P ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
     DEPENDS ${name} ${zomper_icon_paths} ${ZOMPER_LANGUAGE_FILES}
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest
       ${ZOMPER_WEB_DIR}/page/sw.js ${ZOMPER_WEB_DIR}/ServiceWorker.cmake

@@ -27,6 +27,9 @@ import zlib from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
 
+// The cases every engine runs (test_page.py reads them too).
+const CASES = JSON.parse(fs.readFileSync(new URL('cases.json', import.meta.url), 'utf8'));
+
 const [buildWeb, referenceProgram] = process.argv.slice(2).map((p) => path.resolve(p));
 if (!buildWeb || !referenceProgram) {
   console.error('usage: node tests/web/firefox.mjs BUILD_WEB REFERENCE');
@@ -45,6 +48,12 @@ function reference(keys, saveDir, seed = SEED, language = 'nl') {
            cursor: { row: Number(row), column: Number(column), visible: visible === '1' } };
 }
 
+// The 25 rows after the keys as the page's markup.
+function markup(keys, saveDir, seed = SEED) {
+  return execFileSync(referenceProgram, ['markup', String(seed), saveDir],
+                      { input: Buffer.from(keys, 'utf8') }).toString('utf8').split('\n').slice(0, 25);
+}
+
 function described(saveFile) {
   return execFileSync(referenceProgram, ['describe', saveFile]).toString('utf8')
     .replace(/\n+$/, '').split('\n');
@@ -54,17 +63,22 @@ function described(saveFile) {
 
 const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
                 '.wasm': 'application/wasm', '.css': 'text/css' };
+// Every request, the service worker's too: { path, worker }.
+const served = [];
 function serve(directory) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    served.push({ path: name, worker: (request.headers.referer || '').endsWith('/sw.js') });
     const file = path.join(directory, name.endsWith('/') ? name + 'index.html' : name);
     if (!file.startsWith(directory + path.sep) || !fs.existsSync(file) ||
         !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
+    // Nothing cached by the browser itself, as in the other engines' tests.
     response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] ||
-                                              'application/octet-stream' });
+                                              'application/octet-stream',
+                              'Cache-Control': 'no-store' });
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -383,6 +397,10 @@ test('each answer of the reading view gives its key', async () => {
     await assertScreen(page, keys + typed, fresh());
     await until(JSON.stringify(offered), async () =>
       JSON.stringify(await answers(page)) === JSON.stringify(offered));
+    // Each is named as it reads (J "Ja", N "Nee") to a screen reader.
+    assert.deepEqual(await page.$$eval('#answers button', (bs) =>
+      bs.map((b) => b.getAttribute('aria-label') || b.textContent)),
+    offered.map((label) => CASES.answerNames[label] || label));
     await page.evaluate((label) => Array.from(document.querySelectorAll('#answers button'))
       .find((b) => b.textContent === label).click(), tapped);
     keys += typed + key;
@@ -590,3 +608,180 @@ test('a new version is announced, the game plays on, and Herladen loads it', asy
     if (running) await stop(own);
   }
 });
+
+// ---- every control, the saves' dialogs, the worker's fetches ---------------
+
+test('Space and Enter on a focused control press it and never reach the game', async () => {
+  const cases = CASES.controlKeys;
+  const page = await context.newPage();
+  await open(page, base + '?seed=' + SEED);
+  // The keypad as a touch screen has it.
+  await page.evaluate(() => {
+    document.body.classList.add('touch');
+    window.dispatchEvent(new Event('resize'));
+  });
+  let keys = cases.typedFirst;
+  await type(page, keys);
+  await assertScreen(page, keys, saves);
+  const names = { ' ': 'Space', '\n': 'Enter' };
+  for (const [name, key] of cases.keypad) {
+    for (const press of cases.presses) {
+      await page.focus(`#keypad [data-key="${name}"]`);
+      await type(page, press);
+      keys += key;
+      await assertScreen(page, keys, saves).catch((error) => {
+        error.message = `${names[press]} on the button ${name}: ${error.message}`;
+        throw error;
+      });
+    }
+  }
+  for (const control of cases.switches) {
+    for (const press of cases.presses) {
+      const view = await page.evaluate(() => zomper.view());
+      await page.focus(control);
+      await type(page, press);
+      await until('the switch', async () => (await page.evaluate(() => zomper.view())) !== view);
+      await assertScreen(page, keys, saves);
+    }
+  }
+});
+
+test('each row has the colours the game gives it', async () => {
+  // The rows' markup (a span a run of colour) against the terminal's engine
+  // after each step: also where a row's colours change and its text stays.
+  const page = await context.newPage();
+  await open(page, base + '?seed=' + SEED);
+  let keys = '';
+  const shown = () => page.evaluate(() =>
+    Array.from(document.getElementById('rows').children, (row) => row.outerHTML));
+  for (const step of CASES.colours.steps) {
+    await type(page, step);
+    keys += step;
+    const expected = markup(keys, fresh());
+    await until('the colours', async () =>
+      JSON.stringify(await shown()) === JSON.stringify(expected), 10000).catch(() => {});
+    assert.deepEqual(await shown(), expected, JSON.stringify(step));
+  }
+});
+
+test('an upload over a save asks first and does what is answered', async () => {
+  // Two saves of the same name from the terminal, made at different moments.
+  const made = [' bewaar\nx\n', ' z\nz\nbewaar\nx\n'].map((keys) => {
+    const folder = fresh();
+    reference(keys, folder, 3);
+    return path.join(folder, 'x.sav');
+  });
+  const [older, newer] = made;
+  const bytes = made.map((file) => fs.readFileSync(file));
+  assert.notDeepEqual(bytes[0], bytes[1]);
+  const page = await context.newPage();
+  await open(page, base + '?seed=3');
+  const note = () => page.$eval('#saves-note', (n) => n.textContent);
+  const upload = async (file) => (await page.$('#upload')).uploadFile(file);
+  // The download's bytes, from the link the page clicks.
+  const downloaded = async () => {
+    await page.evaluate(() => {
+      window.__downloads = [];
+      HTMLAnchorElement.prototype.click = function () { __downloads.push(this.href); };
+      const list = document.getElementById('save-list');
+      list.value = 'x.sav';
+      document.getElementById('download').click();
+    });
+    await until('the download', () => page.evaluate(() => __downloads.length > 0));
+    return Buffer.from(await page.evaluate(() => fetch(__downloads[0])
+      .then((r) => r.arrayBuffer()).then((b) => Array.from(new Uint8Array(b)))));
+  };
+  await upload(older);
+  await until('the first upload', async () => (await note()).includes('x.sav'));
+  await page.evaluate(() => { document.getElementById('saves-note').textContent = ''; });
+  for (const [file, answer] of [[newer, 'accept'], [older, 'dismiss']]) {
+    const asked = new Promise((resolve) => page.once('dialog', resolve));
+    await upload(file);
+    const dialog = await asked;
+    assert.equal(dialog.type(), 'confirm');
+    assert.ok(dialog.message().includes('x.sav'), dialog.message());
+    await dialog[answer]();
+    if (answer === 'accept') await until('the upload', async () => (await note()).includes('x.sav'));
+    assert.deepEqual(await downloaded(), bytes[1], answer);
+  }
+});
+
+test('a first visit fetches each file once and a repeat visit only the worker\'s check', async () => {
+  const page = await context.newPage();
+  served.length = 0;
+  await open(page, base + '?seed=' + SEED);
+  await type(page, ' ');
+  await assertScreen(page, ' ', saves);
+  await workerReady(page);
+  const kept = () => page.evaluate(() => caches.keys()
+    .then((keys) => Promise.all(keys.filter((k) => k.startsWith('zomper-') &&
+      k !== 'zomper-handed-over').map((k) => caches.open(k).then((c) => c.keys()))))
+    .then((lists) => [].concat(...lists).map((r) => new URL(r.url).pathname).sort()));
+  const installed = ['/', '/icon-192.png', '/manifest.webmanifest', '/zomper.js', '/zomper.wasm'];
+  await until('the files kept', async () =>
+    JSON.stringify(await kept()) === JSON.stringify(installed));
+  // What the page fetched it handed to the worker.
+  for (const file of ['/zomper.js', '/zomper.wasm'])
+    assert.equal(served.filter((r) => r.path === file).length, 1, file);
+  for (const visit of [2, 3]) {
+    served.length = 0;
+    await open(page, base + '?seed=' + SEED);
+    await type(page, ' ');
+    await assertScreen(page, ' ', saves);
+    await new Promise((resolve) => setTimeout(resolve, 1000));  // what comes after the start
+    assert.deepEqual(served.map((r) => r.path).filter((p) => p !== '/sw.js'), [], 'visit ' + visit);
+  }
+});
+
+// A real leave dialog, in each engine whose driver shows one: Firefox over
+// WebDriver BiDi, Chromium (Debian's, launched for this case) over its
+// DevTools protocol. (WebKitGTK's WebDriver leaves the page without one.)
+for (const engine of ['firefox', 'chromium']) {
+  test(`leaving with unsaved play asks in a dialog, and staying keeps the game (${engine})`,
+    async () => {
+      let own = null;
+      let where = context;
+      if (engine === 'chromium') {
+        own = await puppeteer.launch({
+          executablePath: '/usr/bin/chromium', headless: true,
+          args: ['--lang=nl'].concat(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
+        });
+        where = await own.createBrowserContext();
+      }
+      try {
+        const page = await where.newPage();
+        const asked = [];
+        let answer = 'dismiss';
+        page.on('dialog', (dialog) => {
+          asked.push(dialog.type());
+          dialog[answer]();
+        });
+        await open(page, base + '?seed=' + SEED + '&lang=nl');
+        await page.click('#screen');  // the player's own gesture, which the dialog needs
+        await type(page, ' kijk\n');
+        await assertScreen(page, ' kijk\n', fresh());
+        // A link away, as a player follows one: the dialog, and staying.
+        const away = () => page.evaluate((to) => {
+          const link = document.createElement('a');
+          link.href = to;
+          link.textContent = 'weg';
+          document.body.appendChild(link);
+          link.click();
+        }, base + 'elsewhere.html');
+        await away();
+        await until('the dialog', () => asked.length === 1);
+        assert.deepEqual(asked, ['beforeunload']);
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        await type(page, 'z\n');
+        await assertScreen(page, ' kijk\nz\n', fresh());
+        // Saved, the page is left without a question.
+        await type(page, 'bewaar\nspel\n');
+        await waitForText(page, 'OK, uw huidige positie is bewaard.');
+        answer = 'accept';
+        await Promise.all([page.waitForNavigation(), away()]);
+        assert.deepEqual(asked, ['beforeunload']);
+      } finally {
+        if (own) await own.close();
+      }
+    });
+}

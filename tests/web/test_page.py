@@ -25,6 +25,7 @@ import collections
 import functools
 import gzip
 import http.server
+import json
 import os
 import re
 import shutil
@@ -59,22 +60,40 @@ NAMED_KEYS = {
     '{esc}': Keys.ESCAPE, '{bs}': Keys.BACKSPACE, '{f1}': Keys.F1, '\n': Keys.ENTER,
 }
 KEY_PATTERN = re.compile(r'\{[a-z0-9]+\}|\n|[^{\n]+')
+# The cases every engine runs (firefox.mjs reads them too).
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'cases.json'),
+          encoding='utf-8') as cases_file:
+    CASES = json.load(cases_file)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     """The site as a static host serves it, nothing cached; counts the requests."""
     requests = collections.Counter()  # by path
+    log = []  # every request, the worker's too: (path, whether the worker asked)
     wasm_type = 'application/wasm'
+    slow = {}  # path: seconds the second half of its body waits, as on a slow network
 
     def log_message(self, *args):
         pass
 
     def send_head(self):
+        QuietHandler.log.append((self.path.split('?')[0],
+                                 (self.headers.get('Referer') or '').endswith('/sw.js')))
         # The page's own requests; those of its service worker (sw.js the
         # referrer) fetch the same files for play without a network.
         if not (self.headers.get('Referer') or '').endswith('/sw.js'):
             QuietHandler.requests[self.path.split('?')[0]] += 1
         return super().send_head()
+
+    def copyfile(self, source, outputfile):
+        wait = QuietHandler.slow.get(self.path.split('?')[0])
+        if not wait:
+            return super().copyfile(source, outputfile)
+        data = source.read()
+        outputfile.write(data[:len(data) // 2])
+        outputfile.flush()
+        time.sleep(wait)
+        outputfile.write(data[len(data) // 2:])
 
     def guess_type(self, path):
         return QuietHandler.wasm_type if str(path).endswith('.wasm') else super().guess_type(path)
@@ -98,6 +117,13 @@ def reference(keys, save_dir, seed=SEED, language='nl'):
     lines = out.split('\n')
     _, row, column, visible = lines[25].split()
     return lines[:25], {'row': int(row), 'column': int(column), 'visible': visible == '1'}
+
+
+def markup(keys, save_dir, seed=SEED):
+    """The 25 rows of the headless game after `keys` as the page's markup."""
+    out = subprocess.run([REFERENCE, 'markup', str(seed), save_dir], input=keys.encode(),
+                         capture_output=True, check=True).stdout.decode()
+    return out.split('\n')[:25]
 
 
 def first_day_commands(seed=SEED):
@@ -714,6 +740,9 @@ class PageTest(unittest.TestCase):
                 self.page.keys(typed)
                 self.assertScreenAfresh(keys + typed)
                 self.page.wait(lambda: [b.text for b in self.answers()] == offered, repr(offered))
+                # Each is named as it reads (J "Ja", N "Nee") to a screen reader.
+                self.assertEqual([b.accessible_name for b in self.answers()],
+                                 [CASES['answerNames'].get(label, label) for label in offered])
                 next(b for b in self.answers() if b.text == tapped).click()
                 keys += typed + key
                 self.assertScreenAfresh(keys)
@@ -794,6 +823,37 @@ class PageTest(unittest.TestCase):
             keypad.find_element(By.CSS_SELECTOR, '[data-key="%s"]' % name).click()
         self.assertScreen(' kij{f1}{left}{left}{del}{ins}{esc}')
         self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'command')
+
+    def test_keys_given_while_the_game_loads_are_kept_and_the_loading_is_said(self):
+        QuietHandler.slow = {'/zomper.wasm': 2, '/zomper.js': 2}
+        try:
+            self.page.driver.get(self.url())
+            # The title is there, the page's script not yet.
+            self.assertIn('Welkom bij', self.js('return document.getElementById("rows").textContent'))
+            self.assertFalse(self.js('return !!window.zomper'), 'the script came at once')
+            self.js('const state = document.getElementById("progress-state");'
+                    'const figure = document.getElementById("progress-figure");'
+                    'window.__said = state.textContent ? [state.textContent] : [];'
+                    'window.__figures = [figure.textContent];'
+                    'new MutationObserver(() => __said.push(state.textContent))'
+                    '  .observe(state, {childList: true, characterData: true, subtree: true});'
+                    'new MutationObserver(() => __figures.push(figure.textContent))'
+                    '  .observe(figure, {childList: true, characterData: true, subtree: true});')
+            self.page.keys(' kijk\n')
+            self.page.keys('{f1}')
+            self.assertScreen(' kijk\n{f1}')
+        finally:
+            QuietHandler.slow = {}
+        self.page.wait(lambda: self.js('return document.getElementById("progress").textContent'
+                                       '.trim()') == '', 'the loading done')
+        said = self.js('return __said')
+        # Each step said once, the last none once the game is there.
+        self.assertEqual(said[0], 'Laden…', said)
+        self.assertEqual(said[-1], '', said)
+        self.assertLessEqual(set(said), {'Laden…', 'Starten…', ''})
+        self.assertEqual(len(said), len(set(said)), said)
+        self.assertTrue(any(re.fullmatch(r'[0-9]{1,2} %', f) for f in self.js('return __figures')),
+                        self.js('return __figures'))
 
     def test_keys_typed_while_the_game_is_busy_are_kept_in_order(self):
         # The whole first day typed at once, as fast as the browser delivers the keys.
@@ -986,6 +1046,56 @@ class PageTest(unittest.TestCase):
                 'document.body.dispatchEvent(new ClipboardEvent("paste",'
                 '  {clipboardData: data, bubbles: true, cancelable: true}));')
         self.assertScreen(' kijk\n')
+
+    def test_space_and_enter_on_a_focused_control_press_it_and_never_reach_the_game(self):
+        cases = CASES['controlKeys']
+        self.page.open(self.url())
+        # The keypad as a touch screen has it (any engine: no touch emulated).
+        self.js('document.body.classList.add("touch"); window.dispatchEvent(new Event("resize"));')
+        keys = cases['typedFirst']
+        self.page.keys(keys)
+        self.assertScreen(keys)
+        names = {'\n': 'Enter', ' ': 'Space'}
+        # The keys add up: the first case that fails ends the test, named.
+        for name, key in cases['keypad']:
+            for press in cases['presses']:
+                self.js('document.querySelector(arguments[0]).focus();',
+                        '#keypad [data-key="%s"]' % name)
+                self.page.keys(press)
+                keys += key
+                try:
+                    self.assertScreen(keys)
+                except AssertionError as error:
+                    self.fail('%s on the button %s: %s' % (names[press], name, error))
+        for switch in cases['switches']:
+            for press in cases['presses']:
+                view = self.js('return zomper.view()')
+                self.js('document.querySelector(arguments[0]).focus();', switch)
+                self.page.keys(press)
+                try:
+                    self.page.wait(lambda: self.js('return zomper.view()') != view, 'the switch')
+                    self.assertScreen(keys)
+                except AssertionError as error:
+                    self.fail('%s on %s: %s' % (names[press], switch, error))
+
+    def test_each_row_has_the_colours_the_game_gives_it(self):
+        # The rows' markup (a span a run of colour) against the terminal's
+        # engine after each step: also where a row's colours change and its
+        # text stays (blank rows after the title, the load window's highlight).
+        self.page.open(self.url())
+        keys = ''
+        for step in CASES['colours']['steps']:
+            with self.subTest(step=step):
+                self.page.keys(step)
+                keys += step
+                expected = markup(keys, tempfile.mkdtemp(dir=self.scratch))
+                shown = lambda: self.js('return Array.from(document.getElementById("rows")'
+                                        '.children, (row) => row.outerHTML)')
+                try:
+                    self.page.wait(lambda: shown() == expected, 'the colours')
+                except AssertionError:
+                    pass  # the comparison below shows the difference
+                self.assertEqual(shown(), expected)
 
     def test_keys_of_the_browser_stay_the_browsers(self):
         self.page.open(self.url())
@@ -1377,6 +1487,42 @@ class PageTest(unittest.TestCase):
         with open(terminal_save, 'rb') as f:
             self.assertEqual(self.download('term.sav'), f.read())
 
+    def upload(self, path):
+        self.page.driver.find_element(By.ID, 'upload').send_keys(path)
+
+    def test_an_upload_over_a_save_asks_first_and_does_what_is_answered(self):
+        # Two saves of the same name from the terminal, made at different moments.
+        made = []
+        for keys in [' bewaar\nx\n', self.first_sale_keys() + 'bewaar\nx\n']:
+            folder = tempfile.mkdtemp(dir=self.scratch)
+            reference(keys, folder, seed=3)
+            with open(os.path.join(folder, 'x.sav'), 'rb') as f:
+                made.append((os.path.join(folder, 'x.sav'), f.read()))
+        (old, old_bytes), (new, new_bytes) = made
+        self.assertNotEqual(old_bytes, new_bytes)
+        self.page.open(self.url(seed=3))
+        note = self.page.driver.find_element(By.ID, 'saves-note')
+        self.upload(old)
+        self.page.wait(lambda: 'x.sav' in note.text, 'the first upload')
+        self.js('document.getElementById("saves-note").textContent = "";')
+        for path, answer, kept in [(new, 'accept', new_bytes), (old, 'dismiss', new_bytes)]:
+            with self.subTest(answer=answer):
+                self.upload(path)
+                end = time.monotonic() + 10
+                while True:
+                    try:
+                        alert = self.page.driver.switch_to.alert
+                        break
+                    except Exception:
+                        if time.monotonic() > end:
+                            raise
+                        time.sleep(0.05)
+                self.assertIn('x.sav', alert.text)
+                getattr(alert, answer)()
+                if answer == 'accept':
+                    self.page.wait(lambda: 'x.sav' in note.text, 'the upload')
+                self.assertEqual(self.download('x.sav'), kept)
+
     def test_a_save_the_browser_cannot_store_is_reported_not_saved(self):
         self.page.open(self.url())
         self.page.driver.execute_script(
@@ -1737,6 +1883,81 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(pixel(0, 0)[:3], (0, 0, 0xaa))
                 self.assertTrue(any(min(pixel(x, side // 2)[:3]) >= 0xf0 for x in range(side)),
                                 'no white across the middle')
+
+    def kept_files(self):
+        """The files in the worker's cache (not what the page hands over), by path."""
+        return self.page.driver.execute_async_script(
+            'const done = arguments[arguments.length - 1];'
+            'caches.keys().then((keys) => Promise.all(keys'
+            '  .filter((k) => k.startsWith("zomper-") && k !== "zomper-handed-over")'
+            '  .map((k) => caches.open(k).then((c) => c.keys()))))'
+            '  .then((lists) => done([].concat(...lists).map((r) => new URL(r.url).pathname)'
+            '    .sort()), () => done(null));')
+
+    def test_a_first_visit_fetches_each_file_once_and_a_repeat_visit_only_the_workers_check(self):
+        # The server sends no-store: the browser keeps nothing of its own.
+        QuietHandler.log.clear()
+        self.page.open(self.url())
+        self.page.keys(' ')
+        self.assertScreen(' ')
+        self.page.worker_ready()
+        installed = ['/', '/icon-192.png', '/manifest.webmanifest', '/zomper.js', '/zomper.wasm']
+        self.page.wait(lambda: self.kept_files() == installed, 'the files kept')
+        by_worker = [path for path, worker in QuietHandler.log if worker]
+        # What the page fetched it handed to the worker; the page itself, the
+        # manifest and the icon, which the browser fetches, the worker fetches again.
+        self.assertEqual([path for path, _ in QuietHandler.log].count('/zomper.wasm'), 1)
+        self.assertEqual([path for path, _ in QuietHandler.log].count('/zomper.js'), 1)
+        self.assertEqual(sorted(set(by_worker)), ['/', '/icon-192.png', '/manifest.webmanifest'])
+        for visit in range(2):
+            with self.subTest(visit=visit + 2):
+                QuietHandler.log.clear()
+                self.page.open(self.url())
+                self.page.keys(' ')
+                self.assertScreen(' ')
+                time.sleep(1)  # what the browser fetches after the game has started
+                self.assertLessEqual(set(path for path, _ in QuietHandler.log), {'/sw.js'})
+
+    def test_a_language_file_fetched_before_the_worker_is_kept_through_an_update(self):
+        site, server, base = self.serve_copy()
+        try:
+            english = base + '?seed=%d&lang=en' % SEED
+            QuietHandler.log.clear()
+            self.page.open(english)
+            self.page.keys(' ')
+            rows, _ = reference(' ', self.saves, language='en')
+            self.assertEqual(self.page.wait_for_screen(rows)[0], rows)
+            # Fetched while the page had no worker yet, then handed to it.
+            self.assertIn(('/zomper-en.cat', False), QuietHandler.log)
+            self.page.worker_ready()
+            self.page.wait(lambda: '/zomper-en.cat' in (self.kept_files() or []),
+                           'the English kept')
+            # A new build deployed (its worker differs): the English goes into
+            # the new cache from the old one, not fetched again.
+            with open(os.path.join(site, 'sw.js'), encoding='utf-8') as f:
+                worker = f.read()
+            changed = re.sub(r'(VERSION\s*=\s*["\'])', r'\g<1>2', worker, count=1)
+            self.assertNotEqual(changed, worker)
+            with open(os.path.join(site, 'sw.js'), 'w', encoding='utf-8') as f:
+                f.write(changed)
+            old_caches = self.js('return caches.keys()')
+            QuietHandler.log.clear()
+            self.js('navigator.serviceWorker.getRegistration().then((r) => r.update());')
+            self.page.wait(lambda: self.js('return caches.keys()') != old_caches and
+                           self.js('return caches.keys()').__len__() == 1, 'the new version')
+            self.assertIn('/zomper-en.cat', self.kept_files())
+            self.assertNotIn('/zomper-en.cat', [path for path, _ in QuietHandler.log])
+            # And it plays in English without the server.
+            server.shutdown()
+            server.server_close()
+            server = None
+            self.page.open(english)
+            self.page.keys(' ')
+            self.assertEqual(self.page.wait_for_screen(rows)[0], rows)
+        finally:
+            if server:
+                server.shutdown()
+                server.server_close()
 
     def test_after_one_visit_the_page_plays_without_the_server(self):
         _, server, base = self.serve_copy()

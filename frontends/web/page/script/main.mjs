@@ -12,7 +12,7 @@
 import { ENTER, choiceCode } from './codes.mjs';
 import { currentLanguage, setUpLanguage, words } from './language.mjs';
 import { enterQueued, focusGame, isRunning, keepsKeyboard, nextKey, push, setUpKeys, setUpTouchKeys,
-  showLine, stopKeys, suspend } from './keys.mjs';
+  showLine, stopKeys, suspend, takeEarly } from './keys.mjs';
 import { COLUMNS, ROWS, draw, fieldFrom, setUpScreen, shownCursor, shownRows } from './screen.mjs';
 import { fit, isReadingView, setUpLayout } from './layout.mjs';
 import { asked, currentWait, flush, say, setUpLog, text } from './story.mjs';
@@ -42,6 +42,12 @@ window.addEventListener('unhandledrejection', failedStart);
 
 // ---- the parts of the page ----------------------------------------------
 
+// Keys given while this script was still on its way (index.html keeps
+// them), for the game first, before the page's own listeners take over.
+function takeEarlyKeys() {
+  if (window.zomperEarly) takeEarly(window.zomperEarly.take());
+}
+takeEarlyKeys();
 setUpKeys(field);
 setUpTouchKeys(byId('keypad'));
 keepsKeyboard(byId('answers'));
