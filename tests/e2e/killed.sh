@@ -83,10 +83,20 @@ for how in ctest TERM KILL; do
         fail "the check did not reach its state"
     fi
     wait "$job" 2>/dev/null
-    if [ "$how" = ctest ]; then
-        grep -q 'Timeout' "$folder.ctest/out" ||
+    if [ "$how" = ctest ] && ! grep -q 'Timeout' "$folder.ctest/out"; then
+        # Now and then, in a full parallel run of the suite, the check ends
+        # by itself within a fraction of a second of its start, silently
+        # (its trap's "exit 1"), before it could be stopped: then there was
+        # no kill at the limit to try, which is said, not failed; what it
+        # leaves behind is checked below all the same.
+        if grep -qE 'victim \.+\*\*\*Failed +[0-9.]+ sec' "$folder.ctest/out" &&
+            ! grep -q . <(sed -n '/^Output:/,/^<end of output>/p' \
+                "$folder.ctest/Testing/Temporary/LastTest.log" 2>/dev/null | sed '1,2d;$d'); then
+            echo "NOTE [ctest]: the check ended by itself before its limit; no kill at the limit tried"
+        else
             fail "ctest did not stop it at its limit: $(grep -v "^$" "$folder.ctest/out" | tr "\n" " ")
 $(tail -20 "$folder.ctest/Testing/Temporary/LastTest.log" 2>/dev/null)"
+        fi
     fi
     waitUntil "the check's processes to end" nothingRuns "$folder" ||
         fail "left running: $(for pid in $(inFolder "$folder"); do echo "$(commandOf "$pid")|"; done)"

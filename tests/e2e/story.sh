@@ -17,12 +17,7 @@ socket="zomper-story-$$-$RANDOM"
 guardRun
 writeTmuxConf
 
-cleanup() {
-    T kill-server >/dev/null 2>&1
-    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap endTmuxCheck EXIT
 trap 'exit 1' INT TERM HUP
 
 failures=0

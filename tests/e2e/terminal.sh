@@ -18,12 +18,7 @@ socket="zomper-e2e-$$-$RANDOM"
 guardRun
 writeTmuxConf
 
-cleanup() {
-    T kill-server >/dev/null 2>&1
-    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap endTmuxCheck EXIT
 trap 'exit 1' INT TERM HUP
 
 # The pane runs this: the terminal settings before and after, the exit status,

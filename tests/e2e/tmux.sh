@@ -27,6 +27,14 @@ guardRun() {
         </dev/null >/dev/null 2>&1
 }
 
+# The EXIT trap of a check that runs a server of its own: the server ended,
+# its socket and $work removed.
+endTmuxCheck() {
+    T kill-server >/dev/null 2>&1
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
+    rm -rf "$work"
+}
+
 # Polls until the command succeeds. After $patience seconds it gives up, and
 # says on stderr which state ($1) it waited for.
 waitUntil() {
