@@ -328,17 +328,22 @@ UNNAMED_PLACES = []
 PAGE_WORDS = "frontends/web/page/script/language.mjs"
 
 
+def page_objects(text):
+    """Where the page's Dutch objects begin: DUTCH, the words its script
+    says, and DUTCH_ON_PAGE, those it never needs (index.html's labels, ...)."""
+    return [text.index(f"export const {name} = {{") for name in ("DUTCH", "DUTCH_ON_PAGE")]
+
+
 def page_messages(root):
     """(key, dutch, place) of the page's words."""
     path = os.path.join(root, PAGE_WORDS)
     if not os.path.exists(path):
         return []
     text = open(path, encoding="utf-8").read()
-    start = text.index("export const DUTCH = {")
-    body = text[start:text.index("\n};", start)]
     found = []
     entry = re.compile(r"^  (?:'([\w.]+)'|(\w+)): ((?:'(?:[^'\\\n]|\\.)*'(?:\s*\+\s*)?)+),", re.M)
-    for m in entry.finditer(body):
+    for start, m in ((start, m) for start in page_objects(text)
+                     for m in entry.finditer(text[start:text.index("\n};", start)])):
         key = m.group(1) or m.group(2)
         if "." in key:
             continue
@@ -723,10 +728,16 @@ def table_of(po, keyed=frozenset()):
     for e in ordered:
         if not e.get("msgstr") or "fuzzy" in e["flags"]:
             continue
+        if on_page(e):
+            # The page's words travel with the language's table, found by
+            # their key alone: the page asks the program for them once the
+            # table is had (WebMain.cpp). Their Dutch is the page's own.
+            start = len(blob)
+            blob += e["msgstr"].encode("utf-8")
+            add("\x01" + e["msgctxt"], start, len(blob) - start)
+            continue
         if e["msgctxt"] not in keyed and text_hash(e["msgid"]) in entries:
             continue
-        if on_page(e):
-            continue  # the page has its words itself (frontends/web/languages.py)
         dutch, translation = e["msgid"], e["msgstr"]
         start = len(blob)
         blob += translation.encode("utf-8")

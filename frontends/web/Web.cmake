@@ -188,9 +188,11 @@ add_custom_command(
 
 # What a first visit fetches goes through one more pass each: binaryen's
 # wasm-opt (Emscripten's) over the linked wasm until it shrinks no further,
-# and esbuild over the whole script, Emscripten's code with the page's (the
-# script's names at its top, Module among them, stay as they are). Together
-# about 1.6 KB less to fetch gzipped.
+# then its data joined into one segment (data_segment.py: the headers of the
+# many segments wasm-opt leaves cost more gzipped than the zeros between
+# them, 0.7 KB), and esbuild over the whole script, Emscripten's code with
+# the page's (the script's names at its top, Module among them, stay as they
+# are). Together about 2.3 KB less to fetch gzipped.
 find_program(ZOMPER_WASM_OPT wasm-opt REQUIRED)
 
 # A page for a web server: the link makes NAME/zomper.html, zomper.js and
@@ -230,6 +232,7 @@ function(zomper_web_site name dir)
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest ${zomper_icon_paths} ${ZOMPER_LANGUAGE_FILES}
       ${site}
     COMMAND ${ZOMPER_WASM_OPT} -Oz --converge ${site}/zomper.wasm -o ${site}/zomper.wasm
+    COMMAND ${Python3_EXECUTABLE} ${ZOMPER_WEB_DIR}/data_segment.py ${site}/zomper.wasm
     COMMAND ${ZOMPER_ESBUILD} ${site}/zomper.js --minify --target=es2020 --log-level=warning
       --allow-overwrite --outfile=${site}/zomper.js
     COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${ZOMPER_WEB_DIR}/page/sw.js
@@ -237,6 +240,7 @@ function(zomper_web_site name dir)
     DEPENDS ${name} ${zomper_icon_paths} ${ZOMPER_LANGUAGE_FILES}
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest
       ${ZOMPER_WEB_DIR}/page/sw.js ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
+      ${ZOMPER_WEB_DIR}/data_segment.py
     COMMENT "The page in ${dir}/")
   add_custom_target(${name}_page ALL
     DEPENDS ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm ${site}/sw.js)

@@ -4,19 +4,26 @@
     languages.py SOURCE_DIR OUT_DIR
 
 writes into OUT_DIR, for the build of the page (frontends/web/Web.cmake):
-  page-languages.json   every language of po/LINGUAS with the page's words
-                        ({code: {key: text}}: the page.KEY entries without
-                        their "page." and language.name, language.yesKey),
-                        which the page's script is bundled with
+  page-languages.json   every language of po/LINGUAS with the few of the
+                        page's words it needs before that language's file
+                        is had ({code: {key: text}}: its name, the switch's
+                        label and what the page says where the file cannot
+                        be had), which the page's script is bundled with;
+                        the rest travel in the language's file
+                        (zomper-LL.cat, po/catalogue.py), from which the
+                        program hands them to the page
   first-screen.LL.html  the title as the page comes with it, in each
                         language: page/first-screen.html (the Dutch, one
                         row a line) with the rows of startupScreens.kTitleRows
                         put in as LL.po translates them
   title.html            the small script behind the rows that puts in the
                         rows in which the page's language differs from the
-                        Dutch, and names the language in <html lang>, before
-                        the first paint: the language chosen as
-                        script/language.mjs chooses it
+                        Dutch, names the language in <html lang> and in
+                        window.zomperLanguage (which the page's script
+                        takes) and gives the words of the progress shown
+                        until the game is ready (window.zomperProgress),
+                        before the first paint: the language chosen by the
+                        rule of script/language.mjs's chooseLanguage
 
 A language without its own name (language.name) fails, and so does a page
 message that quotes a command ('laad') that is not a word of its language."""
@@ -47,6 +54,14 @@ def page_words(entries, translated):
             continue
         words[key[len("page."):] if key.startswith("page.") else key] = text
     return words
+
+
+# The page's words a language has on the page itself: the switch's (its name
+# and label) and the note of a language file that cannot be had; every other
+# word comes with the file.
+KEPT = ("language.name", "languageSwitch", "languageMissing")
+# The words of the progress, which the script before the first paint gives.
+PROGRESS = ("loading", "starting")
 
 
 def vocabulary(entries, translated):
@@ -89,11 +104,14 @@ def js_string(text):
     return json.dumps(text, ensure_ascii=False).replace("</", "<\\/")
 
 
-def title_script(codes, differing):
+def title_script(codes, differing, progress):
     """The script that puts in a language's rows before the first paint, by
-    the rule of script/language.mjs's chooseLanguage."""
+    the rule of script/language.mjs's chooseLanguage, and gives the words of
+    its progress ({code: [loading, starting]}, Dutch among them)."""
     rows = ",".join(f"{js_string(code)}:{{{','.join(f'{n}:{js_string(r)}' for n, r in diff)}}}"
                     for code, diff in differing.items() if diff)
+    said = ",".join(f"{js_string(code)}:[{','.join(js_string(w) for w in words)}]"
+                    for code, words in progress.items())
     return ("<script>(function(){var c=" + js_string(",".join(["nl"] + codes)) + ".split(','),"
             "w=c.join(',').toLowerCase().split(','),"
             "k=function(l){var a=typeof l=='string'?w.indexOf(l.toLowerCase()):-1;return a<0?null:c[a]},"
@@ -101,6 +119,7 @@ def title_script(codes, differing):
             "try{s=localStorage.getItem('zomper-language')}catch(e){}l=l||k(s);"
             "for(i=0;!l&&i<n.length;i++)l=k(String(n[i]).replace(/-/g,'_'))||k(String(n[i]).split('-')[0]);"
             "if(l&&l!='nl')document.documentElement.lang=l.split('@')[0].replace('_','-');"
+            "window.zomperLanguage=l=l||'nl';window.zomperProgress={" + said + "}[l];"
             "var d={" + rows + "}[l];if(d){var r=document.getElementById('rows').children;"
             "for(i in d)r[i].outerHTML=d[i]}})()</script>")
 
@@ -125,14 +144,17 @@ def main(argv):
     with open(os.path.join(root, "frontends", "web", "page", "first-screen.html"), encoding="utf-8") as f:
         dutch_rows = f.read().splitlines()
     codes = catalogue.linguas(root)
-    faults = faults_of("nl", page_words(template, False), vocabulary(template, False))
+    dutch = page_words(template, False)
+    faults = faults_of("nl", dutch, vocabulary(template, False))
     languages, differing = {}, {}
+    progress = {"nl": [dutch[k] for k in PROGRESS]}
     os.makedirs(out, exist_ok=True)
     for code in codes:
         entries = catalogue.read_po(os.path.join(root, "po", code + ".po"))
         words = page_words(entries, True)
         faults += faults_of(code, words, {w.lower() for w in vocabulary(entries, True) if w})
-        languages[code] = words
+        languages[code] = {k: words.get(k, dutch.get(k)) for k in KEPT}
+        progress[code] = [words.get(k, dutch[k]) for k in PROGRESS]
         translated = next((e.get("msgstr") for e in entries if e["msgctxt"] == title_key
                            and e.get("msgid") == title), "") or title
         rows = first_screen(dutch_rows, title, translated)
@@ -144,7 +166,7 @@ def main(argv):
         return 1
     write_if_changed(os.path.join(out, "page-languages.json"),
                      json.dumps(languages, ensure_ascii=False, indent=1, sort_keys=True) + "\n")
-    write_if_changed(os.path.join(out, "title.html"), title_script(codes, differing))
+    write_if_changed(os.path.join(out, "title.html"), title_script(codes, differing, progress))
     return 0
 
 

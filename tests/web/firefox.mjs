@@ -3,7 +3,8 @@
 // The main paths, compared with the terminal edition's engine on the headless
 // front end (zomper_web_reference) as tests/web/test_page.py does in Chromium
 // and WebKit: the title, a command, a save through a reload and `laad`, and
-// the same in English; an English file that cannot be had, said in English;
+// the same in each translation (cases.json); a language file that cannot be
+// had, said in that language;
 // a typed line with underscores and letters that are no ASCII, drawn
 // unclipped; two tabs saving; the last screen staying after the end; the map
 // in the reading view and the text under the screen of a window held
@@ -272,55 +273,70 @@ test('the title, a command, and a save through a reload and laad', async () => {
   await assertShowsLines(page, described(path.join(saves, 'spel.sav')));
 });
 
-test('in English: the title, look, an Ü, and a save through a reload and load', async () => {
-  const page = await context.newPage();
-  const drawn = () => until('the game', () => page.evaluate(
-    () => performance.getEntriesByName('zomper-game-drawn').length > 0));
-  await open(page, base + '?seed=' + SEED + '&lang=en');
-  await drawn();
-  assert.deepEqual((await rows(page)).slice(0, 23),
-                   reference('', saves, SEED, 'en').rows.slice(0, 23));
-  let keys = '';
-  for (const step of [' ', 'look\n', 'x SCHLÜSSEL\n', 'south\n', 'save\n', 'game\n']) {
-    keys += step;
-    await type(page, step);
-    await assertScreen(page, keys, fs.mkdtempSync(path.join(scratch, 'saves-')), 'en');
-    // A translation's line takes the letters beyond ASCII (Dutch ignores them).
-    if (step.startsWith('x ')) assert.ok(await shows(page, 'examine SCHLÜSSEL'));
-  }
-  assert.ok(await shows(page, 'OK, your current position has been saved.'));
+// Each translation (cases.json): the title, look, a word with a letter beyond
+// ASCII, a save through a reload and load, and the page's own words the
+// language's once its file has come.
+for (const [code, language] of Object.entries(CASES.languages).filter(([key]) => key !== 'about')) {
+  test(`in ${code}: the title, look, an Ü, and a save through a reload and load`, async () => {
+    const page = await context.newPage();
+    const drawn = () => until('the game', () => page.evaluate(
+      () => performance.getEntriesByName('zomper-game-drawn').length > 0));
+    await open(page, base + '?seed=' + SEED + '&lang=' + code);
+    await drawn();
+    assert.deepEqual((await rows(page)).slice(0, 23),
+                     reference('', saves, SEED, code).rows.slice(0, 23));
+    assert.ok((await rows(page))[1].includes(language.title));
+    assert.deepEqual(await page.evaluate(() => [document.documentElement.lang,
+      document.querySelector('#keypad [data-key=f1]').textContent]), [code, language.mapKey]);
+    let keys = '';
+    for (const step of language.steps) {
+      keys += step;
+      await type(page, step);
+      await assertScreen(page, keys, fs.mkdtempSync(path.join(scratch, 'saves-')), code);
+      // A translation's line takes the letters beyond ASCII (Dutch ignores them).
+      if (step.startsWith('x ')) assert.ok(await shows(page, language.echoed));
+    }
+    assert.ok(await shows(page, language.saved));
 
-  await page.reload();
-  await until('the title', async () => ((await rows(page))[1] || '').includes('Welcome to ....'));
-  await drawn();
-  const saved = fs.mkdtempSync(path.join(scratch, 'saves-'));
-  reference(keys, saved, SEED, 'en');
-  keys = '';
-  for (const step of [' ', 'load\n', '\n']) {
-    keys += step;
-    await type(page, step);
-    await assertScreen(page, keys, saved, 'en');
-  }
-});
+    await page.reload();
+    await until('the title', async () => ((await rows(page))[1] || '').includes(language.title));
+    await drawn();
+    const saved = fs.mkdtempSync(path.join(scratch, 'saves-'));
+    reference(keys, saved, SEED, code);
+    keys = '';
+    for (const step of language.load) {
+      keys += step;
+      await type(page, step);
+      await assertScreen(page, keys, saved, code);
+    }
+  });
+}
 
 test('a language file that cannot be had is said in its language, the game in Dutch', async () => {
-  const said = JSON.parse(fs.readFileSync(path.join(buildWeb, 'languages', 'page-languages.json'),
-                                          'utf8')).en.languageMissing.replace('{1}', 'en');
-  for (const [name, contents] of [['missing', null], ['random bytes', Buffer.alloc(4096, 0x5a)]]) {
-    const site = path.join(scratch, 'language-' + name.replace(' ', '-'));
+  // The page keeps that note of each language (the rest of its words come
+  // in the file): in English the file missing or random bytes, in every
+  // other language missing.
+  const kept = JSON.parse(fs.readFileSync(path.join(buildWeb, 'languages', 'page-languages.json'),
+                                          'utf8'));
+  const cases = [['en', 'missing', null], ['en', 'random bytes', Buffer.alloc(4096, 0x5a)]]
+    .concat(Object.keys(kept).filter((code) => code !== 'en').map((code) => [code, 'missing', null]));
+  for (const [code, name, contents] of cases) {
+    const said = kept[code].languageMissing.replace('{1}', code);
+    const site = path.join(scratch, 'language-' + code + '-' + name.replace(' ', '-'));
     fs.cpSync(path.join(buildWeb, 'site'), site, { recursive: true });
-    if (contents === null) fs.unlinkSync(path.join(site, 'zomper-en.cat'));
-    else fs.writeFileSync(path.join(site, 'zomper-en.cat'), contents);
+    if (contents === null) fs.unlinkSync(path.join(site, `zomper-${code}.cat`));
+    else fs.writeFileSync(path.join(site, `zomper-${code}.cat`), contents);
     const own = await serve(site);
     const page = await context.newPage();
     try {
-      await open(page, `http://127.0.0.1:${own.address().port}/?seed=${SEED}&lang=en`);
+      await open(page, `http://127.0.0.1:${own.address().port}/?seed=${SEED}&lang=${code}`);
       await until('the note', () => page.evaluate(
         () => document.getElementById('language-note').checkVisibility()));
       assert.deepEqual(await page.evaluate(() => {
         const note = document.getElementById('language-note');
-        return [note.textContent, note.lang, document.documentElement.lang];
-      }), [said, 'en', 'nl'], name);
+        return [note.textContent, note.lang, document.documentElement.lang,
+          document.querySelector('#keypad [data-key=f1]').textContent];
+      }), [said, code, 'nl', 'Kaart'], code + ' ' + name);
       await type(page, ' z\n');
       await assertScreen(page, ' z\n', fresh(), 'nl');
     } finally {

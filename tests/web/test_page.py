@@ -828,11 +828,23 @@ class PageTest(unittest.TestCase):
         self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'command')
 
     def test_keys_given_while_the_game_loads_are_kept_and_the_loading_is_said(self):
+        # In Dutch, and in each translation (cases.json) in its own words,
+        # which the page has before the language's file has come.
+        languages = [('nl', 'Welkom bij', ' kijk\n', ['Laden…', 'Starten…'])]
+        languages += [(code, case['title'], case['steps'][0] + case['steps'][1], case['progress'])
+                      for code, case in CASES['languages'].items() if code != 'about']
+        for code, title, typed, words in languages:
+            with self.subTest(code):
+                self.page.close()
+                self.page = Page(self.downloads)  # no worker yet, nothing cached
+                self.keys_kept_while_loading(code, title, typed, words)
+
+    def keys_kept_while_loading(self, code, title, typed, words):
         QuietHandler.slow = {'/zomper.wasm': 2, '/zomper.js': 2}
         try:
-            self.page.driver.get(self.url())
+            self.page.driver.get(self.base + '?seed=%d&lang=%s' % (SEED, code))
             # The title is there, the page's script not yet.
-            self.assertIn('Welkom bij', self.js('return document.getElementById("rows").textContent'))
+            self.assertIn(title, self.js('return document.getElementById("rows").textContent'))
             self.assertFalse(self.js('return !!window.zomper'), 'the script came at once')
             self.js('const state = document.getElementById("progress-state");'
                     'const figure = document.getElementById("progress-figure");'
@@ -842,18 +854,20 @@ class PageTest(unittest.TestCase):
                     '  .observe(state, {childList: true, characterData: true, subtree: true});'
                     'new MutationObserver(() => __figures.push(figure.textContent))'
                     '  .observe(figure, {childList: true, characterData: true, subtree: true});')
-            self.page.keys(' kijk\n')
+            self.page.keys(typed)
             self.page.keys('{f1}')
-            self.assertScreen(' kijk\n{f1}')
+            rows, cursor = reference(typed + '{f1}', tempfile.mkdtemp(dir=self.scratch),
+                                     language=code)
+            self.assertEqual(self.page.wait_for_screen(rows, cursor), (rows, cursor))
         finally:
             QuietHandler.slow = {}
         self.page.wait(lambda: self.js('return document.getElementById("progress").textContent'
                                        '.trim()') == '', 'the loading done')
         said = self.js('return __said')
         # Each step said once, the last none once the game is there.
-        self.assertEqual(said[0], 'Laden…', said)
+        self.assertEqual(said[0], words[0], said)
         self.assertEqual(said[-1], '', said)
-        self.assertLessEqual(set(said), {'Laden…', 'Starten…', ''})
+        self.assertLessEqual(set(said), set(words) | {''})
         self.assertEqual(len(said), len(set(said)), said)
         self.assertTrue(any(re.fullmatch(r'[0-9]{1,2} %', f) for f in self.js('return __figures')),
                         self.js('return __figures'))
@@ -1438,41 +1452,54 @@ class PageTest(unittest.TestCase):
         self.page.keys('\n')
         self.assertShowsLines(described(os.path.join(self.saves, 'spel.sav')))
 
-    def test_english_look_and_a_save_through_a_reload_and_load(self):
-        # In English throughout, as the terminal edition plays it with
-        # --language en: the title, a command, a save asked a name, and the
-        # save loaded again after a reload.
-        def same(keys, saves):
-            rows, cursor = reference(keys, saves, language='en')
+    def test_each_language_plays_a_look_and_a_save_through_a_reload_and_load(self):
+        # Each translation throughout, as the terminal edition plays it with
+        # --language LL (the cases of cases.json): the title, commands, a save
+        # asked a name, and the save loaded again after a reload; the page's
+        # own words the language's, once its file has come.
+        def same(keys, saves, code):
+            rows, cursor = reference(keys, saves, language=code)
             shown_rows, shown_cursor = self.page.wait_for_screen(rows, cursor)
             self.assertEqual(shown_rows, rows)
             self.assertEqual(shown_cursor, cursor)
-        self.page.open(self.base + '?seed=%d&lang=en' % SEED)
-        self.page.wait(lambda: self.js(
-            'return performance.getEntriesByName("zomper-game-drawn").length > 0'), 'the game')
-        title, _ = reference('', self.saves, language='en')
-        self.assertEqual(self.page.rows()[:23], title[:23])
-        keys = ''
-        for step in [' ', 'look\n', 'south\n', 'save\n', 'game\n']:
-            keys += step
-            self.page.keys(step)
-            same(keys, tempfile.mkdtemp(dir=self.scratch))
-        self.assertTrue(self.rowsContain(['OK, your current position has been saved. Load it '
-                                          "with the command 'load'."]), self.page.rows())
+        drawn = ('return performance.getEntriesByName("zomper-game-drawn").length > 0')
+        map_key = 'return document.querySelector("#keypad [data-key=f1]").textContent'
+        shows = lambda text: any(text in row for row in self.page.rows())
+        for code, case in CASES['languages'].items():
+            if code == 'about':
+                continue
+            with self.subTest(code):
+                # A browser of its own: no saves of the language before.
+                self.page.close()
+                self.page = Page(self.downloads)
+                self.page.open(self.base + '?seed=%d&lang=%s' % (SEED, code))
+                self.page.wait(lambda: self.js(drawn), 'the game')
+                title, _ = reference('', self.saves, language=code)
+                self.assertIn(case['title'], title[1])
+                self.assertEqual(self.page.rows()[:23], title[:23])
+                self.assertEqual([self.js('return document.documentElement.lang'), self.js(map_key)],
+                                 [code, case['mapKey']])
+                keys = ''
+                for step in case['steps']:
+                    keys += step
+                    self.page.keys(step)
+                    same(keys, tempfile.mkdtemp(dir=self.scratch), code)
+                self.assertTrue(shows(case['echoed']), self.page.rows())
+                self.assertTrue(shows(case['saved']), self.page.rows())
 
-        # Loaded after a reload: south of the lighthouse again, not at its start.
-        self.page.driver.refresh()
-        self.page.wait(lambda: 'Welcome to ....' in self.page.rows()[1], 'the title')
-        self.page.wait(lambda: self.js(
-            'return performance.getEntriesByName("zomper-game-drawn").length > 0'), 'the game')
-        saved = tempfile.mkdtemp(dir=self.scratch)
-        reference(keys, saved, language='en')
-        keys = ''
-        for step in [' ', 'load\n', '\n']:
-            keys += step
-            self.page.keys(step)
-            same(keys, saved)
-        self.assertNotEqual(reference(' ', saved, language='en')[0][-8:], self.page.rows()[-8:])
+                # Loaded after a reload: south of the lighthouse again, not at its start.
+                self.page.driver.refresh()
+                self.page.wait(lambda: case['title'] in self.page.rows()[1], 'the title')
+                self.page.wait(lambda: self.js(drawn), 'the game')
+                saved = tempfile.mkdtemp(dir=self.scratch)
+                reference(keys, saved, language=code)
+                keys = ''
+                for step in case['load']:
+                    keys += step
+                    self.page.keys(step)
+                    same(keys, saved, code)
+                self.assertNotEqual(reference(' ', saved, language=code)[0][-8:],
+                                    self.page.rows()[-8:])
 
     def test_a_save_from_the_terminal_uploads_and_loads(self):
         keys = self.first_sale_keys() + 'bewaar\nterm\n'
@@ -1798,11 +1825,12 @@ class PageTest(unittest.TestCase):
                  '  [...document.querySelectorAll("#language button")].map((b) => b.textContent)]')
         QuietHandler.requests.clear()
         self.page.open(self.base + '?seed=%d&lang=en' % SEED)
-        self.assertEqual(self.js(state), ['en', ['--language', 'en'], 'Map', ['Nederlands', 'Deutsch']])
-        # The game's own texts come from the English file the site fetches
-        # (the page comes with the English title before the game draws it).
+        # The game's own texts, and the page's, come from the English file
+        # the site fetches (the page comes with the English title before the
+        # game draws it, and its switch by each language's own name).
         self.page.wait(lambda: self.js(
             'return performance.getEntriesByName("zomper-game-drawn").length > 0'), 'the game')
+        self.assertEqual(self.js(state), ['en', ['--language', 'en'], 'Map', ['Nederlands', 'Deutsch']])
         self.page.wait_for_text('Welcome to ....')
         self.assertEqual(QuietHandler.requests['/zomper-en.cat'], 1)
         self.assertEqual(self.js('return document.getElementById("update").textContent'),
@@ -1838,33 +1866,39 @@ class PageTest(unittest.TestCase):
                 self.page.close()
                 self.page = Page(self.downloads, prefs={'intl.accept_languages': languages})
                 self.page.open(self.base + '?seed=%d' % SEED)
-                self.assertEqual(self.js(state), expected)
                 self.page.wait(lambda: self.js(
                     'return performance.getEntriesByName("zomper-game-drawn").length > 0'),
                     'the game')
+                self.assertEqual(self.js(state), expected)
                 title, _ = reference('', self.saves, language=expected[0])
                 self.assertEqual(self.page.rows()[:23], title[:23])
 
     def test_a_language_file_that_cannot_be_had_is_said_in_its_language(self):
-        # The English chosen, its file broken or out of reach: the game plays
-        # in Dutch under <html lang="nl">, and the page says why in English
-        # (the words the build gave the page from po/en.po).
+        # A translation chosen, its file broken or out of reach: the game
+        # plays in Dutch under <html lang="nl">, the page's controls Dutch
+        # too, and the page says why in the language chosen (the words the
+        # build gave the page from po/LL.po: the page keeps them, since
+        # every other word of the language comes in that file). Each way a
+        # file fails in English; the file missing in each language.
         with open(os.path.join(BUILD_WEB, 'languages', 'page-languages.json'), encoding='utf-8') as f:
-            said = json.load(f)['en']['languageMissing'].replace('{1}', 'en')
+            kept = json.load(f)
         with open(os.path.join(BUILD_WEB, SITE, 'zomper-en.cat'), 'rb') as f:
             whole = f.read()
-        cases = [('missing', None), ('truncated', whole[:len(whole) // 2]), ('empty', b''),
-                 ('random bytes', random.Random(28).randbytes(4096)), ('offline', whole)]
+        cases = [('en', 'missing', None), ('en', 'truncated', whole[:len(whole) // 2]),
+                 ('en', 'empty', b''), ('en', 'random bytes', random.Random(28).randbytes(4096)),
+                 ('en', 'offline', whole)]
+        cases += [(code, 'missing', None) for code in sorted(kept) if code != 'en']
         state = ('return [document.documentElement.lang, Module.arguments.slice(-2),'
                  '  document.querySelector("#keypad [data-key=f1]").textContent]')
-        for name, contents in cases:
-            with self.subTest(name):
-                site = os.path.join(self.scratch, 'language-' + name.replace(' ', '-'))
+        for code, name, contents in cases:
+            with self.subTest(code=code, case=name):
+                said = kept[code]['languageMissing'].replace('{1}', code)
+                site = os.path.join(self.scratch, 'language-%s-%s' % (code, name.replace(' ', '-')))
                 shutil.copytree(os.path.join(BUILD_WEB, SITE), site)
                 if contents is None:
-                    os.unlink(os.path.join(site, 'zomper-en.cat'))
+                    os.unlink(os.path.join(site, 'zomper-%s.cat' % code))
                 else:
-                    with open(os.path.join(site, 'zomper-en.cat'), 'wb') as f:
+                    with open(os.path.join(site, 'zomper-%s.cat' % code), 'wb') as f:
                         f.write(contents)
                 server = serve(site)
                 base = 'http://127.0.0.1:%d/' % server.server_port
@@ -1877,12 +1911,12 @@ class PageTest(unittest.TestCase):
                         server.shutdown()
                         server.server_close()
                         server = None
-                    self.page.open(base + '?seed=%d&lang=en' % SEED)
+                    self.page.open(base + '?seed=%d&lang=%s' % (SEED, code))
                     note = self.page.driver.find_element(By.ID, 'language-note')
                     self.page.wait(note.is_displayed, 'the note')
                     self.assertEqual(note.text, said)
-                    self.assertEqual(note.get_dom_attribute('lang'), 'en')
-                    self.assertEqual(self.js(state), ['nl', ['--language', 'en'], 'Kaart'])
+                    self.assertEqual(note.get_dom_attribute('lang'), code)
+                    self.assertEqual(self.js(state), ['nl', ['--language', code], 'Kaart'])
                     self.page.wait_for_text('Welkom bij ....')
                     self.page.keys(' z\n')
                     self.assertScreen(' z\n')

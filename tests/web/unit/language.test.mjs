@@ -9,7 +9,8 @@ import path from 'node:path';
 import vm from 'node:vm';
 import { fileURLToPath } from 'node:url';
 
-import { DUTCH, LABELS, chooseLanguage, fill, htmlLang, wordsOf } from '../../../frontends/web/page/script/language.mjs';
+import { DUTCH, DUTCH_ON_PAGE, LABELS, PAGE_KEYS, chooseLanguage, fill, htmlLang, wordsOf }
+  from '../../../frontends/web/page/script/language.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 
@@ -54,11 +55,23 @@ test('index.html comes with the Dutch of every label', () => {
   const escaped = (text) => text.replace(/&/g, '&amp;').replace(/"/g, '&quot;');
   for (const [selector, text, attributes] of LABELS) {
     if (text !== null)
-      assert.ok(page.includes('>' + DUTCH[text] + '<'), selector + ': ' + DUTCH[text]);
+      assert.ok(page.includes('>' + DUTCH_ON_PAGE[text] + '<'), selector + ': ' + DUTCH_ON_PAGE[text]);
     for (const name of Object.keys(attributes))
-      assert.ok(page.includes(name + '="' + escaped(DUTCH[attributes[name]]) + '"'),
-                selector + ' ' + name + ': ' + DUTCH[attributes[name]]);
+      assert.ok(page.includes(name + '="' + escaped(DUTCH_ON_PAGE[attributes[name]]) + '"'),
+                selector + ' ' + name + ': ' + DUTCH_ON_PAGE[attributes[name]]);
   }
+});
+
+test('the page asks the language file for every word it says and every label, once each', () => {
+  const asked = new Set(PAGE_KEYS);
+  assert.equal(asked.size, PAGE_KEYS.length);
+  for (const key of Object.keys(DUTCH).filter((k) => !k.includes('.')))
+    assert.ok(asked.has(key), key);
+  for (const [, text, attributes] of LABELS)
+    for (const key of [text].concat(Object.values(attributes)).filter((k) => k !== null))
+      assert.ok(asked.has(key), key);
+  // The two parts of the Dutch never share a key.
+  assert.deepEqual(Object.keys(DUTCH).filter((k) => k in DUTCH_ON_PAGE), []);
 });
 
 test('the page takes the entries of the game with the Dutch the template has', () => {
@@ -107,9 +120,11 @@ test('every language of po/LINGUAS reaches the page with its words, its name and
   assert.deepEqual(Object.keys(got.words).sort(), ['en', 'xx']);
   assert.equal(got.words.xx['language.name'], 'Xxish');
   assert.equal(got.words.en['language.name'], 'English');
-  assert.equal(got.words.en['language.yesKey'], 'Y');
-  // Every page word of DUTCH is translated, under its key without "page.".
-  assert.deepEqual(Object.keys(got.words.en).sort(), Object.keys(DUTCH).sort());
+  // Of the page's other words only those it needs before the language's
+  // file has come: the switch's, and what it says where the file cannot be
+  // had (the rest travel in the file).
+  assert.deepEqual(Object.keys(got.words.en).sort(), ['language.name', 'languageMissing', 'languageSwitch']);
+  assert.match(got.words.en.languageMissing, /could not be loaded/);
   const rows = got.read('first-screen.xx.html').split('\n');
   assert.match(rows[1], /║ +Xxelcome to \. +║/);
   assert.equal(rows.length, fs.readFileSync(path.join(root, 'frontends/web/page/first-screen.html'),
@@ -119,6 +134,8 @@ test('every language of po/LINGUAS reaches the page with its words, its name and
   assert.match(title, /"nl,en,xx"/);
   assert.match(title, /Xxelcome to \./);
   assert.match(title, /Welcome to \.\.\.\./);
+  // ... and the words of the progress in each, Dutch among them.
+  assert.match(title, /"nl":\["Laden…","Starten…"\],"en":\["Loading…","Starting…"\]/);
 });
 
 test('a language without its own name, or whose page names a command it lacks, fails the build', () => {
@@ -143,7 +160,9 @@ test('the title before the first paint is put in for the language the page then 
   const titled = (query, stored, languages) => {
     const rows = Array.from({ length: 25 }, () => ({ outerHTML: 'Welkom bij' }));
     const html = { lang: 'nl' };
+    const window = {};
     vm.runInNewContext(script, {
+      window: window,
       URLSearchParams: URLSearchParams, String: String,
       location: { search: query },
       localStorage: { getItem: () => { if (stored === 'throws') throw new Error('blocked'); return stored; } },
@@ -152,8 +171,11 @@ test('the title before the first paint is put in for the language the page then 
     });
     const titled = { 'Welkom bij': 'nl', Welcome: 'en', Xxelcome: 'xx', Ptelcome: 'pt_BR' }[
       rows[1].outerHTML.match(/Welkom bij|Welcome|Xxelcome|Ptelcome/)[0]];
-    // <html lang> names it from the first paint on.
+    // <html lang> names it from the first paint on, and the page's script
+    // takes it from there, with the words of the progress in it.
     assert.equal(html.lang, htmlLang(titled), titled);
+    assert.equal(window.zomperLanguage, titled);
+    assert.equal(window.zomperProgress[0], titled === 'nl' ? 'Laden…' : 'Loading…', titled);
     return titled;
   };
   const cases = [

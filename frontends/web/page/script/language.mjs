@@ -2,17 +2,26 @@
 // beside the game's text), `<html lang>`, the choice of language and its
 // switch.
 //
-// DUTCH below is the source of the page's words: po/catalogue.py takes it
-// into po/zomper.pot (under page.KEY; the two language.* entries are the
-// game's own), and the translations are the entries of po/LL.po. The build
-// gives the page every language of po/LINGUAS with its words
-// (frontends/web/languages.py), which setUpLanguage gets as `languages`. In
-// a message, {1}, {2}, ... are the places of what the page puts in.
+// DUTCH and DUTCH_ON_PAGE below are the source of the page's words:
+// po/catalogue.py takes them into po/zomper.pot (under page.KEY; the two language.* entries are the
+// game's own), and the translations are the entries of po/LL.po. The page
+// comes with few of another language's words (frontends/web/languages.py
+// gives every language of po/LINGUAS its name, the switch's label and the
+// note of a file that cannot be had: setUpLanguage's `languages`); the rest
+// travel in the language's file (zomper-LL.cat), and the program hands them
+// over once it has the file (wordsArrived), before the game's first screen.
+// Until then the page's controls speak Dutch. The progress shown while the
+// game loads (loading, starting) is the title script's, which has it in
+// every language. In a message, {1}, {2}, ... are the places of what the
+// page puts in.
 //
 // The language is the address's ?lang=LL (any case), else the one the player
 // last switched to (localStorage), else on a first visit the first of the
-// browser's languages whose language part the page has, else Dutch. The game
-// gets it as --language at its start.
+// browser's languages whose language part the page has, else Dutch
+// (chooseLanguage): the title's script chooses it so before the first paint
+// (frontends/web/languages.py, a unit test holds it to chooseLanguage) and
+// names it in window.zomperLanguage, which the page takes. The game gets it
+// as --language at its start.
 
 const STORED = 'zomper-language';
 
@@ -21,9 +30,6 @@ export const DUTCH = {
   'language.name': 'Nederlands',
   'language.yesKey': 'J',  // the key of yes in the game's J/N questions
   languageSwitch: 'Nederlands: het spel begint opnieuw in het Nederlands',
-  languageMissing: 'De teksten in deze taal (zomper-{1}.cat) konden niet geladen worden; ' +
-    'daarom speelt het spel in het Nederlands. Laad de pagina opnieuw, met een netwerk, ' +
-    'om het nog eens te proberen.',
   noWasm: 'zomper kon niet starten: deze browser kent geen WebAssembly, of het staat uit. ' +
     'Speel in een recente Firefox, Chrome, Edge of Safari, of zet WebAssembly weer aan.',
   noGame: 'zomper kon niet starten: het spel zelf (zomper.wasm) kwam niet binnen. ' +
@@ -52,6 +58,20 @@ export const DUTCH = {
   uploadedTab: '{1} staat klaar in dit tabblad (de browser bewaart hem niet); ' +
     'laad de stand met \'laad\'.',
   internal: 'Het spel is gestopt door een interne fout: {1}',
+};
+
+// The page's Dutch that its script never needs, apart so that the bundle
+// leaves it out (nothing in the script uses it): the catalogue takes it from
+// here as from DUTCH (page.KEY). The Dutch labels are index.html's own (a unit
+// test keeps it equal to these); the progress is said by the title's script
+// (frontends/web/languages.py gives it every language's); and the page never
+// misses its Dutch (the note of a language file that cannot be had comes
+// with every other language: languages.py).
+// prettier-ignore
+export const DUTCH_ON_PAGE = {
+  languageMissing: 'De teksten in deze taal (zomper-{1}.cat) konden niet geladen worden; ' +
+    'daarom speelt het spel in het Nederlands. Laad de pagina opnieuw, met een netwerk, ' +
+    'om het nog eens te proberen.',
   // The labels of the page, as index.html has them (LABELS).
   screen: 'Spelscherm, 80 bij 25 tekens',
   command: 'Opdracht voor het spel',
@@ -79,10 +99,14 @@ export const DUTCH = {
   log: 'Verloop van het spel',
   update: 'Nieuwe versie: herlaad om bij te werken.',
   reload: 'Herladen',
+  // What the page says while the game loads (the title's script, index.html).
+  loading: 'Laden…',
+  starting: 'Starten…',
 };
 
 // The page's labels: [selector, key of its text or null, {attribute: key}].
-// The page comes with the Dutch; a unit test keeps index.html equal to DUTCH.
+// The page comes with the Dutch; a unit test keeps index.html equal to
+// DUTCH_ON_PAGE.
 // prettier-ignore
 export const LABELS = [
   ['#screen', null, { 'aria-label': 'screen' }],
@@ -109,6 +133,13 @@ export const LABELS = [
   ['#update-text', 'update', {}],
   ['#reload', 'reload', {}],
 ];
+
+// The page's words the program is asked for from a language's file: every
+// page.KEY its script says, and its labels (the game's own language.* the
+// program gives as it has them).
+export const PAGE_KEYS = Object.keys(DUTCH).filter((key) => !key.includes('.'))
+  .concat(...LABELS.map((entry) => [entry[1]].concat(Object.values(entry[2]))))
+  .filter((key, at, keys) => key !== null && keys.indexOf(key) === at);
 
 // The language for the address's query, the stored choice and the browser's
 // languages (navigator.languages), of the codes the page has (`codes`, Dutch
@@ -152,7 +183,8 @@ export function wordsOf(table) {
 }
 
 // Every language of the page: Dutch, and those the build gives
-// ({code: {key: text}}, from po/LINGUAS and po/LL.po).
+// ({code: {key: text}}, from po/LINGUAS and po/LL.po), with the words its
+// file brought once it has come.
 let tables = { nl: {} };
 let language = 'nl';
 let current = wordsOf({});
@@ -161,33 +193,30 @@ export const currentLanguage = () => language;
 export const words = () => current;
 export const languageCodes = () => Object.keys(tables);
 
-// Puts a language's labels on the page.
-function label(doc, code) {
-  const table = code === 'nl' ? wordsOf({}) : wordsOf(tables[code]);
+// Puts a language's labels on the page, those its table has (the page keeps
+// its Dutch for any other).
+function label(doc, table) {
+  const has = (key) => typeof table[key] === 'string';
   for (const entry of LABELS) {  // no destructuring loop head: Emscripten's pass loses it
     const element = doc.querySelector(entry[0]);
     if (!element) continue;
-    if (entry[1] !== null) element.textContent = table[entry[1]];
-    for (const name of Object.keys(entry[2])) element.setAttribute(name, table[entry[2][name]]);
+    if (entry[1] !== null && has(entry[1])) element.textContent = table[entry[1]];
+    for (const name of Object.keys(entry[2]))
+      if (has(entry[2][name])) element.setAttribute(name, table[entry[2][name]]);
   }
 }
 
-// The language chosen for this visit, the page's labels in it and the
-// switch: a button for each other language, by its own name and in it,
-// which starts the page again in that language (the game takes its language
-// at its start; the page asks first where play would be lost).
+// The language chosen for this visit (the page's labels in it once its file
+// has come: wordsArrived) and the switch: a button for each other language,
+// by its own name and in it, which starts the page again in that language
+// (the game takes its language at its start; the page asks first where play
+// would be lost).
 export function setUpLanguage(doc, win, languages) {
   tables = Object.assign({ nl: {} }, languages || {});
-  let stored = null;
-  try {
-    stored = win.localStorage.getItem(STORED);
-  } catch (e) {
-    stored = null;
-  }
-  language = chooseLanguage(win.location.search, stored, win.navigator.languages, languageCodes());
+  language = Object.prototype.hasOwnProperty.call(tables, win.zomperLanguage)
+    ? win.zomperLanguage : 'nl';
   current = wordsOf(tables[language]);
   doc.documentElement.lang = htmlLang(language);
-  if (language !== 'nl') label(doc, language);
   const switches = doc.getElementById('language');
   if (switches) {
     for (const code of languageCodes()) {
@@ -215,6 +244,16 @@ export function setUpLanguage(doc, win, languages) {
   return language;
 }
 
+// The program has the language's file and hands over the page's words in it
+// (`table`, {key: text}, its keys those of PAGE_KEYS and the game's
+// language.yesKey): the page speaks the language from now on.
+export function wordsArrived(doc, table) {
+  if (language === 'nl') return;
+  tables[language] = Object.assign({}, tables[language], table);
+  current = wordsOf(tables[language]);
+  label(doc, tables[language]);
+}
+
 // The game cannot have the language chosen (its file, or the language) and
 // plays in Dutch: the page says so in that language (in `note`), and is
 // Dutch from now on.
@@ -224,8 +263,7 @@ export function languageMissing(doc, note) {
   const said = current.languageMissing(chosen);
   language = 'nl';
   current = wordsOf({});
-  doc.documentElement.lang = 'nl';
-  label(doc, 'nl');
+  doc.documentElement.lang = 'nl';  // the labels are still the page's Dutch
   if (note) {
     note.lang = htmlLang(chosen);
     note.textContent = said;
