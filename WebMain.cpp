@@ -65,6 +65,37 @@ EM_JS(void, tellLanguage, (const char* played, const char* chosen), {
         told(UTF8ToString(played), UTF8ToString(chosen));
 });
 
+// The page's words travel in the language's table (po/catalogue.py puts
+// them in under their keys, page.KEY): the page names the keys it wants, one
+// by one (Module.zomperPage.pageKey, null past the last), and is given each
+// text the table has, and the game's own yes key of the language (its name
+// the page has already, for its switch).
+EM_JS(int, zomper_page_key, (int index, char* buffer, int size), {
+    const key = Module.zomperPage && Module.zomperPage.pageKey(index);
+    return key ? stringToUTF8(key, buffer, size) : -1;
+});
+EM_JS(void, zomper_page_word, (const char* key, const char* text, int length),
+      { Module.zomperPage.pageWord(UTF8ToString(key), UTF8ToString(text, length)); });
+
+// Never inlined into provideLanguage, which waits: it does not (asyncify-remove.txt).
+[[gnu::noinline]] void handPageWords() {
+    const auto give = [](const char* key, std::string_view text) {
+        zomper_page_word(key, text.data(), static_cast<int>(text.size()));
+    };
+    constexpr std::string_view prefix = "page.";
+    char wanted[128] = "page.";
+    char* const key = wanted + prefix.size();
+    for (int i = 0;; ++i) {
+        const int length = zomper_page_key(i, key, static_cast<int>(sizeof wanted - prefix.size()));
+        if (length < 0)
+            break;
+        if (const auto text = translationByKey(std::string_view(wanted, prefix.size() + length)))
+            give(key, *text);
+    }
+    const char yes[] = {yesKey(), '\0'};
+    give("language.yesKey", yes);
+}
+
 // The language chosen, its table built in (the page in one file), or
 // fetched. A game whose language cannot be had is played in Dutch, its own
 // language, rather than with translated words over Dutch texts; the page is
@@ -98,6 +129,7 @@ void provideLanguage() {
         return;
     }
     catalogue::useTable(*table);
+    handPageWords();
     tellLanguage(chosen.c_str(), chosen.c_str());
 }
 

@@ -321,6 +321,44 @@ KEYED_COMMENT = "#. looked up by its key"
 UNNAMED_PLACES = []
 
 
+# The page's own words (the browser edition): the Dutch of the page's script,
+# `export const DUTCH = { key: 'text' + 'more', ... };`, each under page.KEY.
+# A key with a dot in it (language.name) is the game's entry, which the page
+# uses too: the game's code is its source.
+PAGE_WORDS = "frontends/web/page/script/language.mjs"
+
+
+def page_objects(text):
+    """Where the page's Dutch objects begin: DUTCH, the words its script
+    says, and DUTCH_ON_PAGE, those it never needs (index.html's labels, ...)."""
+    return [text.index(f"export const {name} = {{") for name in ("DUTCH", "DUTCH_ON_PAGE")]
+
+
+def page_messages(root):
+    """(key, dutch, place) of the page's words."""
+    path = os.path.join(root, PAGE_WORDS)
+    if not os.path.exists(path):
+        return []
+    text = open(path, encoding="utf-8").read()
+    found = []
+    entry = re.compile(r"^  (?:'([\w.]+)'|(\w+)): ((?:'(?:[^'\\\n]|\\.)*'(?:\s*\+\s*)?)+),", re.M)
+    for start, m in ((start, m) for start in page_objects(text)
+                     for m in entry.finditer(text[start:text.index("\n};", start)])):
+        key = m.group(1) or m.group(2)
+        if "." in key:
+            continue
+        dutch = "".join(re.sub(r"\\(.)", r"\1", part)
+                        for part in re.findall(r"'((?:[^'\\\n]|\\.)*)'", m.group(3)))
+        line = text.count("\n", 0, start + m.start()) + 1
+        found.append((f"page.{key}", dutch, f"{PAGE_WORDS}:{line}"))
+    return found
+
+
+def on_page(entry):
+    """Whether an entry of the template or a translation is one of the page's words."""
+    return entry.get("msgctxt", "").startswith("page.")
+
+
 def gather(root):
     msgs = []
     files = []
@@ -338,6 +376,7 @@ def gather(root):
             if key in UNNAMED:
                 UNNAMED_PLACES.append((f"{rel}:{line}", dutch))
         KEYED_KEYS.update(key for key, _, _ in keyed_of(text, lex(text))[0])
+    msgs += page_messages(root)
     # One key, one message: a key met twice (the same reply in two places of
     # a file) keeps its first place; two texts under one key are told apart.
     seen = {}
@@ -689,6 +728,14 @@ def table_of(po, keyed=frozenset()):
     for e in ordered:
         if not e.get("msgstr") or "fuzzy" in e["flags"]:
             continue
+        if on_page(e):
+            # The page's words travel with the language's table, found by
+            # their key alone: the page asks the program for them once the
+            # table is had (WebMain.cpp). Their Dutch is the page's own.
+            start = len(blob)
+            blob += e["msgstr"].encode("utf-8")
+            add("\x01" + e["msgctxt"], start, len(blob) - start)
+            continue
         if e["msgctxt"] not in keyed and text_hash(e["msgid"]) in entries:
             continue
         dutch, translation = e["msgid"], e["msgstr"]
@@ -970,6 +1017,8 @@ def text_faults(key, label, english, dutch_text, flags):
         faults.append(f"{label}: the yes key is one letter a-z, not N (the no key): {english!r}")
     if key == "vocabulary.abbreviations" and not re.fullmatch(r"[^\s=]+=[^\s=]+( [^\s=]+=[^\s=]+)*", english):
         faults.append(f"{label}: blank-separated pairs TYPED=WORD: {english!r}")
+    if key.startswith("page."):
+        return faults  # the page's words are no rows of the game's screen
     if not in_cp437(english):
         faults.append(f"{label}: a character outside code page 437: {english!r}")
     d, g = e["msgid"].split("\n"), english.split("\n")
@@ -1083,7 +1132,7 @@ def coverage(root):
     faults = []
     template = read_po(os.path.join(root, "po", "zomper.pot"))
     for e in template:
-        if e["msgctxt"] in NOT_SHOWN:
+        if e["msgctxt"] in NOT_SHOWN or on_page(e):  # the page's words: shown by the page
             continue
         missing = [l for l in shown_lines(e["msgid"]) if not shown_in(l, runs["nl"])]
         if missing:
@@ -1091,7 +1140,7 @@ def coverage(root):
     for lang in languages:
         entries = read_po(os.path.join(root, "po", f"{lang}.po"))
         for e in entries:
-            if e["msgctxt"] in NOT_SHOWN:
+            if e["msgctxt"] in NOT_SHOWN or on_page(e):
                 continue
             # A text that counts is shown where one of its forms is.
             missing = min(([l for l in shown_lines(text) if not shown_in(l, runs[lang])]

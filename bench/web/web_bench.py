@@ -32,6 +32,14 @@ beside a one-word page served by the same server to the same browser:
 
 Usage: bench/web/web_bench.py [--build build-web] [--runs 7] [--keys 40] [--idle 3]
            [--samples 5] [--engines chromium,chromium-x4,firefox,webkit] [--earlier SITE]
+           [--wait-quiet SECONDS]
+
+The figures hold on a quiet machine only: the bench first waits (up to
+--wait-quiet seconds, default 600) for the one-minute load average to fall
+below the number of cores, and reads it again after each engine. Where it
+was not below at any of those moments it runs all the same, but says so at
+the top and bottom of its report, with the loads, and marks every ratio as
+not to be trusted.
 
 --earlier SITE also loads an earlier build's site/ (an older commit built in a
 worktree of its own) in the same runs and reports its title painted, the peer
@@ -47,6 +55,7 @@ import gzip
 import http.server
 import json
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -394,6 +403,21 @@ def firefox(base, runs, keys, earlier=False):
     return json.loads(out.stdout)
 
 
+def load_now():
+    """The one-minute load average and the number of cores."""
+    return os.getloadavg()[0], os.cpu_count() or 1
+
+
+def wait_quiet(seconds):
+    """Waits up to `seconds` for the load to fall below the cores; the load then."""
+    end = time.monotonic() + seconds
+    load, cores = load_now()
+    while load >= cores and time.monotonic() < end:
+        time.sleep(5)
+        load, cores = load_now()
+    return load
+
+
 def median_range(values):
     return '%.1f ms (%.1f-%.1f)' % (statistics.median(values), min(values), max(values))
 
@@ -409,6 +433,8 @@ def main():
     parser.add_argument('--earlier', metavar='SITE',
                         help="an earlier build's site/ (a worktree of an older commit, built): "
                         'its title painted too, in the same runs')
+    parser.add_argument('--wait-quiet', type=float, default=600, metavar='SECONDS',
+                        help='how long to wait for a quiet machine (load below the cores) first')
     args = parser.parse_args()
     engines = [e for e in args.engines.split(',') if e]
     if any(e not in ENGINES for e in engines):
@@ -418,12 +444,14 @@ def main():
 
     site = os.path.join(args.build, 'site')
     # A first visit in Dutch: neither the icons (only an installing browser
-    # asks for them) nor the English file (only an English game fetches it).
-    english = 'zomper-en.cat'
-    files = sorted(f for f in os.listdir(site) if not f.startswith('icon') and f != english)
+    # asks for them) nor the languages' files (zomper-LL.cat, which only a
+    # game in that language fetches); a visit in another language adds its own.
+    language_files = sorted(f for f in os.listdir(site) if re.fullmatch(r'zomper-\w+\.cat', f))
+    files = sorted(f for f in os.listdir(site) if not f.startswith('icon') and f not in language_files)
     raw = sum(os.path.getsize(os.path.join(site, f)) for f in files)
     packed = {f: gzip_size(os.path.join(site, f)) for f in files}
-    english_packed = gzip_size(os.path.join(site, english))
+    language_packed = {f[len('zomper-'):-len('.cat')]: gzip_size(os.path.join(site, f))
+                       for f in language_files}
     icons = sum(os.path.getsize(os.path.join(site, f)) for f in os.listdir(site)
                 if f.startswith('icon'))
 
@@ -446,12 +474,15 @@ def main():
     threading.Thread(target=server.serve_forever, daemon=True).start()
     base = 'http://127.0.0.1:%d/' % server.server_port
 
+    cores = load_now()[1]
+    loads_seen = [wait_quiet(args.wait_quiet)]
     results = {}
     try:
         for engine in engines:
             profile = os.path.join(scratch, 'profile-' + engine)
             if engine == 'firefox':
                 results[engine] = firefox(base, args.runs, args.keys, bool(args.earlier))
+                loads_seen.append(load_now()[0])
                 continue
             browser = (WebKit() if engine == 'webkit' else
                        Chromium(profile, throttle=4 if engine == 'chromium-x4' else 1))
@@ -465,19 +496,29 @@ def main():
                 results[engine] = result
             finally:
                 browser.close()
+                loads_seen.append(load_now()[0])
     finally:
         server.shutdown()
         server.server_close()
         shutil.rmtree(scratch, ignore_errors=True)
 
+    quiet = max(loads_seen) < cores
+    verdict = ('quiet: load average %s on %d cores' if quiet else
+               'NOT QUIET: load average %s on %d cores, at or above the cores; the ratios '
+               'below (marked *) are not to be trusted')
+    verdict = verdict % (' / '.join('%.1f' % load for load in loads_seen), cores)
+    mark = '' if quiet else '*'
     print('# %d loads, %d keys; %s' % (args.runs, args.keys,
                                        '; '.join(r['version'] for r in results.values())))
-    print('transfer of a first visit (build-web/site/ without the icons and the English), '
-          'gzip -9: %.1f KB (%s; %.1f KB raw); goal <= 100 KB; an English game %.1f KB more; '
-          'the icons %.1f KB'
-          % (sum(packed.values()) / 1000,
-             ' + '.join('%s %.1f' % (f, s / 1000) for f, s in packed.items()), raw / 1000,
-             english_packed / 1000, icons / 1000))
+    print('# ' + verdict)
+    dutch = sum(packed.values())
+    print('transfer of a first visit in Dutch (build-web/site/ without the icons and the '
+          "languages' files), gzip -9: %.1f KB (%s; %.1f KB raw); goal <= 100 KB in every "
+          'language: %s; the icons %.1f KB'
+          % (dutch / 1000, ' + '.join('%s %.1f' % (f, s / 1000) for f, s in packed.items()),
+             raw / 1000, '; '.join('%s %.1f KB (zomper-%s.cat %.1f)' % (code, (dutch + n) / 1000,
+                                                                        code, n / 1000)
+                                   for code, n in language_packed.items()), icons / 1000))
     print()
     print('| engine | largest contentful paint (median; min-max) | the one-word page from the '
           "game's service worker | ratio | the one-word page from the server | ratio to it "
@@ -488,12 +529,12 @@ def main():
         title = statistics.median(r['title'])
         word = statistics.median(r['word'])
         kind = r.get('paintKind') or ''
-        print('| %s%s | %s | %s | %.2f | %s; its load event %.1f ms | %.2f | %s '
+        print('| %s%s | %s | %s | %.2f%s | %s; its load event %.1f ms | %.2f%s | %s '
               '| %.1f ms (%.1f) |%s'
               % (r['version'], ' (%s)' % kind if kind != 'largest contentful paint' else '',
-                 median_range(r['title']), median_range(r['word']), title / word,
+                 median_range(r['title']), median_range(r['word']), title / word, mark,
                  median_range(r['empty']), statistics.median(r['emptyLoad']),
-                 title / statistics.median(r['empty']),
+                 title / statistics.median(r['empty']), mark,
                  median_range(r['game']), statistics.median(r['echoes']), max(r['echoes']),
                  ' %s | %.2f |' % (median_range(r['earlier']),
                                     statistics.median(r['earlier']) / word)
@@ -509,6 +550,9 @@ def main():
               % ((args.samples, args.idle) + tuple(i['busy']) + tuple(i['ranges']['busy']) +
                  tuple(i['still']) + tuple(i['ranges']['still']) + tuple(i['empty']) +
                  tuple(i['ranges']['empty']) + tuple(i['callbacks'])))
+    if not quiet:
+        print()
+        print('# ' + verdict)
 
 
 if __name__ == '__main__':

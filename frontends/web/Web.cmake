@@ -22,13 +22,37 @@ set(ZOMPER_SITE_DIR ${CMAKE_CURRENT_BINARY_DIR}/site)
 # (Emscripten's own pass over the script loses a destructuring loop head,
 # `for (const [a, b] of ...)`, as esbuild writes it: the modules have none.)
 find_program(ZOMPER_ESBUILD esbuild REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 file(GLOB ZOMPER_PAGE_MODULES CONFIGURE_DEPENDS ${ZOMPER_WEB_DIR}/page/script/*.mjs)
+
+# The page's languages: every language of po/LINGUAS, from its po/LL.po
+# (languages.py): the page's words (page-languages.json, bundled with the
+# script), the title as the page comes with it in each language
+# (first-screen.LL.html) and the small script that puts it in before the
+# first paint (title.html). Read again when po/ changes.
+set(ZOMPER_LANGUAGES_DIR ${CMAKE_CURRENT_BINARY_DIR}/languages)
+set(zomper_language_sources ${CMAKE_CURRENT_SOURCE_DIR}/po/LINGUAS
+    ${CMAKE_CURRENT_SOURCE_DIR}/po/zomper.pot ${CMAKE_CURRENT_SOURCE_DIR}/po/catalogue.py
+    ${ZOMPER_WEB_DIR}/languages.py ${ZOMPER_WEB_DIR}/page/first-screen.html)
+foreach(code IN LISTS ZOMPER_LANGUAGES)  # po/LINGUAS (CMakeLists.txt)
+  list(APPEND zomper_language_sources ${CMAKE_CURRENT_SOURCE_DIR}/po/${code}.po)
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${zomper_language_sources})
+execute_process(
+  COMMAND ${Python3_EXECUTABLE} ${ZOMPER_WEB_DIR}/languages.py ${CMAKE_CURRENT_SOURCE_DIR}
+    ${ZOMPER_LANGUAGES_DIR}
+  RESULT_VARIABLE zomper_languages_result ERROR_VARIABLE zomper_languages_error)
+if(NOT zomper_languages_result EQUAL 0)
+  message(FATAL_ERROR "The page's languages: ${zomper_languages_error}")
+endif()
+
 set(ZOMPER_PAGE_SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/page.js)
 add_custom_command(
   OUTPUT ${ZOMPER_PAGE_SCRIPT}
   COMMAND ${ZOMPER_ESBUILD} ${ZOMPER_WEB_DIR}/page/script/main.mjs --bundle --format=iife
     --minify --target=es2020 --log-level=warning --outfile=${ZOMPER_PAGE_SCRIPT}
-  DEPENDS ${ZOMPER_PAGE_MODULES}
+    --alias:zomper-page-languages=${ZOMPER_LANGUAGES_DIR}/page-languages.json
+  DEPENDS ${ZOMPER_PAGE_MODULES} ${ZOMPER_LANGUAGES_DIR}/page-languages.json
   COMMENT "The page's script, bundled")
 add_custom_target(zomper_page_script DEPENDS ${ZOMPER_PAGE_SCRIPT})
 
@@ -74,7 +98,7 @@ set(ZOMPER_WEB_FRONTEND ${CMAKE_CURRENT_SOURCE_DIR}/WebMain.cpp)
 # shell here (one request fewer before the first frame); CMake reads the
 # files again when one changes.
 set(ZOMPER_PAGE ${ZOMPER_WEB_DIR}/page/index.html ${ZOMPER_WEB_DIR}/page/zomper.css
-    ${ZOMPER_WEB_DIR}/page/first-screen.html ${ZOMPER_WEB_DIR}/page/first-screen.en.html)
+    ${ZOMPER_WEB_DIR}/page/first-screen.html)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZOMPER_PAGE})
 file(READ ${ZOMPER_WEB_DIR}/page/index.html zomper_shell)
 # The shell's comments are for its readers, not for the players' transfer.
@@ -135,28 +159,12 @@ zomper_shell_put("<link rel=\"stylesheet\" href=\"zomper.css\">" "<style>\n${zom
 # keeps white space.
 file(READ ${ZOMPER_WEB_DIR}/page/first-screen.html zomper_first_screen)
 string(REPLACE "\n" "" zomper_first_screen "${zomper_first_screen}")
-# In English (page/first-screen.en.html) only a few rows differ: a small
-# script right behind the rows puts those in where the page will play in
-# English, by the rule of script/language.mjs, before the first paint.
-file(STRINGS ${ZOMPER_WEB_DIR}/page/first-screen.html zomper_rows_nl ENCODING UTF-8)
-file(STRINGS ${ZOMPER_WEB_DIR}/page/first-screen.en.html zomper_rows_en ENCODING UTF-8)
-set(zomper_english_rows "")
-set(row 0)
-foreach(english IN LISTS zomper_rows_en)
-  list(GET zomper_rows_nl ${row} dutch)
-  if(NOT english STREQUAL dutch)
-    string(REPLACE "\\" "\\\\" english "${english}")
-    string(REPLACE "'" "\\'" english "${english}")
-    string(APPEND zomper_english_rows "r[${row}].outerHTML='${english}';")
-  endif()
-  math(EXPR row "${row} + 1")
-endforeach()
-set(zomper_english_title "<script>(function(){var l=new URLSearchParams(location.search)\
-.get('lang'),s=null;try{s=localStorage.getItem('zomper-language')}catch(e){}if(l!='en'&&l!='nl')\
-l=s=='en'||s=='nl'?s:/^en(-|$)/i.test((navigator.languages||[])[0]||'')?'en':'nl';if(l=='en'){\
-var r=document.getElementById('rows').children;${zomper_english_rows}}})()</script>")
+# In another language only a few rows differ: a small script right behind
+# the rows (languages.py's title.html) puts those in where the page will play
+# in that language, by the rule of script/language.mjs, before the first paint.
+file(READ ${ZOMPER_LANGUAGES_DIR}/title.html zomper_language_title)
 zomper_shell_put("<div id=\"rows\"></div>" "<div id=\"rows\">${zomper_first_screen}</div>")
-zomper_shell_put("<input id=\"command\"" "${zomper_english_title}<input id=\"command\"")
+zomper_shell_put("<input id=\"command\"" "${zomper_language_title}<input id=\"command\"")
 set(ZOMPER_SHELL ${CMAKE_CURRENT_BINARY_DIR}/shell.html)
 file(WRITE ${ZOMPER_SHELL}.new "${zomper_shell}")
 configure_file(${ZOMPER_SHELL}.new ${ZOMPER_SHELL} COPYONLY)  # touched only when it changed
@@ -167,7 +175,6 @@ set(ZOMPER_WEB_LINK_DEPENDS ${ZOMPER_PAGE} ${ZOMPER_SHELL} ${ZOMPER_PAGE_SCRIPT}
 # The page as an app to install (for the pages on a web server, not the one
 # from file://): its manifest, and icons made from the title the page comes
 # with (icons.py, rsvg-convert from librsvg2-bin).
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(ZOMPER_RSVG_CONVERT rsvg-convert REQUIRED)
 set(ZOMPER_ICONS icon-192.png icon-512.png icon-maskable-512.png)
 set(ZOMPER_ICON_DIR ${CMAKE_CURRENT_BINARY_DIR}/icons)
@@ -181,9 +188,11 @@ add_custom_command(
 
 # What a first visit fetches goes through one more pass each: binaryen's
 # wasm-opt (Emscripten's) over the linked wasm until it shrinks no further,
-# and esbuild over the whole script, Emscripten's code with the page's (the
-# script's names at its top, Module among them, stay as they are). Together
-# about 1.6 KB less to fetch gzipped.
+# then its data joined into one segment (data_segment.py: the headers of the
+# many segments wasm-opt leaves cost more gzipped than the zeros between
+# them, 0.7 KB), and esbuild over the whole script, Emscripten's code with
+# the page's (the script's names at its top, Module among them, stay as they
+# are). Together about 2.3 KB less to fetch gzipped.
 find_program(ZOMPER_WASM_OPT wasm-opt REQUIRED)
 
 # A page for a web server: the link makes NAME/zomper.html, zomper.js and
@@ -202,9 +211,13 @@ function(zomper_web_site name dir)
   set_target_properties(${name} PROPERTIES OUTPUT_NAME zomper SUFFIX .html
     RUNTIME_OUTPUT_DIRECTORY ${out}
     LINK_DEPENDS "${ZOMPER_WEB_LINK_DEPENDS};${ZOMPER_WEB_DIR}/page/start.js")
-  # The icons are not among them: an installed app has its own copy. Nor is
-  # the English: the worker keeps it once an English game has fetched it.
-  set(kept ./ zomper.js zomper.wasm manifest.webmanifest)
+  # The worker's install fetches what the page starts with, the manifest and
+  # the icon a browser reads on every visit; the larger icons (an installing
+  # browser's) and the languages (zomper-*.cat, what a game in that language
+  # fetches) it keeps once the page has fetched them.
+  set(installed ./ zomper.js zomper.wasm manifest.webmanifest icon-192.png)
+  set(kept icon-512.png icon-maskable-512.png)
+  string(REPLACE ";" "," installed "${installed}")
   string(REPLACE ";" "," kept "${kept}")
   set(language_files)
   foreach(code IN LISTS ZOMPER_LANGUAGES)
@@ -219,13 +232,15 @@ function(zomper_web_site name dir)
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest ${zomper_icon_paths} ${ZOMPER_LANGUAGE_FILES}
       ${site}
     COMMAND ${ZOMPER_WASM_OPT} -Oz --converge ${site}/zomper.wasm -o ${site}/zomper.wasm
+    COMMAND ${Python3_EXECUTABLE} ${ZOMPER_WEB_DIR}/data_segment.py ${site}/zomper.wasm
     COMMAND ${ZOMPER_ESBUILD} ${site}/zomper.js --minify --target=es2020 --log-level=warning
       --allow-overwrite --outfile=${site}/zomper.js
     COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${ZOMPER_WEB_DIR}/page/sw.js
-      "-DFILES=${kept}" -DESBUILD=${ZOMPER_ESBUILD} -P ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
+      "-DFILES=${installed}" "-DKEPT=${kept}" -DESBUILD=${ZOMPER_ESBUILD} -P ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
     DEPENDS ${name} ${zomper_icon_paths} ${ZOMPER_LANGUAGE_FILES}
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest
       ${ZOMPER_WEB_DIR}/page/sw.js ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
+      ${ZOMPER_WEB_DIR}/data_segment.py
     COMMENT "The page in ${dir}/")
   add_custom_target(${name}_page ALL
     DEPENDS ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm ${site}/sw.js)

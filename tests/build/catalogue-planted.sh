@@ -15,7 +15,8 @@ fail() {
 
 (cd "$source_dir" && find po state core input world actions island saves frontends platform \
     CommandLine.cpp main.cpp WebMain.cpp \
-    -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.py' -o -name '*.pot' -o -name '*.po' \) -print |
+    -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.py' -o -name '*.pot' -o -name '*.po' \
+    -o -name '*.mjs' \) -print |
     tar -cf - -T - | tar -xf - -C "$copy") || { echo "FAIL: cannot copy the sources" >&2; exit 1; }
 check() { /usr/bin/python3 "$copy/po/catalogue.py" check "$copy" >/dev/null 2>&1; }
 check || fail "the copy as it is fails the template test"
@@ -28,6 +29,7 @@ world/RoomTexts.cpp           gebarsten gescheurde
 island/SpyTurn.cpp            Spion     Spionne
 core/StartupScreens.cpp       Welkom    Welcome
 world/IslandMap.cpp           Vuurtoren Vuurtorens
+frontends/web/page/script/language.mjs Leesweergave Leesmodus
 "
 while read -r file word planted; do
     [ -n "$file" ] || continue

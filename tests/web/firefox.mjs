@@ -3,12 +3,14 @@
 // The main paths, compared with the terminal edition's engine on the headless
 // front end (zomper_web_reference) as tests/web/test_page.py does in Chromium
 // and WebKit: the title, a command, a save through a reload and `laad`, and
-// the same in English; a typed line with underscores and letters that are no
-// ASCII, drawn unclipped; two tabs saving; the last screen staying after the
-// end; the map in the reading view and the text under the screen of a window
-// held upright; after one visit, play without the server; a new version
-// announced while the game plays on, and loaded by Herladen. Firefox's own profile allows the
-// service worker as it is: 127.0.0.1 is a secure context, and no preference
+// the same in each translation (cases.json); a language file that cannot be
+// had, said in that language;
+// a typed line with underscores and letters that are no ASCII, drawn
+// unclipped; two tabs saving; the last screen staying after the end; the map
+// in the reading view and the text under the screen of a window held
+// upright; after one visit, play without the server; a new version announced
+// while the game plays on, and loaded by Herladen. Firefox's own profile
+// allows the service worker as it is: 127.0.0.1 is a secure context, and no preference
 // of puppeteer's turns workers off.
 //
 //   (cd tests/web && npm ci)
@@ -26,6 +28,9 @@ import { after, before, beforeEach, afterEach, test } from 'node:test';
 import zlib from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
+
+// The cases every engine runs (test_page.py reads them too).
+const CASES = JSON.parse(fs.readFileSync(new URL('cases.json', import.meta.url), 'utf8'));
 
 const [buildWeb, referenceProgram] = process.argv.slice(2).map((p) => path.resolve(p));
 if (!buildWeb || !referenceProgram) {
@@ -45,6 +50,12 @@ function reference(keys, saveDir, seed = SEED, language = 'nl') {
            cursor: { row: Number(row), column: Number(column), visible: visible === '1' } };
 }
 
+// The 25 rows after the keys as the page's markup.
+function markup(keys, saveDir, seed = SEED) {
+  return execFileSync(referenceProgram, ['markup', String(seed), saveDir],
+                      { input: Buffer.from(keys, 'utf8') }).toString('utf8').split('\n').slice(0, 25);
+}
+
 function described(saveFile) {
   return execFileSync(referenceProgram, ['describe', saveFile]).toString('utf8')
     .replace(/\n+$/, '').split('\n');
@@ -54,17 +65,22 @@ function described(saveFile) {
 
 const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
                 '.wasm': 'application/wasm', '.css': 'text/css' };
+// Every request, the service worker's too: { path, worker }.
+const served = [];
 function serve(directory) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    served.push({ path: name, worker: (request.headers.referer || '').endsWith('/sw.js') });
     const file = path.join(directory, name.endsWith('/') ? name + 'index.html' : name);
     if (!file.startsWith(directory + path.sep) || !fs.existsSync(file) ||
         !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
+    // Nothing cached by the browser itself, as in the other engines' tests.
     response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] ||
-                                              'application/octet-stream' });
+                                              'application/octet-stream',
+                              'Cache-Control': 'no-store' });
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -257,34 +273,76 @@ test('the title, a command, and a save through a reload and laad', async () => {
   await assertShowsLines(page, described(path.join(saves, 'spel.sav')));
 });
 
-test('in English: the title, look, an Ü, and a save through a reload and load', async () => {
-  const page = await context.newPage();
-  const drawn = () => until('the game', () => page.evaluate(
-    () => performance.getEntriesByName('zomper-game-drawn').length > 0));
-  await open(page, base + '?seed=' + SEED + '&lang=en');
-  await drawn();
-  assert.deepEqual((await rows(page)).slice(0, 23),
-                   reference('', saves, SEED, 'en').rows.slice(0, 23));
-  let keys = '';
-  for (const step of [' ', 'look\n', 'x SCHLÜSSEL\n', 'south\n', 'save\n', 'game\n']) {
-    keys += step;
-    await type(page, step);
-    await assertScreen(page, keys, fs.mkdtempSync(path.join(scratch, 'saves-')), 'en');
-    // A translation's line takes the letters beyond ASCII (Dutch ignores them).
-    if (step.startsWith('x ')) assert.ok(await shows(page, 'examine SCHLÜSSEL'));
-  }
-  assert.ok(await shows(page, 'OK, your current position has been saved.'));
+// Each translation (cases.json): the title, look, a word with a letter beyond
+// ASCII, a save through a reload and load, and the page's own words the
+// language's once its file has come.
+for (const [code, language] of Object.entries(CASES.languages).filter(([key]) => key !== 'about')) {
+  test(`in ${code}: the title, look, an Ü, and a save through a reload and load`, async () => {
+    const page = await context.newPage();
+    const drawn = () => until('the game', () => page.evaluate(
+      () => performance.getEntriesByName('zomper-game-drawn').length > 0));
+    await open(page, base + '?seed=' + SEED + '&lang=' + code);
+    await drawn();
+    assert.deepEqual((await rows(page)).slice(0, 23),
+                     reference('', saves, SEED, code).rows.slice(0, 23));
+    assert.ok((await rows(page))[1].includes(language.title));
+    assert.deepEqual(await page.evaluate(() => [document.documentElement.lang,
+      document.querySelector('#keypad [data-key=f1]').textContent]), [code, language.mapKey]);
+    let keys = '';
+    for (const step of language.steps) {
+      keys += step;
+      await type(page, step);
+      await assertScreen(page, keys, fs.mkdtempSync(path.join(scratch, 'saves-')), code);
+      // A translation's line takes the letters beyond ASCII (Dutch ignores them).
+      if (step.startsWith('x ')) assert.ok(await shows(page, language.echoed));
+    }
+    assert.ok(await shows(page, language.saved));
 
-  await page.reload();
-  await until('the title', async () => ((await rows(page))[1] || '').includes('Welcome to ....'));
-  await drawn();
-  const saved = fs.mkdtempSync(path.join(scratch, 'saves-'));
-  reference(keys, saved, SEED, 'en');
-  keys = '';
-  for (const step of [' ', 'load\n', '\n']) {
-    keys += step;
-    await type(page, step);
-    await assertScreen(page, keys, saved, 'en');
+    await page.reload();
+    await until('the title', async () => ((await rows(page))[1] || '').includes(language.title));
+    await drawn();
+    const saved = fs.mkdtempSync(path.join(scratch, 'saves-'));
+    reference(keys, saved, SEED, code);
+    keys = '';
+    for (const step of language.load) {
+      keys += step;
+      await type(page, step);
+      await assertScreen(page, keys, saved, code);
+    }
+  });
+}
+
+test('a language file that cannot be had is said in its language, the game in Dutch', async () => {
+  // The page keeps that note of each language (the rest of its words come
+  // in the file): in English the file missing or random bytes, in every
+  // other language missing.
+  const kept = JSON.parse(fs.readFileSync(path.join(buildWeb, 'languages', 'page-languages.json'),
+                                          'utf8'));
+  const cases = [['en', 'missing', null], ['en', 'random bytes', Buffer.alloc(4096, 0x5a)]]
+    .concat(Object.keys(kept).filter((code) => code !== 'en').map((code) => [code, 'missing', null]));
+  for (const [code, name, contents] of cases) {
+    const said = kept[code].languageMissing.replace('{1}', code);
+    const site = path.join(scratch, 'language-' + code + '-' + name.replace(' ', '-'));
+    fs.cpSync(path.join(buildWeb, 'site'), site, { recursive: true });
+    if (contents === null) fs.unlinkSync(path.join(site, `zomper-${code}.cat`));
+    else fs.writeFileSync(path.join(site, `zomper-${code}.cat`), contents);
+    const own = await serve(site);
+    const page = await context.newPage();
+    try {
+      await open(page, `http://127.0.0.1:${own.address().port}/?seed=${SEED}&lang=${code}`);
+      await until('the note', () => page.evaluate(
+        () => document.getElementById('language-note').checkVisibility()));
+      assert.deepEqual(await page.evaluate(() => {
+        const note = document.getElementById('language-note');
+        return [note.textContent, note.lang, document.documentElement.lang,
+          document.querySelector('#keypad [data-key=f1]').textContent];
+      }), [said, code, 'nl', 'Kaart'], code + ' ' + name);
+      await type(page, ' z\n');
+      await assertScreen(page, ' z\n', fresh(), 'nl');
+    } finally {
+      await page.close();
+      await stop(own);
+    }
   }
 });
 
@@ -383,6 +441,10 @@ test('each answer of the reading view gives its key', async () => {
     await assertScreen(page, keys + typed, fresh());
     await until(JSON.stringify(offered), async () =>
       JSON.stringify(await answers(page)) === JSON.stringify(offered));
+    // Each is named as it reads (J "Ja", N "Nee") to a screen reader.
+    assert.deepEqual(await page.$$eval('#answers button', (bs) =>
+      bs.map((b) => b.getAttribute('aria-label') || b.textContent)),
+    offered.map((label) => CASES.answerNames[label] || label));
     await page.evaluate((label) => Array.from(document.querySelectorAll('#answers button'))
       .find((b) => b.textContent === label).click(), tapped);
     keys += typed + key;
@@ -590,3 +652,180 @@ test('a new version is announced, the game plays on, and Herladen loads it', asy
     if (running) await stop(own);
   }
 });
+
+// ---- every control, the saves' dialogs, the worker's fetches ---------------
+
+test('Space and Enter on a focused control press it and never reach the game', async () => {
+  const cases = CASES.controlKeys;
+  const page = await context.newPage();
+  await open(page, base + '?seed=' + SEED);
+  // The keypad as a touch screen has it.
+  await page.evaluate(() => {
+    document.body.classList.add('touch');
+    window.dispatchEvent(new Event('resize'));
+  });
+  let keys = cases.typedFirst;
+  await type(page, keys);
+  await assertScreen(page, keys, saves);
+  const names = { ' ': 'Space', '\n': 'Enter' };
+  for (const [name, key] of cases.keypad) {
+    for (const press of cases.presses) {
+      await page.focus(`#keypad [data-key="${name}"]`);
+      await type(page, press);
+      keys += key;
+      await assertScreen(page, keys, saves).catch((error) => {
+        error.message = `${names[press]} on the button ${name}: ${error.message}`;
+        throw error;
+      });
+    }
+  }
+  for (const control of cases.switches) {
+    for (const press of cases.presses) {
+      const view = await page.evaluate(() => zomper.view());
+      await page.focus(control);
+      await type(page, press);
+      await until('the switch', async () => (await page.evaluate(() => zomper.view())) !== view);
+      await assertScreen(page, keys, saves);
+    }
+  }
+});
+
+test('each row has the colours the game gives it', async () => {
+  // The rows' markup (a span a run of colour) against the terminal's engine
+  // after each step: also where a row's colours change and its text stays.
+  const page = await context.newPage();
+  await open(page, base + '?seed=' + SEED);
+  let keys = '';
+  const shown = () => page.evaluate(() =>
+    Array.from(document.getElementById('rows').children, (row) => row.outerHTML));
+  for (const step of CASES.colours.steps) {
+    await type(page, step);
+    keys += step;
+    const expected = markup(keys, fresh());
+    await until('the colours', async () =>
+      JSON.stringify(await shown()) === JSON.stringify(expected), 10000).catch(() => {});
+    assert.deepEqual(await shown(), expected, JSON.stringify(step));
+  }
+});
+
+test('an upload over a save asks first and does what is answered', async () => {
+  // Two saves of the same name from the terminal, made at different moments.
+  const made = [' bewaar\nx\n', ' z\nz\nbewaar\nx\n'].map((keys) => {
+    const folder = fresh();
+    reference(keys, folder, 3);
+    return path.join(folder, 'x.sav');
+  });
+  const [older, newer] = made;
+  const bytes = made.map((file) => fs.readFileSync(file));
+  assert.notDeepEqual(bytes[0], bytes[1]);
+  const page = await context.newPage();
+  await open(page, base + '?seed=3');
+  const note = () => page.$eval('#saves-note', (n) => n.textContent);
+  const upload = async (file) => (await page.$('#upload')).uploadFile(file);
+  // The download's bytes, from the link the page clicks.
+  const downloaded = async () => {
+    await page.evaluate(() => {
+      window.__downloads = [];
+      HTMLAnchorElement.prototype.click = function () { __downloads.push(this.href); };
+      const list = document.getElementById('save-list');
+      list.value = 'x.sav';
+      document.getElementById('download').click();
+    });
+    await until('the download', () => page.evaluate(() => __downloads.length > 0));
+    return Buffer.from(await page.evaluate(() => fetch(__downloads[0])
+      .then((r) => r.arrayBuffer()).then((b) => Array.from(new Uint8Array(b)))));
+  };
+  await upload(older);
+  await until('the first upload', async () => (await note()).includes('x.sav'));
+  await page.evaluate(() => { document.getElementById('saves-note').textContent = ''; });
+  for (const [file, answer] of [[newer, 'accept'], [older, 'dismiss']]) {
+    const asked = new Promise((resolve) => page.once('dialog', resolve));
+    await upload(file);
+    const dialog = await asked;
+    assert.equal(dialog.type(), 'confirm');
+    assert.ok(dialog.message().includes('x.sav'), dialog.message());
+    await dialog[answer]();
+    if (answer === 'accept') await until('the upload', async () => (await note()).includes('x.sav'));
+    assert.deepEqual(await downloaded(), bytes[1], answer);
+  }
+});
+
+test('a first visit fetches each file once and a repeat visit only the worker\'s check', async () => {
+  const page = await context.newPage();
+  served.length = 0;
+  await open(page, base + '?seed=' + SEED);
+  await type(page, ' ');
+  await assertScreen(page, ' ', saves);
+  await workerReady(page);
+  const kept = () => page.evaluate(() => caches.keys()
+    .then((keys) => Promise.all(keys.filter((k) => k.startsWith('zomper-') &&
+      k !== 'zomper-handed-over').map((k) => caches.open(k).then((c) => c.keys()))))
+    .then((lists) => [].concat(...lists).map((r) => new URL(r.url).pathname).sort()));
+  const installed = ['/', '/icon-192.png', '/manifest.webmanifest', '/zomper.js', '/zomper.wasm'];
+  await until('the files kept', async () =>
+    JSON.stringify(await kept()) === JSON.stringify(installed));
+  // What the page fetched it handed to the worker.
+  for (const file of ['/zomper.js', '/zomper.wasm'])
+    assert.equal(served.filter((r) => r.path === file).length, 1, file);
+  for (const visit of [2, 3]) {
+    served.length = 0;
+    await open(page, base + '?seed=' + SEED);
+    await type(page, ' ');
+    await assertScreen(page, ' ', saves);
+    await new Promise((resolve) => setTimeout(resolve, 1000));  // what comes after the start
+    assert.deepEqual(served.map((r) => r.path).filter((p) => p !== '/sw.js'), [], 'visit ' + visit);
+  }
+});
+
+// A real leave dialog, in each engine whose driver shows one: Firefox over
+// WebDriver BiDi, Chromium (Debian's, launched for this case) over its
+// DevTools protocol. (WebKitGTK's WebDriver leaves the page without one.)
+for (const engine of ['firefox', 'chromium']) {
+  test(`leaving with unsaved play asks in a dialog, and staying keeps the game (${engine})`,
+    async () => {
+      let own = null;
+      let where = context;
+      if (engine === 'chromium') {
+        own = await puppeteer.launch({
+          executablePath: '/usr/bin/chromium', headless: true,
+          args: ['--lang=nl'].concat(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
+        });
+        where = await own.createBrowserContext();
+      }
+      try {
+        const page = await where.newPage();
+        const asked = [];
+        let answer = 'dismiss';
+        page.on('dialog', (dialog) => {
+          asked.push(dialog.type());
+          dialog[answer]();
+        });
+        await open(page, base + '?seed=' + SEED + '&lang=nl');
+        await page.click('#screen');  // the player's own gesture, which the dialog needs
+        await type(page, ' kijk\n');
+        await assertScreen(page, ' kijk\n', fresh());
+        // A link away, as a player follows one: the dialog, and staying.
+        const away = () => page.evaluate((to) => {
+          const link = document.createElement('a');
+          link.href = to;
+          link.textContent = 'weg';
+          document.body.appendChild(link);
+          link.click();
+        }, base + 'elsewhere.html');
+        await away();
+        await until('the dialog', () => asked.length === 1);
+        assert.deepEqual(asked, ['beforeunload']);
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        await type(page, 'z\n');
+        await assertScreen(page, ' kijk\nz\n', fresh());
+        // Saved, the page is left without a question.
+        await type(page, 'bewaar\nspel\n');
+        await waitForText(page, 'OK, uw huidige positie is bewaard.');
+        answer = 'accept';
+        await Promise.all([page.waitForNavigation(), away()]);
+        assert.deepEqual(asked, ['beforeunload']);
+      } finally {
+        if (own) await own.close();
+      }
+    });
+}

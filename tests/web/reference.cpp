@@ -8,6 +8,9 @@
 //                                        25 rows where the keys run out (or the program
 //                                        ends) and then "cursor ROW COLUMN VISIBLE";
 //                                        in English with "en"
+//   zomper_web_reference markup SEED DIR [en|nl]
+//                                        the same, the 25 rows printed as the page's
+//                                        markup (as firstscreen has it, below), no cursor
 //   zomper_web_reference firstday SEED   the keys that play the first day: commands, each
 //                                        ended by a newline
 //   zomper_web_reference game SEED       the keys that win the whole game, up to the end of
@@ -110,8 +113,11 @@ std::uint64_t parseSeed(std::string_view text) {
     return seed;
 }
 
-// One program run as the terminal starts it with --seed, until the keys run out.
-int play(std::uint64_t seed, const std::string& dir) {
+std::string rowMarkup(const Screen& screen, int row);
+
+// One program run as the terminal starts it with --seed, until the keys run
+// out; the rows as text and the cursor, or as the page's markup.
+int play(std::uint64_t seed, const std::string& dir, bool markup = false) {
     const std::string keys(std::istreambuf_iterator<char>(std::cin), {});
     HeadlessFrontend frontend;
     if (!typeKeys(frontend, keys))
@@ -120,7 +126,14 @@ int play(std::uint64_t seed, const std::string& dir) {
     ProgramOptions options;
     options.seed = seed;
     RunHooks hooks;
-    hooks.ended = [](const Game& game) { printRows(game.screen); };
+    hooks.ended = [markup](const Game& game) {
+        if (!markup) {
+            printRows(game.screen);
+            return;
+        }
+        for (int row = 1; row <= Screen::kRows; ++row)
+            std::printf("%s\n", rowMarkup(game.screen, row).c_str());
+    };
     try {
         runOn(frontend, files, options, hooks);
     } catch (const InputExhausted&) {
@@ -273,6 +286,14 @@ int main(int argc, char** argv) {
         setLanguage(*languageNamed(args[3]));
         return play(parseSeed(args[1]), std::string(args[2]));
     }
+    if ((args.size() == 3 || args.size() == 4) && args[0] == "markup") {
+        if (args.size() == 4) {
+            if (!languageNamed(args[3]))
+                return 2;
+            setLanguage(*languageNamed(args[3]));
+        }
+        return play(parseSeed(args[1]), std::string(args[2]), true);
+    }
     if (args.size() == 2 && args[0] == "firstday")
         return Reference(parseSeed(args[1])).firstDay();
     if (args.size() == 2 && args[0] == "game") {
@@ -289,7 +310,7 @@ int main(int argc, char** argv) {
     }
     std::fprintf(
         stderr,
-        "usage: zomper_web_reference play SEED DIR [en|nl] | firstday SEED | game SEED | describe FILE"
+        "usage: zomper_web_reference play|markup SEED DIR [en|nl] | firstday SEED | game SEED | describe FILE"
         " | firstscreen [en|nl]\n");
     return 2;
 }

@@ -25,7 +25,9 @@ import collections
 import functools
 import gzip
 import http.server
+import json
 import os
+import random
 import re
 import shutil
 import struct
@@ -59,22 +61,42 @@ NAMED_KEYS = {
     '{esc}': Keys.ESCAPE, '{bs}': Keys.BACKSPACE, '{f1}': Keys.F1, '\n': Keys.ENTER,
 }
 KEY_PATTERN = re.compile(r'\{[a-z0-9]+\}|\n|[^{\n]+')
+# The cases every engine runs (firefox.mjs reads them too).
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'cases.json'),
+          encoding='utf-8') as cases_file:
+    CASES = json.load(cases_file)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     """The site as a static host serves it, nothing cached; counts the requests."""
     requests = collections.Counter()  # by path
+    log = []  # every request, the worker's too: (path, whether the worker asked)
+    fetched = set()  # every path asked for, by the page or its worker
     wasm_type = 'application/wasm'
+    slow = {}  # path: seconds the second half of its body waits, as on a slow network
 
     def log_message(self, *args):
         pass
 
     def send_head(self):
+        QuietHandler.log.append((self.path.split('?')[0],
+                                 (self.headers.get('Referer') or '').endswith('/sw.js')))
         # The page's own requests; those of its service worker (sw.js the
         # referrer) fetch the same files for play without a network.
         if not (self.headers.get('Referer') or '').endswith('/sw.js'):
             QuietHandler.requests[self.path.split('?')[0]] += 1
+        QuietHandler.fetched.add(self.path.split('?')[0])
         return super().send_head()
+
+    def copyfile(self, source, outputfile):
+        wait = QuietHandler.slow.get(self.path.split('?')[0])
+        if not wait:
+            return super().copyfile(source, outputfile)
+        data = source.read()
+        outputfile.write(data[:len(data) // 2])
+        outputfile.flush()
+        time.sleep(wait)
+        outputfile.write(data[len(data) // 2:])
 
     def guess_type(self, path):
         return QuietHandler.wasm_type if str(path).endswith('.wasm') else super().guess_type(path)
@@ -98,6 +120,13 @@ def reference(keys, save_dir, seed=SEED, language='nl'):
     lines = out.split('\n')
     _, row, column, visible = lines[25].split()
     return lines[:25], {'row': int(row), 'column': int(column), 'visible': visible == '1'}
+
+
+def markup(keys, save_dir, seed=SEED):
+    """The 25 rows of the headless game after `keys` as the page's markup."""
+    out = subprocess.run([REFERENCE, 'markup', str(seed), save_dir], input=keys.encode(),
+                         capture_output=True, check=True).stdout.decode()
+    return out.split('\n')[:25]
 
 
 def first_day_commands(seed=SEED):
@@ -383,7 +412,7 @@ class PageTest(unittest.TestCase):
     def test_an_english_page_comes_with_the_english_title(self):
         # The title the page comes with, seen where the game never starts (no
         # zomper.wasm), and the same once the game has drawn it.
-        with open(os.path.join(PAGE_SOURCE, 'first-screen.en.html'), encoding='utf-8') as f:
+        with open(os.path.join(BUILD_WEB, 'languages', 'first-screen.en.html'), encoding='utf-8') as f:
             english = f.read().replace('\n', '')
         title, _ = reference('', self.saves, language='en')
         site = os.path.join(self.scratch, 'site')
@@ -714,6 +743,9 @@ class PageTest(unittest.TestCase):
                 self.page.keys(typed)
                 self.assertScreenAfresh(keys + typed)
                 self.page.wait(lambda: [b.text for b in self.answers()] == offered, repr(offered))
+                # Each is named as it reads (J "Ja", N "Nee") to a screen reader.
+                self.assertEqual([b.accessible_name for b in self.answers()],
+                                 [CASES['answerNames'].get(label, label) for label in offered])
                 next(b for b in self.answers() if b.text == tapped).click()
                 keys += typed + key
                 self.assertScreenAfresh(keys)
@@ -794,6 +826,51 @@ class PageTest(unittest.TestCase):
             keypad.find_element(By.CSS_SELECTOR, '[data-key="%s"]' % name).click()
         self.assertScreen(' kij{f1}{left}{left}{del}{ins}{esc}')
         self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'command')
+
+    def test_keys_given_while_the_game_loads_are_kept_and_the_loading_is_said(self):
+        # In Dutch, and in each translation (cases.json) in its own words,
+        # which the page has before the language's file has come.
+        languages = [('nl', 'Welkom bij', ' kijk\n', ['Laden…', 'Starten…'])]
+        languages += [(code, case['title'], case['steps'][0] + case['steps'][1], case['progress'])
+                      for code, case in CASES['languages'].items() if code != 'about']
+        for code, title, typed, words in languages:
+            with self.subTest(code):
+                self.page.close()
+                self.page = Page(self.downloads)  # no worker yet, nothing cached
+                self.keys_kept_while_loading(code, title, typed, words)
+
+    def keys_kept_while_loading(self, code, title, typed, words):
+        QuietHandler.slow = {'/zomper.wasm': 2, '/zomper.js': 2}
+        try:
+            self.page.driver.get(self.base + '?seed=%d&lang=%s' % (SEED, code))
+            # The title is there, the page's script not yet.
+            self.assertIn(title, self.js('return document.getElementById("rows").textContent'))
+            self.assertFalse(self.js('return !!window.zomper'), 'the script came at once')
+            self.js('const state = document.getElementById("progress-state");'
+                    'const figure = document.getElementById("progress-figure");'
+                    'window.__said = state.textContent ? [state.textContent] : [];'
+                    'window.__figures = [figure.textContent];'
+                    'new MutationObserver(() => __said.push(state.textContent))'
+                    '  .observe(state, {childList: true, characterData: true, subtree: true});'
+                    'new MutationObserver(() => __figures.push(figure.textContent))'
+                    '  .observe(figure, {childList: true, characterData: true, subtree: true});')
+            self.page.keys(typed)
+            self.page.keys('{f1}')
+            rows, cursor = reference(typed + '{f1}', tempfile.mkdtemp(dir=self.scratch),
+                                     language=code)
+            self.assertEqual(self.page.wait_for_screen(rows, cursor), (rows, cursor))
+        finally:
+            QuietHandler.slow = {}
+        self.page.wait(lambda: self.js('return document.getElementById("progress").textContent'
+                                       '.trim()') == '', 'the loading done')
+        said = self.js('return __said')
+        # Each step said once, the last none once the game is there.
+        self.assertEqual(said[0], words[0], said)
+        self.assertEqual(said[-1], '', said)
+        self.assertLessEqual(set(said), set(words) | {''})
+        self.assertEqual(len(said), len(set(said)), said)
+        self.assertTrue(any(re.fullmatch(r'[0-9]{1,2} %', f) for f in self.js('return __figures')),
+                        self.js('return __figures'))
 
     def test_keys_typed_while_the_game_is_busy_are_kept_in_order(self):
         # The whole first day typed at once, as fast as the browser delivers the keys.
@@ -986,6 +1063,56 @@ class PageTest(unittest.TestCase):
                 'document.body.dispatchEvent(new ClipboardEvent("paste",'
                 '  {clipboardData: data, bubbles: true, cancelable: true}));')
         self.assertScreen(' kijk\n')
+
+    def test_space_and_enter_on_a_focused_control_press_it_and_never_reach_the_game(self):
+        cases = CASES['controlKeys']
+        self.page.open(self.url())
+        # The keypad as a touch screen has it (any engine: no touch emulated).
+        self.js('document.body.classList.add("touch"); window.dispatchEvent(new Event("resize"));')
+        keys = cases['typedFirst']
+        self.page.keys(keys)
+        self.assertScreen(keys)
+        names = {'\n': 'Enter', ' ': 'Space'}
+        # The keys add up: the first case that fails ends the test, named.
+        for name, key in cases['keypad']:
+            for press in cases['presses']:
+                self.js('document.querySelector(arguments[0]).focus();',
+                        '#keypad [data-key="%s"]' % name)
+                self.page.keys(press)
+                keys += key
+                try:
+                    self.assertScreen(keys)
+                except AssertionError as error:
+                    self.fail('%s on the button %s: %s' % (names[press], name, error))
+        for switch in cases['switches']:
+            for press in cases['presses']:
+                view = self.js('return zomper.view()')
+                self.js('document.querySelector(arguments[0]).focus();', switch)
+                self.page.keys(press)
+                try:
+                    self.page.wait(lambda: self.js('return zomper.view()') != view, 'the switch')
+                    self.assertScreen(keys)
+                except AssertionError as error:
+                    self.fail('%s on %s: %s' % (names[press], switch, error))
+
+    def test_each_row_has_the_colours_the_game_gives_it(self):
+        # The rows' markup (a span a run of colour) against the terminal's
+        # engine after each step: also where a row's colours change and its
+        # text stays (blank rows after the title, the load window's highlight).
+        self.page.open(self.url())
+        keys = ''
+        for step in CASES['colours']['steps']:
+            with self.subTest(step=step):
+                self.page.keys(step)
+                keys += step
+                expected = markup(keys, tempfile.mkdtemp(dir=self.scratch))
+                shown = lambda: self.js('return Array.from(document.getElementById("rows")'
+                                        '.children, (row) => row.outerHTML)')
+                try:
+                    self.page.wait(lambda: shown() == expected, 'the colours')
+                except AssertionError:
+                    pass  # the comparison below shows the difference
+                self.assertEqual(shown(), expected)
 
     def test_keys_of_the_browser_stay_the_browsers(self):
         self.page.open(self.url())
@@ -1325,41 +1452,54 @@ class PageTest(unittest.TestCase):
         self.page.keys('\n')
         self.assertShowsLines(described(os.path.join(self.saves, 'spel.sav')))
 
-    def test_english_look_and_a_save_through_a_reload_and_load(self):
-        # In English throughout, as the terminal edition plays it with
-        # --language en: the title, a command, a save asked a name, and the
-        # save loaded again after a reload.
-        def same(keys, saves):
-            rows, cursor = reference(keys, saves, language='en')
+    def test_each_language_plays_a_look_and_a_save_through_a_reload_and_load(self):
+        # Each translation throughout, as the terminal edition plays it with
+        # --language LL (the cases of cases.json): the title, commands, a save
+        # asked a name, and the save loaded again after a reload; the page's
+        # own words the language's, once its file has come.
+        def same(keys, saves, code):
+            rows, cursor = reference(keys, saves, language=code)
             shown_rows, shown_cursor = self.page.wait_for_screen(rows, cursor)
             self.assertEqual(shown_rows, rows)
             self.assertEqual(shown_cursor, cursor)
-        self.page.open(self.base + '?seed=%d&lang=en' % SEED)
-        self.page.wait(lambda: self.js(
-            'return performance.getEntriesByName("zomper-game-drawn").length > 0'), 'the game')
-        title, _ = reference('', self.saves, language='en')
-        self.assertEqual(self.page.rows()[:23], title[:23])
-        keys = ''
-        for step in [' ', 'look\n', 'south\n', 'save\n', 'game\n']:
-            keys += step
-            self.page.keys(step)
-            same(keys, tempfile.mkdtemp(dir=self.scratch))
-        self.assertTrue(self.rowsContain(['OK, your current position has been saved. Load it '
-                                          "with the command 'load'."]), self.page.rows())
+        drawn = ('return performance.getEntriesByName("zomper-game-drawn").length > 0')
+        map_key = 'return document.querySelector("#keypad [data-key=f1]").textContent'
+        shows = lambda text: any(text in row for row in self.page.rows())
+        for code, case in CASES['languages'].items():
+            if code == 'about':
+                continue
+            with self.subTest(code):
+                # A browser of its own: no saves of the language before.
+                self.page.close()
+                self.page = Page(self.downloads)
+                self.page.open(self.base + '?seed=%d&lang=%s' % (SEED, code))
+                self.page.wait(lambda: self.js(drawn), 'the game')
+                title, _ = reference('', self.saves, language=code)
+                self.assertIn(case['title'], title[1])
+                self.assertEqual(self.page.rows()[:23], title[:23])
+                self.assertEqual([self.js('return document.documentElement.lang'), self.js(map_key)],
+                                 [code, case['mapKey']])
+                keys = ''
+                for step in case['steps']:
+                    keys += step
+                    self.page.keys(step)
+                    same(keys, tempfile.mkdtemp(dir=self.scratch), code)
+                self.assertTrue(shows(case['echoed']), self.page.rows())
+                self.assertTrue(shows(case['saved']), self.page.rows())
 
-        # Loaded after a reload: south of the lighthouse again, not at its start.
-        self.page.driver.refresh()
-        self.page.wait(lambda: 'Welcome to ....' in self.page.rows()[1], 'the title')
-        self.page.wait(lambda: self.js(
-            'return performance.getEntriesByName("zomper-game-drawn").length > 0'), 'the game')
-        saved = tempfile.mkdtemp(dir=self.scratch)
-        reference(keys, saved, language='en')
-        keys = ''
-        for step in [' ', 'load\n', '\n']:
-            keys += step
-            self.page.keys(step)
-            same(keys, saved)
-        self.assertNotEqual(reference(' ', saved, language='en')[0][-8:], self.page.rows()[-8:])
+                # Loaded after a reload: south of the lighthouse again, not at its start.
+                self.page.driver.refresh()
+                self.page.wait(lambda: case['title'] in self.page.rows()[1], 'the title')
+                self.page.wait(lambda: self.js(drawn), 'the game')
+                saved = tempfile.mkdtemp(dir=self.scratch)
+                reference(keys, saved, language=code)
+                keys = ''
+                for step in case['load']:
+                    keys += step
+                    self.page.keys(step)
+                    same(keys, saved, code)
+                self.assertNotEqual(reference(' ', saved, language=code)[0][-8:],
+                                    self.page.rows()[-8:])
 
     def test_a_save_from_the_terminal_uploads_and_loads(self):
         keys = self.first_sale_keys() + 'bewaar\nterm\n'
@@ -1376,6 +1516,42 @@ class PageTest(unittest.TestCase):
         # And back: the file the page keeps is the terminal's, byte for byte.
         with open(terminal_save, 'rb') as f:
             self.assertEqual(self.download('term.sav'), f.read())
+
+    def upload(self, path):
+        self.page.driver.find_element(By.ID, 'upload').send_keys(path)
+
+    def test_an_upload_over_a_save_asks_first_and_does_what_is_answered(self):
+        # Two saves of the same name from the terminal, made at different moments.
+        made = []
+        for keys in [' bewaar\nx\n', self.first_sale_keys() + 'bewaar\nx\n']:
+            folder = tempfile.mkdtemp(dir=self.scratch)
+            reference(keys, folder, seed=3)
+            with open(os.path.join(folder, 'x.sav'), 'rb') as f:
+                made.append((os.path.join(folder, 'x.sav'), f.read()))
+        (old, old_bytes), (new, new_bytes) = made
+        self.assertNotEqual(old_bytes, new_bytes)
+        self.page.open(self.url(seed=3))
+        note = self.page.driver.find_element(By.ID, 'saves-note')
+        self.upload(old)
+        self.page.wait(lambda: 'x.sav' in note.text, 'the first upload')
+        self.js('document.getElementById("saves-note").textContent = "";')
+        for path, answer, kept in [(new, 'accept', new_bytes), (old, 'dismiss', new_bytes)]:
+            with self.subTest(answer=answer):
+                self.upload(path)
+                end = time.monotonic() + 10
+                while True:
+                    try:
+                        alert = self.page.driver.switch_to.alert
+                        break
+                    except Exception:
+                        if time.monotonic() > end:
+                            raise
+                        time.sleep(0.05)
+                self.assertIn('x.sav', alert.text)
+                getattr(alert, answer)()
+                if answer == 'accept':
+                    self.page.wait(lambda: 'x.sav' in note.text, 'the upload')
+                self.assertEqual(self.download('x.sav'), kept)
 
     def test_a_save_the_browser_cannot_store_is_reported_not_saved(self):
         self.page.open(self.url())
@@ -1646,18 +1822,19 @@ class PageTest(unittest.TestCase):
         driver = self.page.driver
         state = ('return [document.documentElement.lang, Module.arguments.slice(-2),'
                  '  document.querySelector("#keypad [data-key=f1]").textContent,'
-                 '  document.getElementById("language").textContent]')
+                 '  [...document.querySelectorAll("#language button")].map((b) => b.textContent)]')
         QuietHandler.requests.clear()
         self.page.open(self.base + '?seed=%d&lang=en' % SEED)
-        self.assertEqual(self.js(state), ['en', ['--language', 'en'], 'Map', 'Nederlands'])
-        # The game's own texts come from the English file the site fetches
-        # (the page comes with the English title before the game draws it).
+        # The game's own texts, and the page's, come from the English file
+        # the site fetches (the page comes with the English title before the
+        # game draws it, and its switch by each language's own name).
         self.page.wait(lambda: self.js(
             'return performance.getEntriesByName("zomper-game-drawn").length > 0'), 'the game')
+        self.assertEqual(self.js(state), ['en', ['--language', 'en'], 'Map', ['Nederlands', 'Deutsch']])
         self.page.wait_for_text('Welcome to ....')
         self.assertEqual(QuietHandler.requests['/zomper-en.cat'], 1)
         self.assertEqual(self.js('return document.getElementById("update").textContent'),
-                         'New version: reload to update. Reload')
+                         'New version available: reload to update. Reload')
         # The game's own yes is Y in English: the reading view's answers say so.
         driver.find_element(By.ID, 'view').click()
         self.page.keys(' quit\n')
@@ -1666,35 +1843,137 @@ class PageTest(unittest.TestCase):
         self.page.wait(lambda: self.js('return zomper.ended()'), 'the end')
         driver.find_element(By.ID, 'view').click()
         # The switch starts the page again in the other language, and is kept.
-        driver.find_element(By.ID, 'language').click()
+        driver.find_element(By.CSS_SELECTOR, '#language button[lang=nl]').click()
         self.page.wait(lambda: 'lang=nl' in driver.current_url, 'the page again')
         self.page.wait(lambda: self.js('return document.documentElement.lang') == 'nl', 'Dutch')
         # (The game's arguments are set once its script runs, before its first screen.)
         self.page.wait(lambda: self.page.rows()[1].strip() != '', 'the first screen')
-        self.assertEqual(self.js(state), ['nl', ['--language', 'nl'], 'Kaart', 'English'])
-        driver.find_element(By.ID, 'language').click()
+        self.assertEqual(self.js(state), ['nl', ['--language', 'nl'], 'Kaart', ['Deutsch', 'English']])
+        driver.find_element(By.CSS_SELECTOR, '#language button[lang=en]').click()
         self.page.wait(lambda: 'lang=en' in driver.current_url, 'the page again')
         self.page.open(self.base + '?seed=%d' % SEED)
         self.assertEqual(self.js(state)[0], 'en')
 
+    def test_a_first_visit_takes_the_first_of_the_browsers_languages_the_page_has(self):
+        if ENGINE != 'chromium':
+            self.skipTest("the browser's languages are set through a setting of Chromium's profile")
+        state = ('return [document.documentElement.lang, Module.arguments.slice(-2),'
+                 '  document.querySelector("#keypad [data-key=f1]").textContent]')
+        for languages, expected in [('fr-FR,en-GB,nl', ['en', ['--language', 'en'], 'Map']),
+                                    ('fr,de-AT', ['de', ['--language', 'de'], 'Karte']),
+                                    ('fr,es-ES', ['nl', ['--language', 'nl'], 'Kaart'])]:
+            with self.subTest(languages):
+                self.page.close()
+                self.page = Page(self.downloads, prefs={'intl.accept_languages': languages})
+                self.page.open(self.base + '?seed=%d' % SEED)
+                self.page.wait(lambda: self.js(
+                    'return performance.getEntriesByName("zomper-game-drawn").length > 0'),
+                    'the game')
+                self.assertEqual(self.js(state), expected)
+                title, _ = reference('', self.saves, language=expected[0])
+                self.assertEqual(self.page.rows()[:23], title[:23])
+
+    def test_a_language_file_that_cannot_be_had_is_said_in_its_language(self):
+        # A translation chosen, its file broken or out of reach: the game
+        # plays in Dutch under <html lang="nl">, the page's controls Dutch
+        # too, and the page says why in the language chosen (the words the
+        # build gave the page from po/LL.po: the page keeps them, since
+        # every other word of the language comes in that file). Each way a
+        # file fails in English; the file missing in each language.
+        with open(os.path.join(BUILD_WEB, 'languages', 'page-languages.json'), encoding='utf-8') as f:
+            kept = json.load(f)
+        with open(os.path.join(BUILD_WEB, SITE, 'zomper-en.cat'), 'rb') as f:
+            whole = f.read()
+        cases = [('en', 'missing', None), ('en', 'truncated', whole[:len(whole) // 2]),
+                 ('en', 'empty', b''), ('en', 'random bytes', random.Random(28).randbytes(4096)),
+                 ('en', 'offline', whole)]
+        cases += [(code, 'missing', None) for code in sorted(kept) if code != 'en']
+        state = ('return [document.documentElement.lang, Module.arguments.slice(-2),'
+                 '  document.querySelector("#keypad [data-key=f1]").textContent]')
+        for code, name, contents in cases:
+            with self.subTest(code=code, case=name):
+                said = kept[code]['languageMissing'].replace('{1}', code)
+                site = os.path.join(self.scratch, 'language-%s-%s' % (code, name.replace(' ', '-')))
+                shutil.copytree(os.path.join(BUILD_WEB, SITE), site)
+                if contents is None:
+                    os.unlink(os.path.join(site, 'zomper-%s.cat' % code))
+                else:
+                    with open(os.path.join(site, 'zomper-%s.cat' % code), 'wb') as f:
+                        f.write(contents)
+                server = serve(site)
+                base = 'http://127.0.0.1:%d/' % server.server_port
+                try:
+                    if name == 'offline':
+                        # Played once in Dutch, which never fetches the English;
+                        # then without the server.
+                        self.page.open(base + '?seed=%d&lang=nl' % SEED)
+                        self.page.worker_ready()
+                        server.shutdown()
+                        server.server_close()
+                        server = None
+                    self.page.open(base + '?seed=%d&lang=%s' % (SEED, code))
+                    note = self.page.driver.find_element(By.ID, 'language-note')
+                    self.page.wait(note.is_displayed, 'the note')
+                    self.assertEqual(note.text, said)
+                    self.assertEqual(note.get_dom_attribute('lang'), code)
+                    self.assertEqual(self.js(state), ['nl', ['--language', code], 'Kaart'])
+                    self.page.wait_for_text('Welkom bij ....')
+                    self.page.keys(' z\n')
+                    self.assertScreen(' z\n')
+                finally:
+                    if server:
+                        server.shutdown()
+                        server.server_close()
+        # Where the file is had, nothing is said.
+        self.page.open(self.base + '?seed=%d&lang=en' % SEED)
+        self.page.wait_for_text('Welcome to ....')
+        self.assertFalse(self.page.driver.find_element(By.ID, 'language-note').is_displayed())
+        self.assertEqual(self.js('return document.documentElement.lang'), 'en')
+
     # -- the start -----------------------------------------------------------
 
-    def test_a_dutch_first_visit_stays_within_100_kb_and_fetches_no_english(self):
-        QuietHandler.requests.clear()
-        self.page.open(self.url())
-        self.page.keys(' kijk\n')
-        self.page.wait_for_text('U bent bij de vuurtoren.')
-        self.assertEqual(QuietHandler.requests['/zomper-en.cat'], 0)
-        # What a first visit loads of the page players get (site/, whichever
-        # build this run plays), gzip -9 as a host would send it; the icons
-        # only an installing browser asks for.
-        site = os.path.join(BUILD_WEB, 'site')
-        loaded = ['index.html', 'manifest.webmanifest', 'sw.js', 'zomper.js', 'zomper.wasm']
-        sizes = {}
-        for name in loaded:
-            with open(os.path.join(site, name), 'rb') as f:
-                sizes[name] = len(gzip.compress(f.read(), compresslevel=9))
-        self.assertLessEqual(sum(sizes.values()), 100_000, sizes)
+    # The languages whose first visit is still over 100 KB, with why; the
+    # list only shrinks (a language within the bound fails until taken out).
+    OVER_100_KB = {'en': 'the Dutch texts travel in the wasm beside the English file',
+                   'de': 'the Dutch texts travel in the wasm beside the German file'}
+
+    def test_a_first_visit_in_each_language_stays_within_100_kb(self):
+        # Every file the page and its worker fetch on a first visit, gzip -9
+        # as a host would send it, of the page players get (site/, whichever
+        # build this run plays); not the icons, which the browser asks for
+        # to offer the install (Chromium at once). A language's file comes
+        # only where it is chosen.
+        with open(os.path.join(BUILD_WEB, 'languages', 'page-languages.json'), encoding='utf-8') as f:
+            codes = ['nl'] + sorted(json.load(f))
+        for code in codes:
+            with self.subTest(code):
+                site = os.path.join(self.scratch, 'first-visit-' + code)
+                shutil.copytree(os.path.join(BUILD_WEB, SITE), site)
+                server = serve(site)
+                QuietHandler.fetched.clear()
+                try:
+                    self.page.open('http://127.0.0.1:%d/?seed=%d&lang=%s'
+                                   % (server.server_port, SEED, code))
+                    self.page.wait(lambda: self.js('return performance.getEntriesByName('
+                                                   '"zomper-game-drawn").length > 0'), 'the game')
+                    self.page.worker_ready()
+                finally:
+                    server.shutdown()
+                    server.server_close()
+                fetched = sorted('index.html' if p == '/' else p.lstrip('/')
+                                 for p in QuietHandler.fetched if not p.startswith('/icon-'))
+                self.assertEqual([f for f in fetched if f.endswith('.cat')],
+                                 [] if code == 'nl' else ['zomper-%s.cat' % code])
+                sizes = {}
+                for name in fetched:
+                    with open(os.path.join(BUILD_WEB, 'site', name), 'rb') as f:
+                        sizes[name] = len(gzip.compress(f.read(), compresslevel=9))
+                total = sum(sizes.values())
+                if code in self.OVER_100_KB:
+                    self.assertGreater(total, 100_000, '%s is within 100 KB now: take it out of '
+                                       'OVER_100_KB (%s)' % (code, sizes))
+                else:
+                    self.assertLessEqual(total, 100_000, sizes)
 
     def test_the_wasm_is_fetched_once_whatever_type_it_is_served_as(self):
         # A host that does not know the type serves it as bytes: the page
@@ -1737,6 +2016,81 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(pixel(0, 0)[:3], (0, 0, 0xaa))
                 self.assertTrue(any(min(pixel(x, side // 2)[:3]) >= 0xf0 for x in range(side)),
                                 'no white across the middle')
+
+    def kept_files(self):
+        """The files in the worker's cache (not what the page hands over), by path."""
+        return self.page.driver.execute_async_script(
+            'const done = arguments[arguments.length - 1];'
+            'caches.keys().then((keys) => Promise.all(keys'
+            '  .filter((k) => k.startsWith("zomper-") && k !== "zomper-handed-over")'
+            '  .map((k) => caches.open(k).then((c) => c.keys()))))'
+            '  .then((lists) => done([].concat(...lists).map((r) => new URL(r.url).pathname)'
+            '    .sort()), () => done(null));')
+
+    def test_a_first_visit_fetches_each_file_once_and_a_repeat_visit_only_the_workers_check(self):
+        # The server sends no-store: the browser keeps nothing of its own.
+        QuietHandler.log.clear()
+        self.page.open(self.url())
+        self.page.keys(' ')
+        self.assertScreen(' ')
+        self.page.worker_ready()
+        installed = ['/', '/icon-192.png', '/manifest.webmanifest', '/zomper.js', '/zomper.wasm']
+        self.page.wait(lambda: self.kept_files() == installed, 'the files kept')
+        by_worker = [path for path, worker in QuietHandler.log if worker]
+        # What the page fetched it handed to the worker; the page itself, the
+        # manifest and the icon, which the browser fetches, the worker fetches again.
+        self.assertEqual([path for path, _ in QuietHandler.log].count('/zomper.wasm'), 1)
+        self.assertEqual([path for path, _ in QuietHandler.log].count('/zomper.js'), 1)
+        self.assertEqual(sorted(set(by_worker)), ['/', '/icon-192.png', '/manifest.webmanifest'])
+        for visit in range(2):
+            with self.subTest(visit=visit + 2):
+                QuietHandler.log.clear()
+                self.page.open(self.url())
+                self.page.keys(' ')
+                self.assertScreen(' ')
+                time.sleep(1)  # what the browser fetches after the game has started
+                self.assertLessEqual(set(path for path, _ in QuietHandler.log), {'/sw.js'})
+
+    def test_a_language_file_fetched_before_the_worker_is_kept_through_an_update(self):
+        site, server, base = self.serve_copy()
+        try:
+            english = base + '?seed=%d&lang=en' % SEED
+            QuietHandler.log.clear()
+            self.page.open(english)
+            self.page.keys(' ')
+            rows, _ = reference(' ', self.saves, language='en')
+            self.assertEqual(self.page.wait_for_screen(rows)[0], rows)
+            # Fetched while the page had no worker yet, then handed to it.
+            self.assertIn(('/zomper-en.cat', False), QuietHandler.log)
+            self.page.worker_ready()
+            self.page.wait(lambda: '/zomper-en.cat' in (self.kept_files() or []),
+                           'the English kept')
+            # A new build deployed (its worker differs): the English goes into
+            # the new cache from the old one, not fetched again.
+            with open(os.path.join(site, 'sw.js'), encoding='utf-8') as f:
+                worker = f.read()
+            changed = re.sub(r'(VERSION\s*=\s*["\'])', r'\g<1>2', worker, count=1)
+            self.assertNotEqual(changed, worker)
+            with open(os.path.join(site, 'sw.js'), 'w', encoding='utf-8') as f:
+                f.write(changed)
+            old_caches = self.js('return caches.keys()')
+            QuietHandler.log.clear()
+            self.js('navigator.serviceWorker.getRegistration().then((r) => r.update());')
+            self.page.wait(lambda: self.js('return caches.keys()') != old_caches and
+                           self.js('return caches.keys()').__len__() == 1, 'the new version')
+            self.assertIn('/zomper-en.cat', self.kept_files())
+            self.assertNotIn('/zomper-en.cat', [path for path, _ in QuietHandler.log])
+            # And it plays in English without the server.
+            server.shutdown()
+            server.server_close()
+            server = None
+            self.page.open(english)
+            self.page.keys(' ')
+            self.assertEqual(self.page.wait_for_screen(rows)[0], rows)
+        finally:
+            if server:
+                server.shutdown()
+                server.server_close()
 
     def test_after_one_visit_the_page_plays_without_the_server(self):
         _, server, base = self.serve_copy()

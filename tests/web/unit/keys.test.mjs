@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { codesOfEdit, codesOfField, codesOfText, decode } from '../../../frontends/web/page/script/keys.mjs';
+import { codesOfEdit, codesOfField, codesOfText, decode, nextKey, takeEarly } from '../../../frontends/web/page/script/keys.mjs';
 import { BACKSPACE, CTRL_K, ENTER, ESCAPE, EXTENDED, SCAN } from '../../../frontends/web/page/script/codes.mjs';
 
 const key = (k, more = {}) => Object.assign({ key: k, getModifierState: () => false }, more);
@@ -67,4 +67,20 @@ test('an edit of the line in the field is the keys that make it in the game', ()
   ];
   for (const [before, caret, after, codes] of cases)
     assert.deepEqual(codesOfEdit(before, caret, after), codes, JSON.stringify([before, caret, after]));
+});
+
+test('what the page kept before its script listened reaches the game in order', () => {
+  takeEarly([
+    { key: 'k', ctrlKey: false, altKey: false, metaKey: false, altGraph: false },
+    { key: '@', ctrlKey: true, altKey: true, metaKey: false, altGraph: true },
+    { key: 'k', ctrlKey: true, altKey: false, metaKey: false, altGraph: false },
+    { key: 'F5', ctrlKey: false, altKey: false, metaKey: false, altGraph: false },  // the browser's
+    { field: 'ij' }, { field: 'ijk' }, { field: 'i' },  // a phone's keyboard: typed, then deleted
+    { paste: 'a\nb' },
+    { touch: 'esc' }, { touch: 'f1' },
+  ]);
+  const taken = [];
+  for (let code = nextKey(); code !== -1; code = nextKey()) taken.push(code);
+  assert.deepEqual(taken, [0x6b, 0x40, CTRL_K, 0x69, 0x6a, 0x6b, BACKSPACE, BACKSPACE,
+    0x61, ENTER, 0x62, ESCAPE, EXTENDED | SCAN.f1]);
 });

@@ -166,6 +166,26 @@ export function keptByControl(target, event) {
   return event.key === 'Enter' || event.key === ' ' || event.key === 'Tab';
 }
 
+// What the page kept before this script listened (index.html's zomperEarly:
+// keys, edits of the text field, paste, touch keys), to the game in order.
+export function takeEarly(records) {
+  let value = '';
+  for (const r of records) {
+    if ('key' in r) {
+      const code = decode({ key: r.key, ctrlKey: r.ctrlKey, altKey: r.altKey, metaKey: r.metaKey,
+        getModifierState: (name) => name === 'AltGraph' && r.altGraph });
+      if (code !== null) push(code);
+    } else if ('field' in r) {
+      for (const code of codesOfEdit(value, value.length, r.field)) push(code);
+      value = r.field;
+    } else if ('paste' in r) {
+      pushText(r.paste);
+    } else if ('touch' in r) {
+      push(touchKeyCode(r.touch));
+    }
+  }
+}
+
 // Where the keys come from: the keyboard anywhere on the page, the text
 // field, paste, and the buttons of the touch keys.
 export function setUpKeys(textField) {

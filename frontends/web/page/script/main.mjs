@@ -10,19 +10,24 @@
 /* global Module, HEAPU8, HEAPU32, stringToUTF8, lengthBytesUTF8 */
 
 import { ENTER, choiceCode } from './codes.mjs';
-import { currentLanguage, setUpLanguage, words } from './language.mjs';
+import { PAGE_KEYS, currentLanguage, languageMissing, setUpLanguage, words, wordsArrived }
+  from './language.mjs';
+// Every language of po/LINGUAS with the few page words it needs before its
+// file has come, written by the build (frontends/web/languages.py; esbuild's
+// alias names the file).
+import PAGE_LANGUAGES from 'zomper-page-languages';
 import { enterQueued, focusGame, isRunning, keepsKeyboard, nextKey, push, setUpKeys, setUpTouchKeys,
-  showLine, stopKeys, suspend } from './keys.mjs';
+  showLine, stopKeys, suspend, takeEarly } from './keys.mjs';
 import { COLUMNS, ROWS, draw, fieldFrom, setUpScreen, shownCursor, shownRows } from './screen.mjs';
 import { fit, isReadingView, setUpLayout } from './layout.mjs';
 import { asked, currentWait, flush, say, setUpLog, text } from './story.mjs';
 import { renderReading, setUpReading } from './reading.mjs';
-import { entered, fetchSave, hasSave, listSaves, listedName, setUpSaves, storeSave,
+import { entered, fetchSave, hasSave, listSaves, listedName, sayAgain, setUpSaves, storeSave,
   unsavedLines } from './saves.mjs';
 
 const byId = (id) => document.getElementById(id);
 const field = byId('command');
-setUpLanguage(document, window);
+setUpLanguage(document, window, PAGE_LANGUAGES);
 
 // ---- a start that fails -------------------------------------------------
 
@@ -42,6 +47,12 @@ window.addEventListener('unhandledrejection', failedStart);
 
 // ---- the parts of the page ----------------------------------------------
 
+// Keys given while this script was still on its way (index.html keeps
+// them), for the game first, before the page's own listeners take over.
+function takeEarlyKeys() {
+  if (window.zomperEarly) takeEarly(window.zomperEarly.take());
+}
+takeEarlyKeys();
 setUpKeys(field);
 setUpTouchKeys(byId('keypad'));
 keepsKeyboard(byId('answers'));
@@ -147,6 +158,29 @@ Module.zomperPage = {
   storeSave: storeSave,
   ended: ended,
   failed: failed,
+  // The page's words of the language's file, asked for by their keys: the
+  // key at `index` (null past the last), then each text the file has.
+  pageKey: (index) => (index < PAGE_KEYS.length ? PAGE_KEYS[index] : null),
+  pageWord: (key, text) => {
+    fromFile[key] = text;
+  },
+};
+const fromFile = {};
+
+// The game tells the language it plays, before its first screen: the
+// page's own, whose words the program has just handed over; or, where its
+// file could not be had (or the program lacks it), Dutch, and the note (a
+// status region) says so in the language chosen.
+Module.onLanguage = (played) => {
+  if (played === currentLanguage()) {
+    if (played === 'nl') return;
+    wordsArrived(document, fromFile);
+    sayAgain();
+  } else {
+    languageMissing(document, byId('language-note'));
+  }
+  if (document.body.classList.contains('touch')) byId('hint').textContent = words().touchHint;
+  fit();
 };
 
 // For tests and assistive tools: what the screen shows.

@@ -158,6 +158,12 @@ function storageBlocked() {
   els.note.textContent = words().storageBlocked;
 }
 
+// The page's words have changed to the language's own (its file came):
+// what the note said before, when the storage was found blocked, said again.
+export function sayAgain() {
+  if (storageFailed) els.note.textContent = words().storageBlocked;
+}
+
 let knownNames = [];  // the names the list of saves offers
 function showNames(stored) {
   const names = new Set(stored ? stored.keys() : []);
