@@ -15,7 +15,7 @@ struct Opening {
 
 // clang-format off
 // The shops and houses that open the next morning: their "in" exits.
-constexpr std::array<Opening, 7> kOpenings = {{
+constexpr auto kOpenings = std::to_array<Opening>({
     {room::denBurg,     room::ijzerhandel},
     {room::sintDonatus, room::kaasmakerij},
     {room::woodsSouth,  room::schrijversHouse},
@@ -23,7 +23,7 @@ constexpr std::array<Opening, 7> kOpenings = {{
     {room::oosterend,   room::zadiRadisHouse},
     {room::deKoog,      room::supermarkt},
     {room::bargen,      room::smidse},
-}};
+});
 
 constexpr std::string_view kSeparator =
     "* * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * *";
