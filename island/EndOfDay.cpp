@@ -29,11 +29,11 @@ constexpr std::string_view kSeparator =
     "* * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * *";
 static_assert(kSeparator.size() == 77);
 
-constexpr std::array<std::string_view, 3> kNight = {
+constexpr auto kNight = std::to_array<std::string_view>({
     "U besluit dat u voor vandaag genoeg gedaan hebt. Het is tenslotte zondag,",
     "een rustdag. U gaat naar huis om te slapen en te eten, of andersom.",
     "De volgende ochtend staat u fris en uitgerust op.",
-};
+});
 // clang-format on
 
 }  // namespace

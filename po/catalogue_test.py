@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""The catalogue's reading of C++ source: the literals lex() finds and the braces
-matching() pairs, on small pieces of source. Run: python3 po/catalogue_test.py"""
+"""The catalogue's reading of C++ source: the literals lex() finds, the braces
+matching() pairs and the tables messages_of() keys, on small pieces of source.
+Run: python3 po/catalogue_test.py"""
 
 import importlib.util
 import os
@@ -60,6 +61,24 @@ class Matching(unittest.TestCase):
         for source, rest in cases:
             with self.subTest(source=source):
                 self.assertEqual(source[catalogue.matching(source, 0):], rest)
+
+
+class Tables(unittest.TestCase):
+    def test_a_table_sized_by_hand_or_by_its_rows(self):
+        # The same tables of lines and of remarks, in any form, give the same keys.
+        by_hand = ('constexpr std::array<std::string_view, 2> kNight = {\n    "Een",\n    "Twee",\n};\n'
+                   'constexpr std::array<Remark, 2> kRemarks = {\n    Remark{"Eerste"},\n'
+                   '    Remark{"Tweede", "regel"},\n};\n')
+        by_rows = ('constexpr auto kNight = std::to_array<std::string_view>({\n    "Een",\n    "Twee",\n});\n'
+                   'constexpr auto kRemarks = std::to_array<Remark>({\n    Remark{"Eerste"},\n'
+                   '    Remark{"Tweede", "regel"},\n});\n')
+        declared = by_hand.replace("= {", "= std::to_array<std::string_view>({", 1).replace("};", "});", 1)
+        expected = [("endOfDay.kNight", "Een\nTwee"), ("endOfDay.remarks.1", "Eerste"),
+                    ("endOfDay.remarks.2", "Tweede\nregel")]
+        for source in (by_hand, by_rows, declared):
+            with self.subTest(source=source):
+                found = catalogue.messages_of("island/EndOfDay.cpp", source)
+                self.assertEqual(sorted((key, dutch) for key, dutch, _ in found), expected)
 
 
 if __name__ == "__main__":

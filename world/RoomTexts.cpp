@@ -259,10 +259,10 @@ constexpr std::array<RoomBlock, kRooms + 1> kRoomBlocks = {{
     /* 108 */ {"U bent in de kelder onder het huis van de strandvonder.", {}},
 }};
 
-constexpr std::array<std::string_view, 2> kFishingRodLines = {
+constexpr auto kFishingRodLines = std::to_array<std::string_view>({
     "Hoewel... die hengel daar ziet er eigenlijk best aardig uit.",
     "(Foei! Een zomper is toch zeker geen halfbakken visser!)",
-};
+});
 // clang-format on
 
 // A long text is its first lines; an empty line in between would cut it short.
