@@ -1120,13 +1120,18 @@ def coverage(root):
     return faults
 
 
+def word_ranges(root):
+    """The command words, and the object words from the last down (the order
+    the parser tries them in), as state/Vocabulary.h numbers them."""
+    text = open(os.path.join(root, "state", "Vocabulary.h"), encoding="utf-8").read()
+    n = {name: int(value) for name, value in re.findall(r"\b(k\w+)\s*=\s*(\d+)\s*[,;]", text)}
+    return range(1, n["kCommandWords"] + 1), range(n["kWords"], n["kFirstItemWord"] - 1, -1)
+
+
 class Vocabulary:
     """A language's words as the game reads them (input/Parser.cpp): its
-    abbreviations first, then command words 1..29 by prefix in order, object
-    words 106 down to 30."""
-
-    COMMANDS = range(1, 30)
-    OBJECTS = range(106, 29, -1)
+    abbreviations first, then the command words by prefix in order, the
+    object words from the last down (word_ranges)."""
 
     def __init__(self, entries):
         text = {e["msgctxt"]: e.get("msgstr") or e["msgid"] for e in entries}
@@ -1178,6 +1183,7 @@ def golden_input(root, lang, cmd):
     LL as TEXT, where the translation cannot carry it."""
     dutch = Vocabulary(read_po(os.path.join(root, "po", "zomper.pot")))
     other = Vocabulary(read_po(os.path.join(root, "po", f"{lang}.po")))
+    commands, objects = word_ranges(root)
     out, given = [], None
     for line in open(cmd, encoding="utf-8").read().split("\n")[:-1]:
         if line.startswith("#args: "):
@@ -1201,11 +1207,11 @@ def golden_input(root, lang, cmd):
         if verb.lower() == dutch.yes.lower() and not obj:
             out.append(lead + (other.yes.lower() if verb.islower() else other.yes.upper()) + trail)
             continue
-        w = dutch.resolve(verb, Vocabulary.COMMANDS)
+        w = dutch.resolve(verb, commands)
         if w:
-            verb = other.spell(w, verb, dutch, Vocabulary.COMMANDS)
+            verb = other.spell(w, verb, dutch, commands)
             # The object by its word, an object's or else a command's ("kijk noord").
-            for order in (Vocabulary.OBJECTS, Vocabulary.COMMANDS):
+            for order in (objects, commands):
                 o = dutch.resolve(obj, order)
                 if o:
                     obj = other.spell(o, obj, dutch, order)

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """The catalogue's reading of C++ source: the literals lex() finds, the braces
-matching() pairs and the tables messages_of() keys, on small pieces of source.
-Run: python3 po/catalogue_test.py"""
+matching() pairs and the tables messages_of() keys, on small pieces of source;
+the word numbers word_ranges() reads. Run: python3 po/catalogue_test.py"""
 
 import importlib.util
 import os
+import tempfile
 import unittest
 
 _spec = importlib.util.spec_from_file_location(
@@ -79,6 +80,20 @@ class Tables(unittest.TestCase):
             with self.subTest(source=source):
                 found = catalogue.messages_of("island/EndOfDay.cpp", source)
                 self.assertEqual(sorted((key, dutch) for key, dutch, _ in found), expected)
+
+
+class WordRanges(unittest.TestCase):
+    def test_the_ranges_follow_the_vocabulary(self):
+        # A vocabulary of one more command word than the game's.
+        header = ("inline constexpr int kWords = 107;\ninline constexpr int kCommandWords = 30;\n"
+                  "inline constexpr int kFirstItemWord = 31, kLastItemWord = 58;\n")
+        with tempfile.TemporaryDirectory() as root:
+            os.mkdir(os.path.join(root, "state"))
+            with open(os.path.join(root, "state", "Vocabulary.h"), "w", encoding="utf-8") as f:
+                f.write(header)
+            commands, objects = catalogue.word_ranges(root)
+        self.assertEqual((commands[0], commands[-1]), (1, 30))
+        self.assertEqual((objects[0], objects[-1], len(objects)), (107, 31, 77))
 
 
 if __name__ == "__main__":
