@@ -31,10 +31,20 @@ constexpr auto kMovesWithoutAnExit = std::to_array<Door>({
 // clang-format on
 
 constexpr int opposite(int d) {
-    constexpr std::array<int, kDirections + 1> kOpposite = {
-        0,       dir::zuid, dir::west, dir::noord, dir::oost, dir::zw,
-        dir::nw, dir::no,   dir::zo,   dir::uit,   dir::in,
-    };
+    constexpr auto kOpposite = std::to_array<int>({
+        0,
+        dir::zuid,
+        dir::west,
+        dir::noord,
+        dir::oost,
+        dir::zw,
+        dir::nw,
+        dir::no,
+        dir::zo,
+        dir::uit,
+        dir::in,
+    });
+    static_assert(kOpposite.size() == kDirections + 1);
     return kOpposite[d];
 }
 
