@@ -21,10 +21,13 @@ enum Option : int {
     transcriptOption,
     plainOption,
     asciiOption,
-    languageOption
+    languageOption,
+    endOfOptions  // one past the last
 };
 
-constexpr std::array<struct option, 8> kOptions = {{
+// A row for each option, in the order of their values, and the row of zeros
+// that ends the table.
+constexpr auto kOptions = std::to_array<struct option>({
     {"help", no_argument, nullptr, helpOption},
     {"version", no_argument, nullptr, versionOption},
     {"seed", required_argument, nullptr, seedOption},
@@ -33,7 +36,16 @@ constexpr std::array<struct option, 8> kOptions = {{
     {"ascii", no_argument, nullptr, asciiOption},
     {"language", required_argument, nullptr, languageOption},
     {nullptr, 0, nullptr, 0},
-}};
+});
+static_assert(kOptions.size() == endOfOptions - helpOption + 1);
+static_assert([] {
+    for (std::size_t i = 0; i + 1 < kOptions.size(); ++i) {
+        if (kOptions[i].name == nullptr || kOptions[i].val != helpOption + static_cast<int>(i))
+            return false;
+    }
+    const struct option& end = kOptions.back();
+    return end.name == nullptr && end.has_arg == 0 && end.flag == nullptr && end.val == 0;
+}());
 
 std::optional<std::uint64_t> number(std::string_view text) {
     std::uint64_t value = 0;

@@ -2,7 +2,7 @@
 
 #include "input/Game.h"
 
-// The verb handlers. Object words are 0 or 30..106.
+// The verb handlers. Object words are 0 or kFirstItemWord..kWords (state/Vocabulary.h).
 void goDirection(Game& game, int direction);
 void takeItem(Game& game, int objectWord);
 void dropItem(Game& game, int objectWord);

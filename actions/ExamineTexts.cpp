@@ -271,22 +271,23 @@ TextLines itemText(int item) {
     return keyedTable<kItemTexts>()[item].text();
 }
 
+// The sizes the header declares, and the rows: a row more or less does not compile.
 // clang-format off
-const std::array<std::string_view, 2> vuurtorenVlieland = {
+const std::array<std::string_view, 2> vuurtorenVlieland = std::to_array<std::string_view>({
     "Dit vuurtorentje is de moeite van het bekijken nauwelijks waard.",
     "Eigenlijk is het gewoon een hutje met een lamp achter het raam.",
-};
+});
 
-const std::array<std::string_view, 1> geeseAfterCount = {
+const std::array<std::string_view, 1> geeseAfterCount = std::to_array<std::string_view>({
     "Het zijn er meer dan u kunt tellen.",
-};
+});
 
-const std::array<std::string_view, 4> ghostAtWallPainting = {
+const std::array<std::string_view, 4> ghostAtWallPainting = std::to_array<std::string_view>({
     "De geest kijkt waar u kijkt en slaakt een ijselijke gil.",
     "'West-Vlieland! Daar woont mijn ouwe maat Sjuul, daar moet ik heen!",
     "Wilt u op de kaart aangeven waar wij nu zijn? Dan ga ik meteen",
     "naar hem toe.'",
-};
+});
 
 // clang-format on
 

@@ -13,12 +13,12 @@ namespace {
 // The persons who may take a gift, in the order they are looked for. The ghost
 // only comments (before this search) and the spy never answers.
 // clang-format off
-constexpr std::array<int, 17> kReceivers = {
+constexpr auto kReceivers = std::to_array<int>({
     person::dezErova, person::strandvonder, person::tapper, person::boer, person::voruRezuz,
     person::kapitein, person::schrijver, person::rovureDuva, person::ratten, person::verkoper,
     person::marinier, person::dominee, person::zadiRadi, person::janVanGent, person::schilder,
     person::smid, person::cassier,
-};
+});
 // clang-format on
 
 void setKeepQuiet(Game& game, int who) {

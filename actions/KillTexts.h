@@ -5,8 +5,8 @@
 
 // clang-format off
 // The fourth "dood": the player turns the weapon on himself.
-inline constexpr std::array<std::string_view, 2> kSamuraiEnding = {
+inline constexpr auto kSamuraiEnding = std::to_array<std::string_view>({
     "Er komt toevallig een samoeraizwaard voorbij. U grijpt het en snijdt, geheel",
     "volgens het ritueel, uw eigen buik open. Zo. Bent u nu eindelijk tevreden ?",
-};
+});
 // clang-format on

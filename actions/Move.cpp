@@ -9,7 +9,7 @@ namespace {
 
 // clang-format off
 // What follows "U gaat naar ", by direction 1..10.
-constexpr std::array<std::string_view, kDirections + 1> kDirectionPhrases = {
+constexpr auto kDirectionPhrases = std::to_array<std::string_view>({
     "",
     /*  1 noord */ "het noorden.",
     /*  2 oost  */ "het oosten.",
@@ -21,7 +21,8 @@ constexpr std::array<std::string_view, kDirections + 1> kDirectionPhrases = {
     /*  8 nw    */ "het noord-westen.",
     /*  9 in    */ "binnen.",
     /* 10 uit   */ "buiten.",
-};
+});
+static_assert(kDirectionPhrases.size() == kDirections + 1);
 // clang-format on
 
 }  // namespace

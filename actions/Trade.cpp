@@ -49,12 +49,12 @@ struct ToolRemark {
     int tool;
     std::string_view remark;
 };
-constexpr std::array<ToolRemark, 4> kToolRemarks = {{
+constexpr auto kToolRemarks = std::to_array<ToolRemark>({
     {item::breekijzer,      named("crowbarPraise", "'Ah, een prima breekijzertje, meneertje.'")},
     {item::schroevedraaier, named("screwdriverPraise", "'Met deze zal u nog veel dingen verdraaien, rekent u daar maar op.'")},
     {item::schep,           named("spadePraise", "'Gaat u een kuiltje graven, meneer Vorivude ?'")},
     {item::touw,            named("fishingLinePraise", "'Echt polypropylenyloide-vezel, absoluut onverslijtbaar en onuitspreekbaar.'")},
-}};
+});
 // clang-format on
 
 // The checks of every shop, in order: its range, the money, then the stock (so a

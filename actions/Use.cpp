@@ -70,11 +70,11 @@ void fish(Game& game) {
     if (st.playerRoom == room::roggesloot) {
         // clang-format off
         struct Catch { int fish; std::string_view line; };
-        static constexpr std::array<Catch, 3> kCatches = {{
+        static constexpr auto kCatches = std::to_array<Catch>({
             {item::paling, named("caughtEel", "U vangt een flinke paling !")},
             {item::snoek,  named("caughtPike", "U vangt een forse snoek !")},
             {item::haring, named("caughtHerring", "U vangt een kleine haring ! (In een slootje ? Blijkbaar wel.)")},
-        }};
+        });
         // clang-format on
         s.printLine(named("lineCast", "U werpt het lijntje in de sloot."));
         for (const Catch& c : kCatches) {

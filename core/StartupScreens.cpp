@@ -8,7 +8,7 @@ namespace {
 
 // clang-format off
 // The title: 23 rows of exactly 80 cells, so each takes one screen row with its line end.
-constexpr std::array<std::string_view, 23> kTitleRows = {
+constexpr auto kTitleRows = std::to_array<std::string_view>({
     "╔══════════════════════════════════════════════════════════════════════════════╗",
     "║                                Welkom bij ....                               ║",
     "╠══════════════════════════════════════════════════════════════════════════════╣",
@@ -32,10 +32,10 @@ constexpr std::array<std::string_view, 23> kTitleRows = {
     "╠══════════════════════════════════════════════════════════════════════════════╣",
     "║                Een spel over zon, zee, zout en visserstruien                 ║",
     "╚══════════════════════════════════════════════════════════════════════════════╝",
-};
+});
 
 // The introduction, rows 1..17 from the top of a cleared screen.
-constexpr std::array<std::string_view, 17> kIntroductionRows = {
+constexpr auto kIntroductionRows = std::to_array<std::string_view>({
     "Welkom bij ZOMPERS   (geschreven door het Texelse Zompersgilde)",
     "",
     "U bent Doda Duzorize, zomper. ",
@@ -53,7 +53,7 @@ constexpr std::array<std::string_view, 17> kIntroductionRows = {
     "zijn voorzitter kiest.",
     "",
     "",
-};
+});
 // clang-format on
 
 constexpr int kMomentRow = 18;

@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/Language.h"
 #include "platform/ProgramEnd.h"
+#include "state/Vocabulary.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ void parseIn(std::string_view code, const std::uint8_t* data, std::size_t size) 
         return;  // refused: the parser asks again
     }
     const auto& c = game.command;
-    if (c.verbWord < 1 || c.verbWord > 29)
+    if (c.verbWord < 1 || c.verbWord > kCommandWords)
         std::abort();
-    if (c.objectWord != 0 && (c.objectWord < 30 || c.objectWord > 106))
+    if (c.objectWord != 0 && (c.objectWord < kFirstItemWord || c.objectWord > kWords))
         std::abort();
     // After the echo the next output starts a row; after a repeat ("*") it follows the "*".
     const bool repeat = ascii::trimBlanks(line) == "*";

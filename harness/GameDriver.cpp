@@ -1,5 +1,6 @@
 #include "harness/GameDriver.h"
 
+#include <array>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
@@ -66,12 +67,14 @@ Key keyFor(std::uint8_t byte) {
 }
 
 void appendKeys(std::uint8_t byte, std::vector<Key>& keys) {
-    static constexpr std::string_view words[32] = {
+    // A word for each byte of 0xC0..0xDF.
+    static constexpr auto words = std::to_array<std::string_view>({
         "noord",   "oost", "zuid",    "west",   "in",   "uit",     "no",      "zw",
         "pak",     "leg",  "kijk",    "wacht",  "koop", "verkoop", "gebruik", "geef",
         "bekijk",  "lees", "inv",     "dood",   "lang", "kort",    "bewaar",  "laad",
         "plankje", "vlot", "biervat", "kaasje", "touw", "hengel",  "keycard", "crucifix",
-    };
+    });
+    static_assert(words.size() == 0xDF - 0xC0 + 1);
     if (byte < 0xC0 || byte > 0xDF) {
         keys.push_back(keyFor(byte));
         return;

@@ -11,7 +11,7 @@ void readCommand(Game& game);
 // Word resolution in the language in use (`text` UTF-8), letters compared
 // without regard to case, A = a and Ü = ü alike (cp437::lower): first the
 // language's abbreviations (vocabulary.abbreviations: Dutch "no" is 5), then
-// by prefix, command words 1..29 in order, object words 106 down to 30. 0 when
-// nothing matches.
+// by prefix, command words 1..kCommandWords in order, object words kWords down
+// to kFirstItemWord (state/Vocabulary.h). 0 when nothing matches.
 int resolveCommandWord(std::string_view text);
 int resolveObjectWord(std::string_view text);

@@ -11,7 +11,7 @@ constexpr int kLastOpenAirRoom = room::mokbaaiSouth;
 constexpr float kSightingThreshold = 0.98f;
 
 // clang-format off
-constexpr std::array<std::string_view, 8> kBirds = {
+constexpr auto kBirds = std::to_array<std::string_view>({
     "Er vliegt een meeuw voorbij.",
     "Een vogel die u niet thuis kunt brengen vliegt krijsend voorbij. Een plevier?",
     "Ergens in de verte roept een wulp, maar zien doet u hem niet.",
@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 8> kBirds = {
     "Een mantelmeeuw werpt u in het voorbijvliegen een minachtende blik toe.",
     "Een kiekendief ziet u even voor een kip aan en vliegt dan maar door.",
     "Een kievit slaat een koprol, lijkt neer te storten, maar herstelt zich net.",
-};
+});
 // clang-format on
 
 }  // namespace

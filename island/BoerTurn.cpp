@@ -4,12 +4,12 @@
 namespace {
 
 // clang-format off
-constexpr std::array<Remark, 4> kRemarks = {
+constexpr auto kRemarks = std::to_array<Remark>({
     Remark{"De boer telt zijn geld, likt aan zijn duim en telt het nog maar eens."},
     Remark{"Er valt een stapel hout om. Mopperend stapelt de boer hem weer op."},
     Remark{"Er valt een stapel geld om. Liefdevol stapelt de boer hem weer op."},
     Remark{"De boer schopt naar zijn hond, die hem in de kuit bijt en ervandoor gaat."},
-};
+});
 // clang-format on
 
 }  // namespace

@@ -5,19 +5,19 @@ namespace {
 
 // clang-format off
 // For a customer like any other.
-constexpr std::array<Remark, 4> kPlainCustomer = {
+constexpr auto kPlainCustomer = std::to_array<Remark>({
     Remark{"De cassier let scherp op dat u niets uit de schappen in uw zakken stopt."},
     Remark{"De cassier stoft zijn kassa af."},
     Remark{"De cassier vervalst een paar houdbaarheidsstempels."},
     Remark{"De cassier neemt een pak vlees uit de koeling, ruikt eraan en legt het terug."},
-};
+});
 // For the zomper who once bought a fishing rod.
-constexpr std::array<Remark, 4> kFishingRodBuyer = {
+constexpr auto kFishingRodBuyer = std::to_array<Remark>({
     Remark{"De cassier kijkt u minachtend aan en zegt alleen: 'Een hengel...'"},
     Remark{"De cassier doet alsof hij u niet ziet."},
     Remark{"De cassier fluistert met andere klanten en wijst naar u."},
     Remark{"De cassier mompelt iets over vissers."},
-};
+});
 // clang-format on
 
 }  // namespace

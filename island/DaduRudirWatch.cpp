@@ -10,20 +10,20 @@ constexpr std::string_view kArrives =
     "Opeens duikt hulpstrandvonder Voru Rezuz op. Hij neemt u van top tot teen op.";
 constexpr std::string_view kHasSeenYou =
     "Voru Rezuz heeft heel goed gezien waar u mee bezig bent.";
-constexpr std::array<std::string_view, 2> kSpeech = {
+constexpr auto kSpeech = std::to_array<std::string_view>({
     "\"Dat neem ik mee, vriend,\" zegt hij dreigend. \"Alles wat op het strand wordt",
     "gevonden, moet bij de strandvonder worden aangegeven. Zo zijn de regels!\"",
-};
+});
 constexpr std::string_view kTakesTheHaul =
     "Met een ruk trekt hij u uw hele zompersbuit uit handen.";
 
 // His idle remarks, by a draw of 1..4.
-constexpr std::array<std::string_view, 4> kRemarks = {
+constexpr auto kRemarks = std::to_array<std::string_view>({
     "Voru Rezuz bekijkt u vol wantrouwen. U krimpt een beetje in elkaar.",
     "Voru Rezuz speurt met een klein verrekijkertje de horizon af naar stropers.",
     "Op zijn tenen tuurt Voru Rezuz de volgende duinpan in. Zit daar een stroper?",
     "Voru Rezuz kijkt eens diep in een van de lopen van zijn dubbelloops geweer.",
-};
+});
 // clang-format on
 
 }  // namespace

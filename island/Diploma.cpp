@@ -16,7 +16,7 @@ constexpr int cells(std::string_view utf8) {
 // The diploma of the zompersgilde, row by row: a double-line certificate with
 // crossed corners, a box on each corner, bars above and below, strips beside.
 // clang-format off
-constexpr std::array<std::string_view, 24> kDiploma = {
+constexpr auto kDiploma = std::to_array<std::string_view>({
     "╔═══╗ ╔══════════════════════════════════════════════════════════════════╗ ╔═══╗",
     "║   ║ ╚══════════════════════════════════════════════════════════════════╝ ║   ║",
     "╚═══╬══════════════════════════════════════════════════════════════════════╬═══╝",
@@ -41,7 +41,7 @@ constexpr std::array<std::string_view, 24> kDiploma = {
     "╔═══╬══════════════════════════════════════════════════════════════════════╬═══╗",
     "║   ║ ╔══════════════════════════════════════════════════════════════════╗ ║   ║",
     "╚═══╝ ╚══════════════════════════════════════════════════════════════════╝ ╚═══╝",
-};
+});
 // clang-format on
 
 constexpr bool everyRowFillsTheScreen() {

@@ -9,7 +9,7 @@ constexpr std::int16_t kAway = 0;  // in the back room, in no room at all
 
 // clang-format off
 // One step of a visit to the church per turn; he says nothing while he is in the back room.
-constexpr std::array<std::string_view, 16> kVisit = {
+constexpr auto kVisit = std::to_array<std::string_view>({
     /*  0 */ "De dominee begroet u vriendelijk.",
     /*  1 */ "De dominee vraagt of u misschien wilt biechten.",
     /*  2 */ "De dominee vraagt of u iets wilt bijdragen aan het orgelfonds.",
@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 16> kVisit = {
     /* 13 */ "",
     /* 14 */ "De dominee komt weer uit het achterkamertje.",
     /* 15 */ "Zwijgend geeft de dominee u een crucifix.",
-};
+});
 // clang-format on
 
 }  // namespace

@@ -15,7 +15,7 @@ struct Opening {
 
 // clang-format off
 // The shops and houses that open the next morning: their "in" exits.
-constexpr std::array<Opening, 7> kOpenings = {{
+constexpr auto kOpenings = std::to_array<Opening>({
     {room::denBurg,     room::ijzerhandel},
     {room::sintDonatus, room::kaasmakerij},
     {room::woodsSouth,  room::schrijversHouse},
@@ -23,17 +23,17 @@ constexpr std::array<Opening, 7> kOpenings = {{
     {room::oosterend,   room::zadiRadisHouse},
     {room::deKoog,      room::supermarkt},
     {room::bargen,      room::smidse},
-}};
+});
 
 constexpr std::string_view kSeparator =
     "* * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * *";
 static_assert(kSeparator.size() == 77);
 
-constexpr std::array<std::string_view, 3> kNight = {
+constexpr auto kNight = std::to_array<std::string_view>({
     "U besluit dat u voor vandaag genoeg gedaan hebt. Het is tenslotte zondag,",
     "een rustdag. U gaat naar huis om te slapen en te eten, of andersom.",
     "De volgende ochtend staat u fris en uitgerust op.",
-};
+});
 // clang-format on
 
 }  // namespace

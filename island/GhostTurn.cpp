@@ -12,30 +12,30 @@ constexpr std::string_view kGoesToSleep =
 constexpr std::string_view kWaits = "De geest kijkt afwachtend naar u .";
 
 // clang-format off
-constexpr std::array<std::string_view, 3> kWoken = {
+constexpr auto kWoken = std::to_array<std::string_view>({
     "Met holle stem vraagt de geest: 'Wat is dat voor een kruisje dat u draagt?",
     "Vindt u het soms leuk om slapende geesten wakker te maken?",
     "Is dat nou netjes, van de ene zomper tegenover de andere?'",
-};
+});
 
 // While he follows the player.
-constexpr std::array<Remark, 4> kFollowing = {
+constexpr auto kFollowing = std::to_array<Remark>({
     Remark{"De geest houdt u scherp in de gaten."},
     Remark{"De geest veegt een stofje van zijn immateriële schouder."},
     Remark{"De geest kijkt rond of er hier nog wat zompersgoed ligt."},
     Remark{"De geest snuift diep en zegt: 'Er komt regen.'"},
-};
+});
 
 // Once he has seen on the old map where his friend lives.
-constexpr std::array<Remark, 4> kLongingForSjuul = {
+constexpr auto kLongingForSjuul = std::to_array<Remark>({
     Remark{"De geest kijkt u een beetje knorrig aan."},
     Remark{"De geest vraagt wanneer u teruggaat naar het gemeentehuis van Vlieland."},
     Remark{"De geest zucht diep om zijn vriend Sjuul."},
     Remark{"De geest snuift: 'Die moderne zompers zijn ook allemaal hetzelfde.",
            "Te lui om elkaar een handje te helpen.'"},
-};
+});
 
-constexpr std::array<std::string_view, 8> kReunion = {
+constexpr auto kReunion = std::to_array<std::string_view>({
     "De geest begroet u hartelijk: 'Daar bent u eindelijk!",
     "Jullie hebben het hele dorp wel onder water gezet, maar ik weet er wat op.'",
     "Met een groots gebaar splijt hij de wateren,",
@@ -44,7 +44,7 @@ constexpr std::array<std::string_view, 8> kReunion = {
     "'Sjuul!' roept de Geest van Geurt. 'Geurt!' roept de Geest van Sjuul.",
     "De twee geesten vallen elkaar in de armen en lossen op in het niets.",
     "Vriendschap is toch sterker dan een crucifix.",
-};
+});
 // clang-format on
 
 // Phase 0, the player in the grave: without the crucifix he is thrown out

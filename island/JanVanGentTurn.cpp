@@ -4,12 +4,12 @@
 namespace {
 
 // clang-format off
-constexpr std::array<Remark, 4> kRemarks = {
+constexpr auto kRemarks = std::to_array<Remark>({
     Remark{"De Jan-van-Gent scharrelt wat rond tussen de graspollen."},
     Remark{"De ganzen kijken de Jan-van-Gent enigszins geërgerd aan."},
     Remark{"De Jan-van-Gent gaapt. Van de honger?"},
     Remark{"De Jan-van-Gent kijkt hongerig naar de ganzen."},
-};
+});
 // clang-format on
 
 }  // namespace

@@ -4,12 +4,12 @@
 namespace {
 
 // clang-format off
-constexpr std::array<Remark, 4> kRemarks = {
+constexpr auto kRemarks = std::to_array<Remark>({
     Remark{"De kapitein repareert de steiger met een plank die maar half verrot is."},
     Remark{"De kapitein laat duidelijk merken dat hij genoeg heeft van uw gezelschap."},
     Remark{"De kapitein spuugt op de grond. U springt nog net op tijd opzij."},
     Remark{"De kapitein tikt met een korvijnagel een deuntje op de romp van zijn boot."},
-};
+});
 // clang-format on
 
 }  // namespace

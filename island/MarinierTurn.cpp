@@ -4,12 +4,12 @@
 namespace {
 
 // clang-format off
-constexpr std::array<Remark, 4> kRemarks = {
+constexpr auto kRemarks = std::to_array<Remark>({
     Remark{"De marinier kijkt naar de lucht."},
     Remark{"De marinier peutert in zijn neus."},
     Remark{"De marinier hijst zijn afzakkende broek op."},
     Remark{"De marinier haalt een knikker uit zijn zak, poetst hem op en stopt hem terug."},
-};
+});
 // clang-format on
 
 }  // namespace

@@ -7,15 +7,15 @@
 namespace {
 
 // clang-format off
-constexpr std::array<std::string_view, 3> kEaten = {
+constexpr auto kEaten = std::to_array<std::string_view>({
     "Honderdvijftig ratten vallen u aan! En u dacht nog wel dat dit een vredig",
     "spelletje was. Helaas, u bent opgegeten.",
     "Misschien neemt u de volgende keer iets voor (of tegen) de ratten mee.",
-};
-constexpr std::array<std::string_view, 2> kFallOnTheCheese = {
+});
+constexpr auto kFallOnTheCheese = std::to_array<std::string_view>({
     "Honderdvijftig ratten vallen u aan! Gelukkig storten ze zich op het kaasje",
     "dat u bij u hebt. Het lijkt u verstandig hier snel weg te wezen.",
-};
+});
 // clang-format on
 
 }  // namespace

@@ -4,19 +4,19 @@
 namespace {
 
 // clang-format off
-constexpr std::array<std::string_view, 4> kCertificate = {
+constexpr auto kCertificate = std::to_array<std::string_view>({
     "Vuvaro begroet u vriendelijk en zegt: 'Ha, ik heb nog iets voor Diza!'",
     "Hij rommelt een tijdje in een oude olieton.",
     "'Dit vond ik op het strand, in een leren tas. Ik heb er zelf niks aan.'",
     "Vuvaro geeft u een prachtig uitziend certificaat.",
-};
+});
 
-constexpr std::array<Remark, 3> kRemarks = {
+constexpr auto kRemarks = std::to_array<Remark>({
     Remark{"Rovure Duva bekijkt een plank en gooit hem terug in een hoek."},
     Remark{"De kat van Rovure Duva vindt een spinkrab in een visnet en vlucht in paniek."},
     Remark{"Rovure Duva zegt: 'Laatst vond ik een kaart waarop stond dat niemand iets",
            "had begraven op een plek waar nooit iemand komt. Vreemd, hè?'"},
-};
+});
 // clang-format on
 
 }  // namespace

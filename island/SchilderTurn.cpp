@@ -7,12 +7,12 @@ constexpr std::string_view kPainting =
     "De Schilder is druk bezig met een schilderij van de Toren van Babel.";
 
 // clang-format off
-constexpr std::array<Remark, 4> kRemarks = {
+constexpr auto kRemarks = std::to_array<Remark>({
     Remark{"De Schilder staart wezenloos uit het raam."},
     Remark{"De Schilder pakt een leeg doek, zucht en zet het weer neer."},
     Remark{"De Schilder maakt een schone kwast nog schoner."},
     Remark{"De Schilder neuriet een deuntje."},
-};
+});
 // clang-format on
 
 }  // namespace

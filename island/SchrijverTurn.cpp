@@ -4,7 +4,7 @@
 namespace {
 
 // clang-format off
-constexpr std::array<Remark, 4> kRemarks = {
+constexpr auto kRemarks = std::to_array<Remark>({
     Remark{"De Schrijver staart dromerig naar zijn boekenkast en mompelt over prijzen."},
     Remark{"De Schrijver stamelt: 'H-hebt u al eens in de o-oude bunker gekeken?",
            "D-daar schijnen nog oude d-dingen te vinden te zijn.'"},
@@ -12,7 +12,7 @@ constexpr std::array<Remark, 4> kRemarks = {
            "vormgeven. Het begint ook een beetje te stinken, maar het is wel een",
            "mooi bruin."},
     Remark{"De Schrijver probeert te schrijven, maar zijn balpen is kapotgekauwd."},
-};
+});
 // clang-format on
 
 }  // namespace

@@ -4,7 +4,7 @@
 namespace {
 
 // clang-format off
-constexpr std::array<Remark, 4> kRemarks = {
+constexpr auto kRemarks = std::to_array<Remark>({
     Remark{"De smid kijkt u verward aan en vraagt: 'En wie bent u nu weer?'"},
     Remark{"De smid zoekt iets op in een boekje en moppert over de rommel hier."},
     Remark{"De smid kijkt om zich heen en roept wanhopig om de regisseur."},
@@ -12,7 +12,7 @@ constexpr std::array<Remark, 4> kRemarks = {
            "Volgens het script hoort Siegfried hier de brokstukken van het zwaard",
            "Nothung te brengen, en u bent duidelijk Siegfried niet.",
            "Wilt u onmiddellijk de set verlaten?'"},
-};
+});
 // clang-format on
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 constexpr std::string_view kFound = "Er is hier een Spion !!!!";
 
 // clang-format off
-constexpr std::array<std::string_view, 13> kConfession = {
+constexpr auto kConfession = std::to_array<std::string_view>({
     "Het is een heel klein mannetje, dat zich rot schrikt van uw plotselinge",
     "verschijning. Bevend en met Russisch klinkende vloeken ('Njet! Kapoetski!')",
     "bekent hij: 'Ik heb de strandvonder ontvoerd. Hij moest voor ons werken aan",
@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 13> kConfession = {
     "U staat met uw oren te klapperen. De windvlaag die dat geeft, blaast alle",
     "meubels door het kamertje, en in de verwarring gaat de spion er als een",
     "haas vandoor.",
-};
+});
 // clang-format on
 
 }  // namespace

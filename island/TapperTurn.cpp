@@ -4,11 +4,11 @@
 namespace {
 
 // clang-format off
-constexpr std::array<Remark, 3> kRemarks = {
+constexpr auto kRemarks = std::to_array<Remark>({
     Remark{"De tapper tapt een biertje voor zichzelf. Op de zaak!"},
     Remark{"De tapper poetst een glas tot het breekt en vloekt als een dekknecht."},
     Remark{"De tapper laat een flinke boer. Wat een onbeschofte vent, denkt u."},
-};
+});
 // clang-format on
 
 }  // namespace

@@ -4,12 +4,12 @@
 namespace {
 
 // clang-format off
-constexpr std::array<Remark, 4> kRemarks = {
+constexpr auto kRemarks = std::to_array<Remark>({
     Remark{"De verkoper kijkt verlangend naar de klok. Het is nog lang geen tijd."},
     Remark{"De verkoper kijkt in de kassa. Die is bijna leeg."},
     Remark{"De verkoper krabt zich op het hoofd. Hij heeft roos."},
     Remark{"De verkoper slaakt een diepe zucht. En nog een."},
-};
+});
 // clang-format on
 
 }  // namespace

@@ -10,21 +10,21 @@
 namespace {
 
 // clang-format off
-constexpr std::array<std::string_view, 3> kTakesTheFinds = {
+constexpr auto kTakesTheFinds = std::to_array<std::string_view>({
     "\"Wat ontzettend aardig van u om me dat te komen brengen!\" zegt de strandvonder.",
     "Vriendelijk maar beslist verlost hij u van uw zompersbuit.",
     "\"Zelf heb ik echt geen zin om langs dat hele strand te sjokken,\" zucht hij.",
-};
+});
 
 // His idle remarks at home, by a draw of 1..4.
-constexpr std::array<std::string_view, 4> kRemarks = {
+constexpr auto kRemarks = std::to_array<std::string_view>({
     "De strandvonder knutselt aan een modelbotter, een Texelse vissersplatbodem.",
     "De strandvonder lijmt een piepklein raatje aan een piepklein mastje.",
     "De strandvonder schuurt een onzichtbaar bultje van de romp van een bottertje.",
     "De strandvonder knoopt een takelblokje aan een klein fokje.",
-};
+});
 
-constexpr std::array<std::string_view, 8> kRescue = {
+constexpr auto kRescue = std::to_array<std::string_view>({
     "Hoera! U hebt de oude strandvonder gevonden. Hij is wat magerder geworden,",
     "maar nog even lui als altijd, en hij is dolblij dat hij weer vrij is.",
     "In triomf gaan jullie samen terug naar het zompersmuseum, waar een daverend",
@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, 8> kRescue = {
     "Het zompersgilde beloont u met de hoogste eer die het te vergeven heeft.",
     "Alle glazen gaan omhoog, de strandvonder gaapt, en dan klinkt het:",
     "WIJ BENOEMEN U TOT VOORZITTER VAN HET ZOMPERSGILDE!!! MUZIEK!!!",
-};
+});
 constexpr std::string_view kDreamComeTrue = "Uw stoutste droom is uitgekomen: uw missie is volbracht.";
 // clang-format on
 

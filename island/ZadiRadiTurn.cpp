@@ -4,21 +4,21 @@
 namespace {
 
 // clang-format off
-constexpr std::array<std::string_view, 6> kAssignment = {
+constexpr auto kAssignment = std::to_array<std::string_view>({
     "Zavo kijkt op: 'Heb je al gehoord waar ik mee bezig ben? De militairen",
     "schijnen een archeologische ontdekking te hebben gedaan, maar ze weigeren",
     "te zeggen waar ze iets gevonden hebben. Erg genoeg dat ze hier überhaupt",
     "zitten, en nu pikken ze ook nog de geschiedenis van ons eiland in!",
     "Ik laat het er niet bij zitten, en jij ook niet: jij gaat dat nu voor mij",
     "uitzoeken. Alsjeblieft.'",
-};
+});
 
-constexpr std::array<Remark, 4> kRemarks = {
+constexpr auto kRemarks = std::to_array<Remark>({
     Remark{"Zadi Radi tikt met twee vingers een pamflet op een oude typemachine."},
     Remark{"Zadi Radi bladert in het rode boekje van Mao, op zoek naar een mooi citaat."},
     Remark{"Zadi Radi vraagt: 'Schiet het al op met dat archeologische ding?'"},
     Remark{"Zadi Radi draait een sigaretje van, eh, kruiden."},
-};
+});
 // clang-format on
 
 }  // namespace

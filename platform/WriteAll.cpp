@@ -27,7 +27,7 @@ ssize_t sendNow(int fd, const char* bytes, std::size_t size) {
 
 namespace {
 
-constexpr std::array<int, 3> kQuitSignals = {SIGINT, SIGTERM, SIGHUP};
+constexpr auto kQuitSignals = std::to_array<int>({SIGINT, SIGTERM, SIGHUP});
 
 }  // namespace
 

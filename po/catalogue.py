@@ -218,6 +218,17 @@ def marked_messages_of(path, text):
     return found
 
 
+def table_starts(kinds, text):
+    """The tables of rows of one of `kinds` (a pattern), each match ending at
+    its opening brace, its name in group 2 and its kind in group 1 or 3:
+    std::array<KIND, N> NAME = {, auto NAME = std::to_array<KIND>({, or
+    std::array<KIND, N> NAME = std::to_array<KIND>({ (a size declared apart)."""
+    for m in re.finditer(rf"(?:std::array<({kinds}),[^>]*>|\bauto)\s+(\w+)\s*=\s*"
+                         rf"(?:std::to_array<({kinds})>\()?\{{", text):
+        if m.group(1) or m.group(3):
+            yield m
+
+
 def messages_of(path, text):
     """(key, dutch, line) of one source file."""
     if any(path == m or path.startswith(m + "/") for m in MARKED_SOURCES):
@@ -230,9 +241,10 @@ def messages_of(path, text):
     def inside(a, b):
         return [k for k, (_, _, o) in enumerate(lits) if a <= o < b and k not in taken]
 
-    # Tables of lines: std::array<std::string_view, N> NAME = { ... }
-    for m in re.finditer(r"std::array<(std::string_view|KeyedText<\d+>|RoomBlock),[^>]*>\s+(\w+)\s*=\s*\{", text):
-        kind, name = m.group(1), m.group(2)
+    # Tables of lines: std::array<std::string_view, N> NAME = { ... }, or
+    # auto NAME = std::to_array<std::string_view>({ ... }) (table_starts).
+    for m in table_starts(r"std::string_view|KeyedText<\d+>|RoomBlock", text):
+        kind, name = m.group(1) or m.group(3), m.group(2)
         start = m.end() - 1
         end = matching(text, start)
         body = text[start + 1:end - 1]
@@ -286,9 +298,9 @@ def messages_of(path, text):
     # table and its number in it (the number the draw gives it, from 1):
     # kFollowing's second is ghost.following.2.
     rows = {}
-    for m in re.finditer(r"std::array<Remark,[^>]*>\s+(\w+)\s*=\s*\{", text):
+    for m in table_starts("Remark", text):
         start = m.end() - 1
-        name = re.sub(r"^k([A-Z])", lambda c: c.group(1).lower(), m.group(1))
+        name = re.sub(r"^k([A-Z])", lambda c: c.group(1).lower(), m.group(2))
         body = text[start:matching(text, start)]
         for r, row in enumerate(re.finditer(r"\bRemark\{", body)):
             rows[start + row.start()] = f"{area}.{name}.{r + 1}"
@@ -1157,13 +1169,18 @@ def coverage(root):
     return faults
 
 
+def word_ranges(root):
+    """The command words, and the object words from the last down (the order
+    the parser tries them in), as state/Vocabulary.h numbers them."""
+    text = open(os.path.join(root, "state", "Vocabulary.h"), encoding="utf-8").read()
+    n = {name: int(value) for name, value in re.findall(r"\b(k\w+)\s*=\s*(\d+)\s*[,;]", text)}
+    return range(1, n["kCommandWords"] + 1), range(n["kWords"], n["kFirstItemWord"] - 1, -1)
+
+
 class Vocabulary:
     """A language's words as the game reads them (input/Parser.cpp): its
-    abbreviations first, then command words 1..29 by prefix in order, object
-    words 106 down to 30."""
-
-    COMMANDS = range(1, 30)
-    OBJECTS = range(106, 29, -1)
+    abbreviations first, then the command words by prefix in order, the
+    object words from the last down (word_ranges)."""
 
     def __init__(self, entries):
         text = {e["msgctxt"]: e.get("msgstr") or e["msgid"] for e in entries}
@@ -1215,6 +1232,7 @@ def golden_input(root, lang, cmd):
     LL as TEXT, where the translation cannot carry it."""
     dutch = Vocabulary(read_po(os.path.join(root, "po", "zomper.pot")))
     other = Vocabulary(read_po(os.path.join(root, "po", f"{lang}.po")))
+    commands, objects = word_ranges(root)
     out, given = [], None
     for line in open(cmd, encoding="utf-8").read().split("\n")[:-1]:
         if line.startswith("#args: "):
@@ -1238,11 +1256,11 @@ def golden_input(root, lang, cmd):
         if verb.lower() == dutch.yes.lower() and not obj:
             out.append(lead + (other.yes.lower() if verb.islower() else other.yes.upper()) + trail)
             continue
-        w = dutch.resolve(verb, Vocabulary.COMMANDS)
+        w = dutch.resolve(verb, commands)
         if w:
-            verb = other.spell(w, verb, dutch, Vocabulary.COMMANDS)
+            verb = other.spell(w, verb, dutch, commands)
             # The object by its word, an object's or else a command's ("kijk noord").
-            for order in (Vocabulary.OBJECTS, Vocabulary.COMMANDS):
+            for order in (objects, commands):
                 o = dutch.resolve(obj, order)
                 if o:
                     obj = other.spell(o, obj, dutch, order)

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
-"""The catalogue's reading of C++ source: the literals lex() finds and the braces
-matching() pairs, on small pieces of source. Run: python3 po/catalogue_test.py"""
+"""The catalogue's reading of C++ source: the literals lex() finds, the braces
+matching() pairs and the tables messages_of() keys, on small pieces of source;
+the word numbers word_ranges() reads. Run: python3 po/catalogue_test.py"""
 
 import importlib.util
 import os
+import tempfile
 import unittest
 
 _spec = importlib.util.spec_from_file_location(
@@ -60,6 +62,38 @@ class Matching(unittest.TestCase):
         for source, rest in cases:
             with self.subTest(source=source):
                 self.assertEqual(source[catalogue.matching(source, 0):], rest)
+
+
+class Tables(unittest.TestCase):
+    def test_a_table_sized_by_hand_or_by_its_rows(self):
+        # The same tables of lines and of remarks, in any form, give the same keys.
+        by_hand = ('constexpr std::array<std::string_view, 2> kNight = {\n    "Een",\n    "Twee",\n};\n'
+                   'constexpr std::array<Remark, 2> kRemarks = {\n    Remark{"Eerste"},\n'
+                   '    Remark{"Tweede", "regel"},\n};\n')
+        by_rows = ('constexpr auto kNight = std::to_array<std::string_view>({\n    "Een",\n    "Twee",\n});\n'
+                   'constexpr auto kRemarks = std::to_array<Remark>({\n    Remark{"Eerste"},\n'
+                   '    Remark{"Tweede", "regel"},\n});\n')
+        declared = by_hand.replace("= {", "= std::to_array<std::string_view>({", 1).replace("};", "});", 1)
+        expected = [("endOfDay.kNight", "Een\nTwee"), ("endOfDay.remarks.1", "Eerste"),
+                    ("endOfDay.remarks.2", "Tweede\nregel")]
+        for source in (by_hand, by_rows, declared):
+            with self.subTest(source=source):
+                found = catalogue.messages_of("island/EndOfDay.cpp", source)
+                self.assertEqual(sorted((key, dutch) for key, dutch, _ in found), expected)
+
+
+class WordRanges(unittest.TestCase):
+    def test_the_ranges_follow_the_vocabulary(self):
+        # A vocabulary of one more command word than the game's.
+        header = ("inline constexpr int kWords = 107;\ninline constexpr int kCommandWords = 30;\n"
+                  "inline constexpr int kFirstItemWord = 31, kLastItemWord = 58;\n")
+        with tempfile.TemporaryDirectory() as root:
+            os.mkdir(os.path.join(root, "state"))
+            with open(os.path.join(root, "state", "Vocabulary.h"), "w", encoding="utf-8") as f:
+                f.write(header)
+            commands, objects = catalogue.word_ranges(root)
+        self.assertEqual((commands[0], commands[-1]), (1, 30))
+        self.assertEqual((objects[0], objects[-1], len(objects)), (107, 31, 77))
 
 
 if __name__ == "__main__":

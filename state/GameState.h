@@ -84,8 +84,9 @@ inline constexpr int plankje = 1, vlot = 2, laddertje = 3, biervat = 4, flesjeWi
                      ansichtkaart = 27, viltstift = 28;
 
 // The beach finds, the items that the sea washes up.
-inline constexpr std::array<int, kBeachFinds> beachFinds = {plankje, vlot, laddertje, biervat,
-                                                            flesjeWijn};
+inline constexpr auto beachFinds =
+    std::to_array<int>({plankje, vlot, laddertje, biervat, flesjeWijn});
+static_assert(beachFinds.size() == kBeachFinds);
 }  // namespace item
 
 // Persons by number; state/Vocabulary.h converts to and from their words.

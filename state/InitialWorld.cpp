@@ -7,7 +7,7 @@ namespace {
 
 // clang-format off
 // item:                     place  price
-constexpr std::array<ItemEntry, kItems + 1> kItemsAtStart = {{
+constexpr auto kItemsAtStart = std::to_array<ItemEntry>({
     {0, 0},
     /*  1 plankje         */ {100,  0},
     /*  2 vlot            */ {100,  0},
@@ -37,10 +37,11 @@ constexpr std::array<ItemEntry, kItems + 1> kItemsAtStart = {{
     /* 26 haring          */ {100,  0},
     /* 27 ansichtkaart    */ {100,  0},
     /* 28 viltstift       */ {100,  0},
-}};
+});
+static_assert(kItemsAtStart.size() == kItems + 1);
 
 // person:                    room count phase
-constexpr std::array<PersonEntry, kPersons + 1> kPersonsAtStart = {{
+constexpr auto kPersonsAtStart = std::to_array<PersonEntry>({
     {0, 0, 0},
     /*  1 Dez Erova       */ {  2, 3, 1},
     /*  2 strandvonder    */ { 61, 5, 0},
@@ -61,10 +62,11 @@ constexpr std::array<PersonEntry, kPersons + 1> kPersonsAtStart = {{
     /* 17 smid            */ {103, 0, 0},
     /* 18 spion           */ {107, 0, 0},
     /* 19 cassier         */ { 89, 0, 0},
-}};
+});
+static_assert(kPersonsAtStart.size() == kPersons + 1);
 
 // The room where each scenery noun can be examined; 0 = its own rule decides.
-constexpr std::array<std::int16_t, kScenery + 1> kSceneryAtStart = {
+constexpr auto kSceneryAtStart = std::to_array<std::int16_t>({
     0,
     /*  1 vuurtoren  */  0, /*  2 strand     */  0, /*  3 zand       */  0, /*  4 lucht    */   0,
     /*  5 grond      */  0, /*  6 bunker     */ 44, /*  7 tenten     */ 49, /*  8 restaurant */ 48,
@@ -74,11 +76,12 @@ constexpr std::array<std::int16_t, kScenery + 1> kSceneryAtStart = {
     /* 21 muurschildering */ 104, /* 22 kastje */ 106, /* 23 bankje   */ 42, /* 24 vloer    */  61,
     /* 25 lepelaar   */ 17, /* 26 supermarkt */ 22, /* 27 slufter    */  0, /* 28 zompersmuseum */ 47,
     /* 29 kaasmaker  */ 64, /* 30 bos        */  0,
-};
+});
+static_assert(kSceneryAtStart.size() == kScenery + 1);
 
 // The map: for every room the destination in each direction, 0 = no exit.
 constexpr std::array<std::array<std::int16_t, kDirections + 1>, kRooms + 1> kExitsAtStart = [] {
-    constexpr std::int16_t table[kRooms][kDirections] = {
+    constexpr auto table = std::to_array<std::array<std::int16_t, kDirections>>({
     //         noord oost zuid west   no   zo   zw   nw   in  uit
         /*   1 */ {  0,   0,   3,   0,   0,   0,   2,   0,  79,   0},
         /*   2 */ {  0,   3,   4,   0,   1,   0,   0,   0,   0,   0},
@@ -188,7 +191,8 @@ constexpr std::array<std::array<std::int16_t, kDirections + 1>, kRooms + 1> kExi
         /* 106 */ {  0,   0,   0,   0,   0,   0,   0,   0,   0, 105},
         /* 107 */ {  0,   0,   0,   0,   0,   0,   0,   0,   0, 106},
         /* 108 */ {  0,   0,   0,   0,   0,   0,   0,   0,   0,  61},
-    };
+    });
+    static_assert(table.size() == kRooms);
     std::array<std::array<std::int16_t, kDirections + 1>, kRooms + 1> exits{};
     for (int room = 1; room <= kRooms; ++room)
         for (int d = 1; d <= kDirections; ++d) exits[room][d] = table[room - 1][d - 1];
@@ -196,9 +200,10 @@ constexpr std::array<std::array<std::int16_t, kDirections + 1>, kRooms + 1> kExi
 }();
 
 // The beach from north (room 1, by the lighthouse) to south (room 57, De Hors).
-constexpr std::array<std::int16_t, kBeachRooms + 1> kBeachRoomsAtStart = {
+constexpr auto kBeachRoomsAtStart = std::to_array<std::int16_t>({
     0, 1, 2, 4, 7, 11, 16, 21, 26, 32, 38, 43, 48, 53, 57,
-};
+});
+static_assert(kBeachRoomsAtStart.size() == kBeachRooms + 1);
 // clang-format on
 
 }  // namespace

@@ -18,7 +18,7 @@ inline constexpr int kFirstSceneryWord = 77, kLastSceneryWord = 106;
 // In a translation the words are the catalogue's (po/LL.po, word.N; see
 // input/Parser.h).
 // clang-format off
-inline constexpr std::array<std::string_view, kWords + 1> vocabulary = {
+inline constexpr auto vocabulary = std::to_array<std::string_view>({
     "",
     // directions 1..10
     "noord", "oost", "zuid", "west", "no", "zo", "zw", "nw", "in", "uit",
@@ -39,7 +39,8 @@ inline constexpr std::array<std::string_view, kWords + 1> vocabulary = {
     "hutje", "paaltje", "auto", "kooi", "bureau", "steen", "kerk", "ganzen", "boot", "barst",
     "molen", "muurschildering", "kastje", "bankje", "vloer", "lepelaar", "supermarkt", "slufter",
     "zompersmuseum", "kaasmaker", "bos",
-};
+});
+static_assert(vocabulary.size() == kWords + 1);
 
 // A language's own abbreviations, tried before the prefix rules: blank-
 // separated pairs TYPED=WORD, WORD one of the language's words (one without
@@ -50,11 +51,12 @@ inline constexpr std::string_view abbreviations = "no=no";
 
 // The action code of each command word 1..29: the ten directions go (1), the
 // verbs 11..29 run in order from 2 to 20.
-inline constexpr std::array<std::int16_t, kCommandWords + 1> actionOfWord = {
+inline constexpr auto actionOfWord = std::to_array<std::int16_t>({
     0,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
     2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-};
+});
+static_assert(actionOfWord.size() == kCommandWords + 1);
 // clang-format on
 
 // Word index <-> item, person and scenery number.

@@ -16,25 +16,35 @@ struct Door {
 // Every exit the game opens during play: the tools, the keypad, the floor
 // of the strandvonder's house, the ghost, and the shops and houses that open
 // at the day's end.
-constexpr std::array<Door, 15> kDoorsOpenedInPlay = {{
+constexpr auto kDoorsOpenedInPlay = std::to_array<Door>({
     {44, dir::in, 65},   {37, dir::in, 82},  {65, dir::in, 66},  {82, dir::in, 83},
     {106, dir::in, 107}, {46, dir::in, 85},  {61, dir::in, 108}, {92, dir::west, 105},
     {40, dir::in, 63},   {51, dir::in, 64},  {39, dir::in, 80},  {28, dir::in, 81},
     {30, dir::in, 87},   {22, dir::in, 89},  {29, dir::in, 103},
-}};
+});
 
 // Moves that are no exits: the feather at the marine's post, the two boat
 // crossings and being put out of the lighthouse.
-constexpr std::array<Door, 4> kMovesWithoutAnExit = {{
+constexpr auto kMovesWithoutAnExit = std::to_array<Door>({
     {58, 0, 84}, {76, 0, 78}, {77, 0, 75}, {79, 0, 1},
-}};
+});
 // clang-format on
 
 constexpr int opposite(int d) {
-    constexpr std::array<int, kDirections + 1> kOpposite = {
-        0,       dir::zuid, dir::west, dir::noord, dir::oost, dir::zw,
-        dir::nw, dir::no,   dir::zo,   dir::uit,   dir::in,
-    };
+    constexpr auto kOpposite = std::to_array<int>({
+        0,
+        dir::zuid,
+        dir::west,
+        dir::noord,
+        dir::oost,
+        dir::zw,
+        dir::nw,
+        dir::no,
+        dir::zo,
+        dir::uit,
+        dir::in,
+    });
+    static_assert(kOpposite.size() == kDirections + 1);
     return kOpposite[d];
 }
 

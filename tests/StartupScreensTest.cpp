@@ -31,14 +31,14 @@ Arms armsOf(char32_t ch) {
         Arms arms;
     };
     // clang-format off
-    static constexpr std::array<Entry, 19> kBoxes = {{
+    static constexpr auto kBoxes = std::to_array<Entry>({
         {U'─', {0, 0, 1, 1}}, {U'│', {1, 1, 0, 0}}, {U'┌', {0, 1, 0, 1}}, {U'┐', {0, 1, 1, 0}},
         {U'└', {1, 0, 0, 1}}, {U'┘', {1, 0, 1, 0}},
         {U'═', {0, 0, 2, 2}}, {U'║', {2, 2, 0, 0}}, {U'╔', {0, 2, 0, 2}}, {U'╗', {0, 2, 2, 0}},
         {U'╚', {2, 0, 0, 2}}, {U'╝', {2, 0, 2, 0}}, {U'╠', {2, 2, 0, 2}}, {U'╣', {2, 2, 2, 0}},
         {U'╦', {0, 2, 2, 2}}, {U'╩', {2, 0, 2, 2}}, {U'╬', {2, 2, 2, 2}},
         {U'╟', {2, 2, 0, 1}}, {U'╢', {2, 2, 1, 0}},
-    }};
+    });
     // clang-format on
     for (const Entry& e : kBoxes)
         if (e.ch == ch)

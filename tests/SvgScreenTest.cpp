@@ -114,7 +114,7 @@ TEST(SvgScreen, cellsLandInThePictureWithTheirCharacterAndColours) {
         const char* bg;
     };
     // clang-format off
-    const std::array<Probe, 12> probes = {{
+    const auto probes = std::to_array<Probe>({
         { 1,  1, "W", "#FFFFFF", "#0000AA"},
         { 1, 12, "k", "#FFFFFF", "#0000AA"},
         { 2,  1, "╔", "#FFFFFF", "#0000AA"},
@@ -127,7 +127,7 @@ TEST(SvgScreen, cellsLandInThePictureWithTheirCharacterAndColours) {
         { 3, 13, "║", "#AAAAAA", "#AA0000"},
         { 3, 15, "d", "#AA0000", "#AAAAAA"},
         {24, 74, "e", "#FFFF55", "#000000"},
-    }};
+    });
     // clang-format on
     for (const Probe& p : probes) {
         SCOPED_TRACE("cell " + std::to_string(p.row) + "," + std::to_string(p.column));
@@ -164,10 +164,10 @@ TEST(SvgScreen, everyCellRoundTrips) {
 
 TEST(SvgScreen, paletteIsTheDosOne) {
     // clang-format off
-    const std::array<const char*, 16> expected = {
+    const auto expected = std::to_array<const char*>({
         "#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA", "#AA5500", "#AAAAAA",
         "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF",
-    };
+    });
     // clang-format on
     for (int i = 0; i < 16; ++i) EXPECT_EQ(svg::paletteColour(i), expected[i]) << "colour " << i;
 }

@@ -171,8 +171,8 @@ TEST(WholeTurn, AGameEndedMidTurnGoesOnWithTheHandlersAfterItOnTheNewGame) {
         {"the fourth dood", GameEnd::How::lostByKilling, true, 0},
         {"herstart, J", GameEnd::How::restart, false, 3},
     };
-    constexpr std::array<TurnStep, 4> kSteps = {steps::before, steps::ender, steps::after,
-                                                steps::after};
+    constexpr auto kSteps =
+        std::to_array<TurnStep>({steps::before, steps::ender, steps::after, steps::after});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestGame t;

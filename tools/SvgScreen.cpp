@@ -10,7 +10,7 @@ namespace svg {
 namespace {
 
 // clang-format off
-constexpr std::array<std::string_view, 16> kPalette = {
+constexpr auto kPalette = std::to_array<std::string_view>({
     "#000000",  //  0 black
     "#0000AA",  //  1 blue
     "#00AA00",  //  2 green
@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 16> kPalette = {
     "#FF55FF",  // 13 light magenta
     "#FFFF55",  // 14 yellow
     "#FFFFFF",  // 15 bright white
-};
+});
 // clang-format on
 
 std::string number(double value) {

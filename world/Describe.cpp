@@ -51,13 +51,13 @@ struct Crossing {
 };
 
 // clang-format off
-constexpr std::array<Crossing, 2> kCrossings = {{
+constexpr auto kCrossings = std::to_array<Crossing>({
     {room::boatToVlieland, room::ticketHut, named("landedOnVlieland", "Na enige tijd wordt u afgezet op Vlieland."),
      named("onTheVliehors", "U staat op de Vliehors."), room::vliehors, item::plattegrond,
      named("noMapOfVlieland", "Omdat u geen plattegrond van Vlieland heeft gaat u direct naar Texel terug.")},
     {room::boatToTexel, room::vliehors, named("landedOnTexel", "Na enige tijd wordt u afgezet op Texel."),
      "", room::ticketHut, 0, ""},
-}};
+});
 // clang-format on
 
 void cross(Game& game, const Crossing& crossing) {

@@ -8,7 +8,7 @@ namespace {
 // clang-format off
 // Texel, north at the top, with the legend from column 40. Den Hoorn is "DH" on
 // the map and "Dh" in the legend.
-constexpr std::array<std::string_view, 23> kMapRows = {
+constexpr auto kMapRows = std::to_array<std::string_view>({
     R"(                       __)",
     R"(TEXEL                 / T \_           T  = Vuurtoren)",
     R"(                     /    Rb\          Rb = Reddingsboot)",
@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, 23> kMapRows = {
     R"(          \_           H /             H  = Het Horntje)",
     R"(            \_ G      __/              G  = De Geul)",
     R"(              \_______|)",
-};
+});
 // clang-format on
 
 // The last row, printed without a line end so that the screen does not scroll.

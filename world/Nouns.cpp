@@ -20,7 +20,7 @@ struct ItemPhrase {
 // and where the tapper and the boer take them as gifts; the boer's wooden
 // finds where he wants none.
 // clang-format off
-constexpr std::array<ItemPhrase, 28> kInventory = {{
+constexpr auto kInventory = std::to_array<ItemPhrase>({
     {item::plankje, keyed("noun.plankje.inventory", "een plankje")},
     {item::vlot, keyed("noun.vlot.inventory", "een vlot")},
     {item::laddertje, keyed("noun.laddertje.inventory", "een laddertje")},
@@ -49,8 +49,8 @@ constexpr std::array<ItemPhrase, 28> kInventory = {{
     {item::haring, keyed("noun.haring.inventory", "een haring")},
     {item::ansichtkaart, keyed("noun.ansichtkaart.inventory", "een ansichtkaart")},
     {item::viltstift, keyed("noun.viltstift.inventory", "een viltstift")},
-}};
-constexpr std::array<ItemPhrase, 28> kHere = {{
+});
+constexpr auto kHere = std::to_array<ItemPhrase>({
     {item::plankje, keyed("noun.plankje.here", "een plankje")},
     {item::vlot, keyed("noun.vlot.here", "een vlot")},
     {item::laddertje, keyed("noun.laddertje.here", "een laddertje")},
@@ -79,8 +79,8 @@ constexpr std::array<ItemPhrase, 28> kHere = {{
     {item::haring, keyed("noun.haring.here", "een haring")},
     {item::ansichtkaart, keyed("noun.ansichtkaart.here", "een ansichtkaart")},
     {item::viltstift, keyed("noun.viltstift.here", "een viltstift")},
-}};
-constexpr std::array<ItemPhrase, 28> kTaken = {{
+});
+constexpr auto kTaken = std::to_array<ItemPhrase>({
     {item::plankje, keyed("noun.plankje.taken", "een plankje")},
     {item::vlot, keyed("noun.vlot.taken", "een vlot")},
     {item::laddertje, keyed("noun.laddertje.taken", "een laddertje")},
@@ -109,8 +109,8 @@ constexpr std::array<ItemPhrase, 28> kTaken = {{
     {item::haring, keyed("noun.haring.taken", "een haring")},
     {item::ansichtkaart, keyed("noun.ansichtkaart.taken", "een ansichtkaart")},
     {item::viltstift, keyed("noun.viltstift.taken", "een viltstift")},
-}};
-constexpr std::array<ItemPhrase, 28> kDropped = {{
+});
+constexpr auto kDropped = std::to_array<ItemPhrase>({
     {item::plankje, keyed("noun.plankje.dropped", "een plankje")},
     {item::vlot, keyed("noun.vlot.dropped", "een vlot")},
     {item::laddertje, keyed("noun.laddertje.dropped", "een laddertje")},
@@ -139,33 +139,33 @@ constexpr std::array<ItemPhrase, 28> kDropped = {{
     {item::haring, keyed("noun.haring.dropped", "een haring")},
     {item::ansichtkaart, keyed("noun.ansichtkaart.dropped", "een ansichtkaart")},
     {item::viltstift, keyed("noun.viltstift.dropped", "een viltstift")},
-}};
-constexpr std::array<ItemPhrase, 5> kWashedUp = {{
+});
+constexpr auto kWashedUp = std::to_array<ItemPhrase>({
     {item::plankje, keyed("noun.plankje.washedUp", "een plankje")},
     {item::vlot, keyed("noun.vlot.washedUp", "een vlot")},
     {item::laddertje, keyed("noun.laddertje.washedUp", "een laddertje")},
     {item::biervat, keyed("noun.biervat.washedUp", "een biervat")},
     {item::flesjeWijn, keyed("noun.flesjeWijn.washedUp", "een flesje wijn")},
-}};
-constexpr std::array<ItemPhrase, 5> kPickedUp = {{
+});
+constexpr auto kPickedUp = std::to_array<ItemPhrase>({
     {item::plankje, keyed("noun.plankje.pickedUp", "het plankje")},
     {item::vlot, keyed("noun.vlot.pickedUp", "het vlot")},
     {item::laddertje, keyed("noun.laddertje.pickedUp", "het laddertje")},
     {item::biervat, keyed("noun.biervat.pickedUp", "het biervat")},
     {item::flesjeWijn, keyed("noun.flesjeWijn.pickedUp", "het flesje wijn")},
-}};
-constexpr std::array<ItemPhrase, 5> kGiven = {{
+});
+constexpr auto kGiven = std::to_array<ItemPhrase>({
     {item::plankje, keyed("noun.plankje.given", "het plankje")},
     {item::vlot, keyed("noun.vlot.given", "het vlot")},
     {item::laddertje, keyed("noun.laddertje.given", "het laddertje")},
     {item::biervat, keyed("noun.biervat.given", "het biervat")},
     {item::flesjeWijn, keyed("noun.flesjeWijn.given", "het flesje wijn")},
-}};
-constexpr std::array<ItemPhrase, 3> kUnwanted = {{
+});
+constexpr auto kUnwanted = std::to_array<ItemPhrase>({
     {item::plankje, keyed("noun.plankje.unwanted", "een plankje")},
     {item::vlot, keyed("noun.vlot.unwanted", "een vlot")},
     {item::laddertje, keyed("noun.laddertje.unwanted", "een laddertje")},
-}};
+});
 // clang-format on
 
 constexpr std::span<const ItemPhrase> phrasesAt(NounPlace place) {
@@ -204,6 +204,31 @@ constexpr bool dutchAsPrinted(std::span<const ItemPhrase> phrases) {
     }
     return true;
 }
+// The lists, and where things are taken or dropped, have a phrase for every
+// item once; the sea's places one for each beach find, in their order.
+constexpr bool everyItemOnce(std::span<const ItemPhrase> phrases) {
+    if (phrases.size() != kItems)
+        return false;
+    for (int item = 1; item <= kItems; ++item) {
+        int found = 0;
+        for (const ItemPhrase& p : phrases) found += p.item == item ? 1 : 0;
+        if (found != 1)
+            return false;
+    }
+    return true;
+}
+constexpr bool theBeachFinds(std::span<const ItemPhrase> phrases) {
+    if (phrases.size() != item::beachFinds.size())
+        return false;
+    for (std::size_t i = 0; i < phrases.size(); ++i)
+        if (phrases[i].item != item::beachFinds[i])
+            return false;
+    return true;
+}
+static_assert(everyItemOnce(kInventory) && everyItemOnce(kHere) && everyItemOnce(kTaken) &&
+              everyItemOnce(kDropped));
+static_assert(theBeachFinds(kWashedUp) && theBeachFinds(kPickedUp) && theBeachFinds(kGiven));
+
 static_assert(dutchAsPrinted(kInventory) && dutchAsPrinted(kHere) && dutchAsPrinted(kTaken) &&
               dutchAsPrinted(kDropped) && dutchAsPrinted(kWashedUp) && dutchAsPrinted(kPickedUp) &&
               dutchAsPrinted(kGiven) && dutchAsPrinted(kUnwanted));

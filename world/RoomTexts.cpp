@@ -12,7 +12,7 @@ constexpr std::string_view kWoods = "U bent in het bos.";
 constexpr std::string_view kMaze = "U bent in een ondergronds doolhof.";
 
 // clang-format off
-constexpr std::array<RoomBlock, kRooms + 1> kRoomBlocks = {{
+constexpr auto kRoomBlocks = std::to_array<RoomBlock>({
     {},
     /*   1 */ {"U bent bij de vuurtoren.",
                {"Hoog boven u torent de gebarsten vuurtoren. Hij staat er nog, maar hoe lang?"}},
@@ -258,12 +258,13 @@ constexpr std::array<RoomBlock, kRooms + 1> kRoomBlocks = {{
     /* 107 */ {"U bent in een schuilplaats van spionnen.",
                {"De muren zijn volgekalkt met leuzen in een onbegrijpelijke taal."}},
     /* 108 */ {"U bent in de kelder onder het huis van de strandvonder.", {}},
-}};
+});
+static_assert(kRoomBlocks.size() == kRooms + 1);
 
-constexpr std::array<std::string_view, 2> kFishingRodLines = {
+constexpr auto kFishingRodLines = std::to_array<std::string_view>({
     "Hoewel... die hengel daar ziet er eigenlijk best aardig uit.",
     "(Foei! Een zomper is toch zeker geen halfbakken visser!)",
-};
+});
 // clang-format on
 
 // A long text is its first lines; an empty line in between would cut it short.

@@ -17,7 +17,7 @@ namespace {
 
 // clang-format off
 // The PC palette's eight base colours, in its order, as curses colours.
-constexpr std::array<short, 8> kCursesColour = {
+constexpr auto kCursesColour = std::to_array<short>({
     COLOR_BLACK,    // 0 black
     COLOR_BLUE,     // 1 blue
     COLOR_GREEN,    // 2 green
@@ -26,7 +26,7 @@ constexpr std::array<short, 8> kCursesColour = {
     COLOR_MAGENTA,  // 5 magenta
     COLOR_YELLOW,   // 6 brown
     COLOR_WHITE,    // 7 light grey
-};
+});
 // clang-format on
 
 // A cell's colours as the terminal shows them: a bright foreground is colour

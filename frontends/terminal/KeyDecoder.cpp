@@ -18,7 +18,7 @@ struct BuiltIn {
 // PgDn, which the front end keeps): VT100/xterm in normal and application
 // cursor mode, the VT220 editing keys, the Linux console and rxvt function
 // keys, and the application keypad.
-constexpr std::array<BuiltIn, 32> kBuiltIn = {{
+constexpr auto kBuiltIn = std::to_array<BuiltIn>({
     {"\x1b[A",   keys::up},
     {"\x1b[B",   keys::down},
     {"\x1b[C",   keys::right},
@@ -51,7 +51,7 @@ constexpr std::array<BuiltIn, 32> kBuiltIn = {{
     {"\x1bOw",   Key::character('7')},
     {"\x1bOx",   Key::character('8')},
     {"\x1bOy",   Key::character('9')},
-}};
+});
 // clang-format on
 
 constexpr std::uint8_t kEsc = 0x1b;

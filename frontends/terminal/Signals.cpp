@@ -27,15 +27,16 @@ std::size_t gResetLength = 0;
 struct termios gSavedModes {};
 bool gHaveSavedModes = false;
 
-constexpr std::array<int, 3> kQuitSignals = {SIGINT, SIGTERM, SIGHUP};
-constexpr std::array<int, 6> kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+constexpr auto kQuitSignals = std::to_array<int>({SIGINT, SIGTERM, SIGHUP});
+constexpr auto kCrashSignals =
+    std::to_array<int>({SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT});
 // The other signals whose default action ends the process (and the real-time
 // ones, SIGRTMIN to SIGRTMAX): the terminal is put back before they do. SIGPIPE and SIGXFSZ are
 // ignored for the whole program (ignoreWriteSignals), so that a write fails instead.
-constexpr std::array<int, 11> kEndingSignals = {SIGUSR1, SIGUSR2, SIGALRM,  SIGVTALRM,
-                                                SIGPROF, SIGXCPU, SIGTRAP,  SIGSYS,
-                                                SIGPOLL, SIGPWR,  SIGSTKFLT};
-constexpr std::array<int, 3> kOtherSignals = {SIGWINCH, SIGTSTP, SIGCONT};
+constexpr auto kEndingSignals =
+    std::to_array<int>({SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGTRAP, SIGSYS,
+                        SIGPOLL, SIGPWR, SIGSTKFLT});
+constexpr auto kOtherSignals = std::to_array<int>({SIGWINCH, SIGTSTP, SIGCONT});
 struct Saved {
     int signal;
     struct sigaction action;

@@ -216,7 +216,7 @@ void CursesFrontend::learnTerminalKeys() {
         const char* name;
         Key key;
     };
-    static constexpr std::array<Named, 10> kNamed = {{
+    static constexpr auto kNamed = std::to_array<Named>({
         {"kcuu1", keys::up},
         {"kcud1", keys::down},
         {"kcub1", keys::left},
@@ -227,7 +227,7 @@ void CursesFrontend::learnTerminalKeys() {
         {"knp", terminalKeys::pageDown},
         {"kf1", keys::f1},
         {"kent", Key::character(keys::enter)},
-    }};
+    });
     for (const auto& named : kNamed) {
         const std::string sequence = terminfo::capability(named.name);
         if (sequence.size() >= 2 && sequence[0] == '\x1b')

@@ -51,8 +51,9 @@ EM_JS(double, zomper_time_of_day, (), {
 // clang-format on
 
 // The names of the kinds of waits, in the order of Wait's alternatives.
-constexpr std::array<const char*, std::variant_size_v<Wait>> kWaitKinds = {
-    "key", "commandLine", "nameLine", "choice", "pause"};
+constexpr auto kWaitKinds =
+    std::to_array<const char*>({"key", "commandLine", "nameLine", "choice", "pause"});
+static_assert(kWaitKinds.size() == std::variant_size_v<Wait>);
 
 }  // namespace
 

@@ -38,7 +38,8 @@ test('key codes and flags are those of Key.h, PageKeys.h and WebFrontend.h', () 
 
 test('the waits the page tells apart are named so by the front end', () => {
   const frontend = source('frontends/web/WebFrontend.cpp');
-  const kinds = JSON.parse('[' + /kWaitKinds = \{([^}]*)\}/.exec(frontend)[1] + ']');
+  const listed = /kWaitKinds =\s*std::to_array<const char\*>\(\{([^}]*)\}/.exec(frontend);
+  const kinds = JSON.parse('[' + listed[1] + ']');
   assert.deepEqual(kinds, ['key', 'commandLine', 'nameLine', 'choice', 'pause']);
   // In the order of Wait's alternatives, and each the name of its wait's JSON.
   const variant = /using Wait = std::variant<([^>]*)>/.exec(source('platform/Wait.h'))[1];

@@ -34,6 +34,7 @@ test('folded away wins only for far higher rows, or where all shown is too small
     [{ rows: 20 * FOLD_GAIN, font: 16 }, 0, shown],
     [{ rows: 24, font: 17 }, 0, 'folded'],
     [{ rows: 22, font: 16 }, 21, 'folded'],          // zoomed in: the rows held
+    [{ rows: 22, font: 16 }, 20, shown],             // ... and all shown keeps them exactly
     [{ rows: 21, font: 15 }, 0, shown],
   ];
   for (const [folded, held, expected] of cases) {
@@ -43,4 +44,7 @@ test('folded away wins only for far higher rows, or where all shown is too small
   const small = { rows: 10, font: MIN_SCREEN_FONT - 1 };
   const larger = { rows: 11, font: MIN_SCREEN_FONT + 0.5 };
   assert.equal(pickArrangement(small, larger, 0), larger);
+  // The smallest legible font itself is legible.
+  const legible = { rows: 10, font: MIN_SCREEN_FONT };
+  assert.equal(pickArrangement(legible, larger, 0), legible);
 });
