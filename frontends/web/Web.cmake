@@ -35,7 +35,8 @@ add_custom_target(zomper_page_script DEPENDS ${ZOMPER_PAGE_SCRIPT})
 # Asyncify instruments every function that may be on the stack at a wait.
 # With exceptions that is nearly all of them; asyncify-remove.txt names the
 # library and model code that never waits (strings, containers, the screen
-# model, code page 437, the random generator, the text stream), which keeps
+# model, code page 437, the random generator, the text stream, the line
+# editor's keys, the words' prefixes, the language's table), which keeps
 # the wasm a third smaller (181.7 KB against 272.7 KB; 69.6 KB against
 # 84.3 KB gzipped). A function that waits, or calls one that does, must not match
 # it: the browser tests play the page built with Asyncify's checks
