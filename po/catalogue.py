@@ -686,10 +686,21 @@ def table_of(po, keyed=frozenset()):
         start = len(blob)
         blob += PLURAL_SEPARATOR.join(e["plural"]).encode("utf-8")
         add("\x01" + e["msgctxt"], start, len(blob) - start)
+    # A text that the translation leaves as the Dutch is left out where
+    # the program prints the Dutch without it: found by its Dutch alone (not
+    # by its key, not a noun's phrase), and given no other translation under
+    # another key.
+    as_dutch = {}
+    for e in ordered:
+        if e.get("msgstr") and "fuzzy" not in e["flags"]:
+            as_dutch[e["msgid"]] = as_dutch.get(e["msgid"], True) and e["msgstr"] == e["msgid"]
     for e in ordered:
         if not e.get("msgstr") or "fuzzy" in e["flags"]:
             continue
         if e["msgctxt"] not in keyed and text_hash(e["msgid"]) in entries:
+            continue
+        if (as_dutch[e["msgid"]] and e["msgctxt"] not in keyed
+                and not e["msgctxt"].startswith(NOUN_PREFIX)):
             continue
         dutch, translation = e["msgid"], e["msgstr"]
         start = len(blob)
