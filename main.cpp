@@ -17,7 +17,6 @@
 #include "frontends/plain/PlainIo.h"
 #include "frontends/terminal/CursesFrontend.h"
 #include "frontends/terminal/Signals.h"
-#include "frontends/terminal/TerminalCheck.h"
 #include "platform/Files.h"
 #include "platform/Language.h"
 #include "platform/ProgramEnd.h"
@@ -86,15 +85,14 @@ int print(const std::string& text) {
 }
 
 // Plain mode where asked for, and where no terminal could show the game:
-// no terminal on both sides, no TERM, TERM=dumb, or one that cannot place
-// the cursor.
+// no terminal on both sides, no TERM, or TERM=dumb. (One that cannot place
+// the cursor is found by the terminal front end, which reads its description
+// once.)
 bool plainMode(const CommandLine& line) {
     if (line.plain || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         return true;
     const char* term = std::getenv("TERM");
-    if (term == nullptr || *term == '\0' || std::string_view(term) == "dumb")
-        return true;
-    return !terminalCanPlaceCursor();
+    return term == nullptr || *term == '\0' || std::string_view(term) == "dumb";
 }
 
 // Plain mode on standard input and output. INT, TERM and HUP end it at its
@@ -162,8 +160,14 @@ int main(int argc, char* argv[]) {
         Files files{"."};
         if (plainMode(line))
             return playPlain(files, options);
-        CursesFrontend terminal{line.ascii};
-        return runOn(terminal, files, options);
+        std::unique_ptr<CursesFrontend> terminal;
+        try {
+            terminal = std::make_unique<CursesFrontend>(
+                line.ascii, CursesFrontend::WithoutCursorAddressing::throwCursorless);
+        } catch (const CursesFrontend::Cursorless&) {
+            return playPlain(files, options);  // a terminal that cannot place the cursor
+        }
+        return runOn(*terminal, files, options);
     } catch (const ProgramEnd& end) {  // no usable terminal
         return end.exitStatus;
     } catch (const std::bad_alloc&) {

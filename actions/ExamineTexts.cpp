@@ -262,13 +262,13 @@ static_assert(keyedInOrder(kSceneryTexts) && keyedInOrder(kPersonTexts) &&
 }  // namespace
 
 TextLines sceneryText(int noun) {
-    return kSceneryTexts[noun].text();
+    return keyedTable<kSceneryTexts>()[noun].text();
 }
 TextLines personText(int person) {
-    return kPersonTexts[person].text();
+    return keyedTable<kPersonTexts>()[person].text();
 }
 TextLines itemText(int item) {
-    return kItemTexts[item].text();
+    return keyedTable<kItemTexts>()[item].text();
 }
 
 // clang-format off

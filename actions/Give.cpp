@@ -60,118 +60,147 @@ void gannetTastes(Game& game, int fish) {
     }
 }
 
+// The persons who only answer, whatever they are offered: their one reply,
+// or nullptr for those whom a gift may concern.
+const char* onlyAnswer(int who) {
+    switch (who) {
+        case person::strandvonder:
+            return named("beachcomberDeclines", "De strandvonder slaat vriendelijk uw aanbod af.");
+        case person::voruRezuz:
+            return named("voruRezuzNoBribe",
+                         "Voru Rezuz maakt u grommend duideljk dat hij zich niet laat omkopen.");
+        case person::rovureDuva:
+            return named("vuvaroOnTheBeach",
+                         "Vuvaro denkt dat hij dat ook aan het strand kan vinden.");
+        case person::ratten:
+            return named("ratsWantCheese", "De ratten hebben alleen belangstelling voor de kaas.");
+        case person::verkoper:
+            return named("verkoperRefuses",
+                         "De verkoper zegt 'Nee, nee, dat kan ik echt niet aannemen.");
+        case person::marinier:
+            return named("marinierNoBribe", "De marinier zal zich niet laten omkopen.");
+        case person::dominee:
+            return named(
+                "domineeBlessed",
+                "De dominee zegt 'Mijn zoon, ik ben reeds genoeg gezegend met aardse goederen.'");
+        case person::zadiRadi:
+            return named("zavoUninterested", "Zavo heeft daar blijkbaar geen belangstelling voor.");
+        case person::smid:
+            return named("smidConfused", "De smid raakt hierdoor nog meer in de war.");
+        case person::cassier:
+            return named("cassierUninterested", "De cassier heeft daar geen belangstelling voor.");
+        default:
+            return nullptr;
+    }
+}
+
+// Dez Erova reads the manifest; anything else he does not need.
+void dezErovaTakes(Game& game, int gift) {
+    if (gift == item::manifest) {
+        game.screen.printLines(kDezReadsManifest);
+    } else {
+        game.screen.printLine(named("dezErovaNeedsNothing", "Dez Erova heeft niets van u nodig."));
+    }
+}
+
+// The tapper takes the drink he would buy, for nothing.
+void tapperTakes(Game& game, int gift) {
+    if (gift == item::biervat || gift == item::flesjeWijn) {
+        takeForFree(game, gift, keyed("give.toTapper", "U geeft {1} aan de tapper."),
+                    named("thankYou", "'Zo, dat is aardig. Dank u wel.'"));
+    } else {
+        game.screen.printLine(named("tapperUninterested",
+                                    "De tapper schijnt er geen belangstelling voor te hebben."));
+    }
+}
+
+// The boer takes the wood he would buy, for nothing.
+void boerTakes(Game& game, int gift) {
+    if (gift >= item::plankje && gift <= item::laddertje) {
+        takeForFree(
+            game, gift, keyed("give.toBoer", "U geeft {1} aan de boer."),
+            named("boerThanks",
+                  "De boer kijkt blij dat hij dat zomaar gratis krijgt en bedankt u vriendelijk."));
+    } else {
+        game.screen.printLine(
+            named("boerUninterested", "De boer schijnt er geen belangstelling voor te hebben."));
+    }
+}
+
+// The kapitein takes back the ticket for the boat, without a refund.
+void kapiteinTakes(Game& game, int gift) {
+    Screen& s = game.screen;
+    if (gift == item::kaartje) {
+        s.printLine(
+            named("kapiteinTakesTicket",
+                  "De kapitein neemt uw kaartje voor de boot terug maar geeft geen geld terug."));
+        game.state.items[item::kaartje].place = place::outOfPlay;
+    } else {
+        s.printLine(named("kapiteinRefuses", "De kapitein weigert stug uw gulle aanbod."));
+    }
+}
+
+// The Schrijver takes the certificate and gives the book for it.
+void schrijverTakes(Game& game, int gift) {
+    GameState& st = game.state;
+    if (gift == item::certificaat) {
+        game.screen.printLines(kSchrijverGetsPrize);
+        st.items[item::certificaat].place = place::gone;
+        st.items[item::boek].place = place::carried;
+    } else {
+        game.screen.printLine(
+            named("schrijverIgnores", "De Schrijver kijkt niet eens naar wat u hem aanbiedt."));
+    }
+}
+
+// The schilder takes the postcard, starts painting and leaves the marker at
+// his house.
+void schilderTakes(Game& game, int gift) {
+    GameState& st = game.state;
+    if (gift == item::ansichtkaart) {
+        game.screen.printLines(kSchilderStartsPainting);
+        st.items[item::ansichtkaart].place = place::outOfPlay;
+        st.items[item::viltstift].place = room::schildersHouse;
+        st.persons[person::schilder].phase = 1;
+    } else {
+        game.screen.printLine(
+            named("schilderDeclines", "De schilder zegt:'Ach nee, laat maar...........'"));
+    }
+}
+
 // One person's answer to the gift. The traders, the Schrijver and the gannet
 // keep quiet for the rest of the turn whatever they were offered.
 void react(Game& game, int who, int gift) {
-    Screen& s = game.screen;
-    GameState& st = game.state;
+    if (const char* answer = onlyAnswer(who)) {
+        game.screen.printLine(answer);
+        return;
+    }
     switch (who) {
         case person::dezErova:
-            if (gift == item::manifest) {
-                game.screen.printLines(kDezReadsManifest);
-            } else {
-                s.printLine(named("dezErovaNeedsNothing", "Dez Erova heeft niets van u nodig."));
-            }
-            return;
-        case person::strandvonder:
-            s.printLine(
-                named("beachcomberDeclines", "De strandvonder slaat vriendelijk uw aanbod af."));
+            dezErovaTakes(game, gift);
             return;
         case person::tapper:
             setKeepQuiet(game, who);
-            if (gift == item::biervat || gift == item::flesjeWijn) {
-                takeForFree(game, gift, keyed("give.toTapper", "U geeft {1} aan de tapper."),
-                            named("thankYou", "'Zo, dat is aardig. Dank u wel.'"));
-            } else {
-                s.printLine(named("tapperUninterested",
-                                  "De tapper schijnt er geen belangstelling voor te hebben."));
-            }
+            tapperTakes(game, gift);
             return;
         case person::boer:
             setKeepQuiet(game, who);
-            if (gift >= item::plankje && gift <= item::laddertje) {
-                takeForFree(
-                    game, gift, keyed("give.toBoer", "U geeft {1} aan de boer."),
-                    named(
-                        "boerThanks",
-                        "De boer kijkt blij dat hij dat zomaar gratis krijgt en bedankt u vriendelijk."));
-            } else {
-                s.printLine(named("boerUninterested",
-                                  "De boer schijnt er geen belangstelling voor te hebben."));
-            }
-            return;
-        case person::voruRezuz:
-            s.printLine(
-                named("voruRezuzNoBribe",
-                      "Voru Rezuz maakt u grommend duideljk dat hij zich niet laat omkopen."));
+            boerTakes(game, gift);
             return;
         case person::kapitein:
             setKeepQuiet(game, who);
-            if (gift == item::kaartje) {
-                s.printLine(named(
-                    "kapiteinTakesTicket",
-                    "De kapitein neemt uw kaartje voor de boot terug maar geeft geen geld terug."));
-                st.items[item::kaartje].place = place::outOfPlay;
-            } else {
-                s.printLine(named("kapiteinRefuses", "De kapitein weigert stug uw gulle aanbod."));
-            }
+            kapiteinTakes(game, gift);
             return;
         case person::schrijver:
             setKeepQuiet(game, who);
-            if (gift == item::certificaat) {
-                game.screen.printLines(kSchrijverGetsPrize);
-                st.items[item::certificaat].place = place::gone;
-                st.items[item::boek].place = place::carried;
-            } else {
-                s.printLine(named("schrijverIgnores",
-                                  "De Schrijver kijkt niet eens naar wat u hem aanbiedt."));
-            }
-            return;
-        case person::rovureDuva:
-            s.printLine(named("vuvaroOnTheBeach",
-                              "Vuvaro denkt dat hij dat ook aan het strand kan vinden."));
-            return;
-        case person::ratten:
-            s.printLine(
-                named("ratsWantCheese", "De ratten hebben alleen belangstelling voor de kaas."));
-            return;
-        case person::verkoper:
-            s.printLine(named("verkoperRefuses",
-                              "De verkoper zegt 'Nee, nee, dat kan ik echt niet aannemen."));
-            return;
-        case person::marinier:
-            s.printLine(named("marinierNoBribe", "De marinier zal zich niet laten omkopen."));
-            return;
-        case person::dominee:
-            s.printLine(named(
-                "domineeBlessed",
-                "De dominee zegt 'Mijn zoon, ik ben reeds genoeg gezegend met aardse goederen.'"));
-            return;
-        case person::zadiRadi:
-            s.printLine(
-                named("zavoUninterested", "Zavo heeft daar blijkbaar geen belangstelling voor."));
+            schrijverTakes(game, gift);
             return;
         case person::janVanGent:
             setKeepQuiet(game, who);
             gannetTastes(game, gift);
             return;
         case person::schilder:
-            if (gift == item::ansichtkaart) {
-                game.screen.printLines(kSchilderStartsPainting);
-                st.items[item::ansichtkaart].place = place::outOfPlay;
-                st.items[item::viltstift].place = room::schildersHouse;
-                st.persons[person::schilder].phase = 1;
-            } else {
-                s.printLine(
-                    named("schilderDeclines", "De schilder zegt:'Ach nee, laat maar...........'"));
-            }
-            return;
-        case person::smid:
-            s.printLine(named("smidConfused", "De smid raakt hierdoor nog meer in de war."));
-            return;
-        case person::cassier:
-            s.printLine(
-                named("cassierUninterested", "De cassier heeft daar geen belangstelling voor."));
+            schilderTakes(game, gift);
             return;
     }
 }

@@ -105,7 +105,7 @@ static_assert(kCodeLine.substr(kCodeLine.size() - 2 - kBookCodeHex.size(), kBook
 }  // namespace
 
 TextLines writing(int item) {
-    return kWritings[item].text();
+    return keyedTable<kWritings>()[item].text();
 }
 
 }  // namespace readTexts

@@ -89,6 +89,171 @@ void fish(Game& game) {
     s.printLine(named("rodRetracted", "U schuift de hengel weer in."));
 }
 
+// The items that only answer, whatever the place: their one fixed reply, or
+// nullptr for the tools and the herring.
+const char* onlyReply(int used) {
+    switch (used) {
+        case item::plankje:
+            return named("plankMissed", "U slaat de plank. (mis).");
+        case item::vlot:
+            return named(
+                "raftWouldDrown",
+                "Het is werkelijk af te raden dit vlot te gebruiken. U zou er mee verdrinken.");
+        case item::laddertje:
+            return named(
+                "ladderWithoutRungs",
+                "U probeert op de ladder te klimmen. Bij gebrek aan sporten lukt dat niet.");
+        case item::biervat:
+            return named("beerDisgust", "Het idee bier te moeten drinken vervult u met walging.");
+        case item::flesjeWijn:
+            return named(
+                "wineNoCorkscrew",
+                "U kunt het flesje wijn niet openen. Is er een kurketrekker in dit spel?(nee.)");
+        case item::brochure:
+        case item::manifest:
+        case item::plattegrond:
+        case item::kaartje:
+        case item::certificaat:
+        case item::boek:
+        case item::brief:
+        case item::ansichtkaart:
+            return named("paperUseless",
+                         "Papier is weliswaar machtig, maar u kunt er niets mee beginnen.");
+        case item::kaasje:
+            return named("cheeseSwatsFlies",
+                         "U doodt een paar lastige vliegen met de kaas (door er mee te zwaaien).");
+        case item::crucifix:
+            return named(
+                "noVampires",
+                "Er zijn hier geen vampiers die door een crucifix bezworen moeten worden.");
+        case item::paling:
+        case item::snoek:
+            return named("monsterNotEaten", "U bent niet van plan dat monster op te eten.");
+        default:
+            return nullptr;
+    }
+}
+
+// The crowbar: fatal in the general's office, opens the old door of the
+// Bollenkamer to the bunker.
+void useCrowbar(Game& game, int here) {
+    Screen& s = game.screen;
+    if (here == room::generalsOffice) {
+        game.screen.printLines(kCrowbarArrest);
+        throw GameEnd{GameEnd::How::lost};
+    } else if (here == room::bollenkamer && isClosed(game, here)) {
+        s.printLine(named("crowbarOpensDoor", "Met het breekijzer breekt u de oude deur open."));
+        inExit(game, here) = room::bunker;
+    } else {
+        s.printLine(named("crowbarWaved",
+                          "U zwaait wat met het breekijzer heen en weer. Dat maakt geen indruk."));
+    }
+}
+
+// The screwdriver opens the general's desk, where the letter lies once.
+void useScrewdriver(Game& game, int here) {
+    Screen& s = game.screen;
+    GameState& st = game.state;
+    if (here != room::generalsOffice) {
+        s.printLine(
+            named("noScrew",
+                  "U zoekt een schroef om te schroeven met de schroevedraaier maar vindt niets."));
+        return;
+    }
+    s.printLine(named("deskUnscrewed",
+                      "Met de schroevedraaier draait u voorzichtig de sloten van het bureau los."));
+    if (st.items[item::brief].place == place::outOfPlay) {
+        s.printLine(
+            named("letterFound",
+                  "In een van de laden vindt u een brief, die u wegneemt. (Dief !! Dief !!)"));
+        st.items[item::brief].place = place::carried;
+    } else {
+        s.printLine(named("nothingFound", "U vindt niets van belang."));
+    }
+    s.printLine(named("deskScrewedBack", "Daarna draait u de sloten weer vast."));
+}
+
+// The spade finds the secret room under the Zandkes.
+void useSpade(Game& game, int here) {
+    if (here == room::zandkes && isClosed(game, here)) {
+        game.screen.printLines(kSpadeFindsRoom);
+        inExit(game, here) = room::secretRoom;
+    } else {
+        game.screen.printLine(
+            named("spadeDigs", "U graaft een klein kuiltje, spuugt erin en gooit het weer dicht."));
+    }
+}
+
+// The rope lets the player down from the bunker into the maze.
+void useRope(Game& game, int here) {
+    if (here == room::bunker && isClosed(game, here)) {
+        game.screen.printLines(kRopeDown);
+        inExit(game, here) = room::maze;
+        movePlayer(game, room::maze);
+    } else {
+        game.screen.printLines(kRopeLasso);
+    }
+}
+
+// The key opens the door of the secret room to the second one.
+void useKey(Game& game, int here) {
+    if (here == room::secretRoom && isClosed(game, here)) {
+        game.screen.printLines(kKeyOpensDoor);
+        inExit(game, here) = room::secondRoom;
+    } else {
+        game.screen.printLine(named(
+            "keyInEar", "U peutert met de sleutel wat in uw oor. Uw brein wordt niet ontsloten."));
+    }
+}
+
+// The jack lifts the stone on the Hoge Berg off the grave, while the player
+// carries the letter that tells where the grave lies.
+void useJack(Game& game, int here) {
+    Screen& s = game.screen;
+    if (game.state.items[item::brief].place == place::carried && here == room::hogeBerg &&
+        isClosed(game, here)) {
+        s.printLine(named("jackLiftsStone",
+                          "Met de krik licht u de steen omhoog, en ontdekt een opening."));
+        inExit(game, here) = room::grave;
+    } else {
+        s.printLine(named("jackLiftsYou", "U tilt zich met de krik een stukje omhoog. Leuk hoor."));
+    }
+}
+
+// The feather tickles the marinier at the Mokbaai; once Zadi Radi has set
+// the player his task, the marinier lets the player into the barracks.
+void useFeather(Game& game, int here) {
+    Screen& s = game.screen;
+    if (here != room::mokbaaiSouth) {
+        s.printLine(named("featherNoFlight",
+                          "U probeert te vliegen. Het lukt niet. Dit is niet de film 'Dumbo'."));
+        return;
+    }
+    s.printLine(named("marinierTickled", "U kietelt de marinier met de eendeveer."));
+    if (game.state.persons[person::zadiRadi].phase == 1) {
+        game.screen.printLines(kMarinePushesThrough);
+        movePlayer(game, room::barracksExit);
+    } else {
+        s.printLine(
+            named("marinierNotTicklish",
+                  "Deze marinier schijnt er bestand tegen te zijn. Misschien een andere keer."));
+    }
+}
+
+// The marker, in the town hall once the ghost has seen the old map there,
+// marks the map and sends the ghost ahead to the west point.
+void useMarker(Game& game, int here) {
+    GameState& st = game.state;
+    if (here == room::townHall && st.persons[person::geest].phase == 2) {
+        st.persons[person::geest].phase = 3;
+        game.screen.printLines(kGhostSentAhead);
+        st.persons[person::geest].room = room::westPoint;
+    } else {
+        game.screen.printLine(
+            named("markerDrawsOnHand", "U tekent met de viltstift een poppetje op uw hand."));
+    }
+}
+
 }  // namespace
 
 // "gebruik": applies one carried item. Most items have one fixed reply; the
@@ -106,108 +271,26 @@ void useItem(Game& game, int objectWord) {
         s.printLine(keyed("use.notCarried", "Dat heeft U niet."));
         return;
     }
+    if (const char* reply = onlyReply(used)) {
+        s.printLine(reply);
+        return;
+    }
     const int here = st.playerRoom;
     switch (used) {
-        case item::plankje:
-            s.printLine(named("plankMissed", "U slaat de plank. (mis)."));
-            return;
-        case item::vlot:
-            s.printLine(named(
-                "raftWouldDrown",
-                "Het is werkelijk af te raden dit vlot te gebruiken. U zou er mee verdrinken."));
-            return;
-        case item::laddertje:
-            s.printLine(
-                named("ladderWithoutRungs",
-                      "U probeert op de ladder te klimmen. Bij gebrek aan sporten lukt dat niet."));
-            return;
-        case item::biervat:
-            s.printLine(
-                named("beerDisgust", "Het idee bier te moeten drinken vervult u met walging."));
-            return;
-        case item::flesjeWijn:
-            s.printLine(named(
-                "wineNoCorkscrew",
-                "U kunt het flesje wijn niet openen. Is er een kurketrekker in dit spel?(nee.)"));
-            return;
-        case item::brochure:
-        case item::manifest:
-        case item::plattegrond:
-        case item::kaartje:
-        case item::certificaat:
-        case item::boek:
-        case item::brief:
-        case item::ansichtkaart:
-            s.printLine(named("paperUseless",
-                              "Papier is weliswaar machtig, maar u kunt er niets mee beginnen."));
-            return;
         case item::breekijzer:
-            if (here == room::generalsOffice) {
-                game.screen.printLines(kCrowbarArrest);
-                throw GameEnd{GameEnd::How::lost};
-            } else if (here == room::bollenkamer && isClosed(game, here)) {
-                s.printLine(
-                    named("crowbarOpensDoor", "Met het breekijzer breekt u de oude deur open."));
-                inExit(game, here) = room::bunker;
-            } else {
-                s.printLine(
-                    named("crowbarWaved",
-                          "U zwaait wat met het breekijzer heen en weer. Dat maakt geen indruk."));
-            }
+            useCrowbar(game, here);
             return;
         case item::schroevedraaier:
-            if (here != room::generalsOffice) {
-                s.printLine(named(
-                    "noScrew",
-                    "U zoekt een schroef om te schroeven met de schroevedraaier maar vindt niets."));
-                return;
-            }
-            s.printLine(
-                named("deskUnscrewed",
-                      "Met de schroevedraaier draait u voorzichtig de sloten van het bureau los."));
-            if (st.items[item::brief].place == place::outOfPlay) {
-                s.printLine(named(
-                    "letterFound",
-                    "In een van de laden vindt u een brief, die u wegneemt. (Dief !! Dief !!)"));
-                st.items[item::brief].place = place::carried;
-            } else {
-                s.printLine(named("nothingFound", "U vindt niets van belang."));
-            }
-            s.printLine(named("deskScrewedBack", "Daarna draait u de sloten weer vast."));
+            useScrewdriver(game, here);
             return;
         case item::schep:
-            if (here == room::zandkes && isClosed(game, here)) {
-                game.screen.printLines(kSpadeFindsRoom);
-                inExit(game, here) = room::secretRoom;
-            } else {
-                s.printLine(
-                    named("spadeDigs",
-                          "U graaft een klein kuiltje, spuugt erin en gooit het weer dicht."));
-            }
+            useSpade(game, here);
             return;
         case item::touw:
-            if (here == room::bunker && isClosed(game, here)) {
-                game.screen.printLines(kRopeDown);
-                inExit(game, here) = room::maze;
-                movePlayer(game, room::maze);
-            } else {
-                game.screen.printLines(kRopeLasso);
-            }
-            return;
-        case item::kaasje:
-            s.printLine(
-                named("cheeseSwatsFlies",
-                      "U doodt een paar lastige vliegen met de kaas (door er mee te zwaaien)."));
+            useRope(game, here);
             return;
         case item::sleutel:
-            if (here == room::secretRoom && isClosed(game, here)) {
-                game.screen.printLines(kKeyOpensDoor);
-                inExit(game, here) = room::secondRoom;
-            } else {
-                s.printLine(named(
-                    "keyInEar",
-                    "U peutert met de sleutel wat in uw oor. Uw brein wordt niet ontsloten."));
-            }
+            useKey(game, here);
             return;
         case item::keycard:
             if (here == room::airlock) {
@@ -217,44 +300,13 @@ void useItem(Game& game, int objectWord) {
             }
             return;
         case item::krik:
-            if (st.items[item::brief].place == place::carried && here == room::hogeBerg &&
-                isClosed(game, here)) {
-                s.printLine(named("jackLiftsStone",
-                                  "Met de krik licht u de steen omhoog, en ontdekt een opening."));
-                inExit(game, here) = room::grave;
-            } else {
-                s.printLine(
-                    named("jackLiftsYou", "U tilt zich met de krik een stukje omhoog. Leuk hoor."));
-            }
+            useJack(game, here);
             return;
         case item::veer:
-            if (here != room::mokbaaiSouth) {
-                s.printLine(
-                    named("featherNoFlight",
-                          "U probeert te vliegen. Het lukt niet. Dit is niet de film 'Dumbo'."));
-                return;
-            }
-            s.printLine(named("marinierTickled", "U kietelt de marinier met de eendeveer."));
-            if (st.persons[person::zadiRadi].phase == 1) {
-                game.screen.printLines(kMarinePushesThrough);
-                movePlayer(game, room::barracksExit);
-            } else {
-                s.printLine(named(
-                    "marinierNotTicklish",
-                    "Deze marinier schijnt er bestand tegen te zijn. Misschien een andere keer."));
-            }
-            return;
-        case item::crucifix:
-            s.printLine(
-                named("noVampires",
-                      "Er zijn hier geen vampiers die door een crucifix bezworen moeten worden."));
+            useFeather(game, here);
             return;
         case item::hengel:
             fish(game);
-            return;
-        case item::paling:
-        case item::snoek:
-            s.printLine(named("monsterNotEaten", "U bent niet van plan dat monster op te eten."));
             return;
         case item::haring:
             s.printLine(named(
@@ -263,14 +315,7 @@ void useItem(Game& game, int objectWord) {
             st.items[item::haring].place = place::outOfPlay;
             return;
         case item::viltstift:
-            if (here == room::townHall && st.persons[person::geest].phase == 2) {
-                st.persons[person::geest].phase = 3;
-                game.screen.printLines(kGhostSentAhead);
-                st.persons[person::geest].room = room::westPoint;
-            } else {
-                s.printLine(named("markerDrawsOnHand",
-                                  "U tekent met de viltstift een poppetje op uw hand."));
-            }
+            useMarker(game, here);
             return;
     }
 }

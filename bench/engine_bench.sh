@@ -5,8 +5,12 @@
 # same options, standard input empty: the title, then the end of the input).
 # The three take turns RUNS times (default 21), so that a change in the
 # machine's load meets them alike; prints the medians of the wall and CPU
-# times and the game's time against 2 x cat + start-up, the figure it should
-# stay under: bench/engine_bench.sh [RUNS]
+# times, and the turns alone: the game less its start-up, paired run by run.
+# A process's start is most of the game's time, so the verdict comes from
+# the turns' instructions under callgrind (which load cannot move), against
+# a budget a fifth above the figure bench/README.md records; a turn grown
+# slower by a tenth shows there, where it is lost in the times' noise:
+# bench/engine_bench.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
@@ -15,7 +19,11 @@ cmake --build --preset default --target zomper >/dev/null
 python=python3
 [ -x /usr/bin/python3 ] && python=/usr/bin/python3
 "$python" - "$runs" build/zomper tests/golden/win.cmd <<'PY'
-import os, resource, shlex, statistics, subprocess, sys, tempfile, time
+import os, resource, shlex, shutil, statistics, subprocess, sys, tempfile, time
+
+TURNS = 285
+# Instructions a turn may take: 1.2 x the 35.0 thousand of 2027-01-04 (bench/README.md).
+TURN_BUDGET = 42_000
 
 runs, program, route = int(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
 with open(route, "rb") as f:
@@ -65,7 +73,29 @@ print(f"| medians of {runs} runs | wall (ms) | CPU (ms) |")
 print("|---|---|---|")
 for name in cases:
     print(f"| {name} | {wall[name]:.2f} | {cpu[name]:.2f} |")
-game, start, cat = (wall[n] for n in cases)
-print(f"the game: {game:.2f} ms; 2 x cat + start-up: {2 * cat + start:.2f} ms "
-      f"({'within' if game <= 2 * cat + start else 'OVER'})")
+names = list(cases)
+paired = sorted(g - s for g, s in zip(cpus[names[0]], cpus[names[1]]))
+print(f"the turns (the game's CPU less its start-up's, paired per run): median "
+      f"{statistics.median(paired):.2f} ms ({paired[0]:.2f} to {paired[-1]:.2f}), "
+      f"{statistics.median(paired) / TURNS * 1000:.1f} us a turn")
+
+if shutil.which("valgrind") is None:
+    print("valgrind is missing: no instruction count, no verdict")
+    sys.exit(0)
+
+def instructions(argv, stdin):
+    out = os.path.join(work, "callgrind.out")
+    with open(stdin, "rb") as i:
+        subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", *argv],
+                       stdin=i, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=work,
+                       check=True)
+    with open(out) as f:
+        return next(int(line.split()[1]) for line in f if line.startswith("summary:"))
+
+whole = instructions([program, *options], scratch)
+start = instructions([program, *options], os.devnull)
+turn = (whole - start) / TURNS
+print(f"instructions: the game {whole / 1e6:.2f} M, its start-up {start / 1e6:.2f} M, "
+      f"{turn / 1000:.1f} thousand a turn against a budget of {TURN_BUDGET / 1000:.1f} "
+      f"({'within' if turn <= TURN_BUDGET else 'OVER'})")
 PY

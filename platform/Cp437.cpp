@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace cp437 {
@@ -43,16 +44,42 @@ constexpr std::array<char32_t, 256> kTable = [] {
 }();
 // clang-format on
 
-// (code point, byte) pairs of the upper half, sorted for binary search.
-const std::array<std::pair<char32_t, std::uint8_t>, 128>& reverseTable() {
-    static const auto table = [] {
-        std::array<std::pair<char32_t, std::uint8_t>, 128> r{};
-        for (int i = 0; i < 128; ++i) r[i] = {kTable[128 + i], static_cast<std::uint8_t>(128 + i)};
-        std::sort(r.begin(), r.end());
-        return r;
-    }();
-    return table;
-}
+// Each code's UTF-8, ready to be appended whole.
+constexpr std::array<Utf8Glyph, 256> kUtf8 = [] {
+    std::array<Utf8Glyph, 256> t{};
+    for (int i = 0; i < 256; ++i) {
+        const char32_t cp = kTable[i];
+        Utf8Glyph& g = t[i];
+        if (cp < 0x80) {
+            g.bytes[0] = static_cast<char>(cp);
+            g.size = 1;
+        } else if (cp < 0x800) {
+            g.bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
+            g.bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
+            g.size = 2;
+        } else {
+            g.bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
+            g.bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            g.bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
+            g.size = 3;
+        }
+    }
+    return t;
+}();
+
+// The code for each code point of a block that the texts use most (the
+// letters of Latin-1, the box drawing and block elements): 0 for none.
+template <char32_t First, std::size_t Size>
+constexpr std::array<std::uint8_t, Size> kBlock = [] {
+    std::array<std::uint8_t, Size> b{};
+    for (int i = 128; i < 256; ++i) {
+        if (kTable[i] >= First && kTable[i] < First + Size)
+            b[kTable[i] - First] = static_cast<std::uint8_t>(i);
+    }
+    return b;
+}();
+constexpr auto& kLatin1 = kBlock<0xA0, 0x60>;
+constexpr auto& kBoxes = kBlock<0x2500, 0xA0>;
 
 }  // namespace
 
@@ -63,11 +90,19 @@ char32_t toUnicode(std::uint8_t code) {
 std::uint8_t fromUnicode(char32_t codePoint) {
     if (codePoint < 0x80)
         return static_cast<std::uint8_t>(codePoint);
-    const auto& r = reverseTable();
-    auto it = std::lower_bound(r.begin(), r.end(), std::pair<char32_t, std::uint8_t>{codePoint, 0});
-    if (it != r.end() && it->first == codePoint)
-        return it->second;
-    for (int i = 1; i < 32; ++i) {  // the glyphs of the control codes (arrows, card suits)
+    if (codePoint >= 0xA0 && codePoint < 0xA0 + kLatin1.size() && kLatin1[codePoint - 0xA0] != 0)
+        return kLatin1[codePoint - 0xA0];
+    if (codePoint >= 0x2500 && codePoint < 0x2500 + kBoxes.size() &&
+        kBoxes[codePoint - 0x2500] != 0)
+        return kBoxes[codePoint - 0x2500];
+    // The rest are few and rare (Greek letters, signs of mathematics): looked
+    // for in the table itself, the upper half before the glyphs of the
+    // control codes (arrows, card suits).
+    for (int i = 128; i < 256; ++i) {
+        if (kTable[i] == codePoint)
+            return static_cast<std::uint8_t>(i);
+    }
+    for (int i = 1; i < 32; ++i) {
         if (kTable[i] == codePoint)
             return static_cast<std::uint8_t>(i);
     }
@@ -120,21 +155,49 @@ char32_t nextCodePoint(std::string_view utf8, std::size_t& i) {
 
 }  // namespace
 
-std::string fromUtf8(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+std::size_t fromUtf8(std::string_view utf8, char* out) {
+    char* const begin = out;
+    const auto* const u = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t n = utf8.size();
     std::size_t i = 0;
-    while (i < utf8.size()) {
-        // Printable ASCII is the same byte in code page 437: runs of it go over whole.
-        std::size_t ascii = i;
-        while (ascii < utf8.size() && utf8[ascii] >= ' ' && utf8[ascii] <= '~') ++ascii;
-        if (ascii > i) {
-            out.append(utf8.substr(i, ascii - i));
-            i = ascii;
+    while (i < n) {
+        // ASCII is the same byte in code page 437: runs of it go over whole.
+        if (u[i] < 0x80) {
+            std::size_t end = i + 1;
+            while (end < n && u[end] < 0x80) ++end;
+            std::memcpy(out, u + i, end - i);
+            out += end - i;
+            i = end;
             continue;
         }
-        out.push_back(static_cast<char>(fromUnicode(nextCodePoint(utf8, i))));
+        // The letters of Latin-1 (two bytes led by C2 or C3), the box drawing
+        // and the block elements (three led by E2 94, 95 or 96) are looked
+        // up in their tables without decoding.
+        std::uint8_t code = 0;
+        std::size_t length = 0;
+        if ((u[i] == 0xC2 || u[i] == 0xC3) && i + 1 < n && (u[i + 1] & 0xC0) == 0x80) {
+            const unsigned cp = (u[i] & 0x1Fu) << 6 | (u[i + 1] & 0x3Fu);
+            code = cp >= 0xA0 ? kLatin1[cp - 0xA0] : 0;
+            length = 2;
+        } else if (u[i] == 0xE2 && i + 2 < n && (u[i + 2] & 0xC0) == 0x80) {
+            // From U+2500; a second byte below 94 wraps to beyond the table.
+            const unsigned at = (u[i + 1] - 0x94u) << 6 | (u[i + 2] & 0x3Fu);
+            code = at < kBoxes.size() ? kBoxes[at] : 0;
+            length = 3;
+        }
+        if (code != 0) {
+            *out++ = static_cast<char>(code);
+            i += length;
+            continue;
+        }
+        *out++ = static_cast<char>(fromUnicode(nextCodePoint(utf8, i)));
     }
+    return static_cast<std::size_t>(out - begin);
+}
+
+std::string fromUtf8(std::string_view utf8) {
+    std::string out(utf8.size(), '\0');
+    out.resize(fromUtf8(utf8, out.data()));
     return out;
 }
 
@@ -163,25 +226,31 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+const Utf8Glyph& utf8Of(std::uint8_t code) {
+    return kUtf8[code];
+}
+
 std::string toUtf8(std::uint8_t code) {
-    std::string out;
-    appendUtf8(out, kTable[code]);
-    return out;
+    return std::string(kUtf8[code].view());
+}
+
+std::size_t toUtf8(std::string_view bytes, char* out) {
+    char* const begin = out;
+    for (const char c : bytes) {
+        const Utf8Glyph& g = kUtf8[static_cast<std::uint8_t>(c)];
+        std::memcpy(out, g.bytes,
+                    sizeof g.bytes);  // the whole entry: the size says how much counts
+        out += g.size;
+    }
+    return static_cast<std::size_t>(out - begin);
 }
 
 std::string toUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    // Code page 437 is printable ASCII from blank to tilde: runs of those go over whole.
-    const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
-    for (std::size_t at = 0; at < bytes.size();) {
-        std::size_t ascii = at;
-        while (ascii < bytes.size() && printable(bytes[ascii])) ++ascii;
-        out.append(bytes.substr(at, ascii - at));
-        if (ascii < bytes.size())
-            appendUtf8(out, kTable[static_cast<std::uint8_t>(bytes[ascii++])]);
-        at = ascii;
-    }
+    // Blank to tilde are the same bytes in UTF-8.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= ' ' && c <= '~'; }))
+        return std::string(bytes);
+    std::string out(bytes.size() * kMaxUtf8 + (sizeof(Utf8Glyph::bytes) - 1), '\0');
+    out.resize(toUtf8(bytes, out.data()));
     return out;
 }
 
@@ -214,6 +283,8 @@ constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 8> kCapitals = {{
 std::uint8_t lower(std::uint8_t code) {
     if (code >= 'A' && code <= 'Z')
         return static_cast<std::uint8_t>(code - 'A' + 'a');
+    if (code < 0x80)
+        return code;
     for (const auto& [capital, small] : kCapitals)
         if (code == capital)
             return small;
@@ -229,14 +300,24 @@ bool sameFolded(std::string_view a, std::string_view b, std::size_t length) {
     }
     return true;
 }
+
+// ASCII is the same bytes in code page 437: such words are compared as they are.
+bool allAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 }  // namespace
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (allAscii(a) && allAscii(b))
+        return a.size() == b.size() && sameFolded(a, b, a.size());
     const std::string cellsA = fromUtf8(a), cellsB = fromUtf8(b);
     return cellsA.size() == cellsB.size() && sameFolded(cellsA, cellsB, cellsA.size());
 }
 
 bool beginsIgnoringCase(std::string_view word, std::string_view text) {
+    if (allAscii(word) && allAscii(text))
+        return !text.empty() && text.size() <= word.size() && sameFolded(word, text, text.size());
     const std::string cellsWord = fromUtf8(word), cellsText = fromUtf8(text);
     return !cellsText.empty() && cellsText.size() <= cellsWord.size() &&
            sameFolded(cellsWord, cellsText, cellsText.size());

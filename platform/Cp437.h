@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,8 +19,19 @@ char32_t toUnicode(std::uint8_t code);
 std::uint8_t fromUnicode(char32_t codePoint);
 
 // Decodes UTF-8 text into code page 437 bytes, one byte per code point.
-// Malformed sequences become '?'.
+// Malformed sequences become '?'. Never longer than the UTF-8.
 std::string fromUtf8(std::string_view utf8);
+// The same into `out`, which has room for utf8.size() bytes; returns how many it wrote.
+std::size_t fromUtf8(std::string_view utf8, char* out);
+
+// The UTF-8 of one code: at most three bytes.
+constexpr std::size_t kMaxUtf8 = 3;
+struct Utf8Glyph {
+    char bytes[4] = {};
+    std::uint8_t size = 0;
+    std::string_view view() const { return {bytes, size}; }
+};
+const Utf8Glyph& utf8Of(std::uint8_t code);
 
 // The code points of UTF-8 text, in order; a malformed sequence is U+FFFD.
 std::u32string codePoints(std::string_view utf8);
@@ -27,6 +39,9 @@ std::u32string codePoints(std::string_view utf8);
 // Encodes code page 437 bytes as UTF-8.
 std::string toUtf8(std::string_view cp437Bytes);
 std::string toUtf8(std::uint8_t code);
+// The same into `out`, which has room for kMaxUtf8 * size() + 3 bytes (each
+// code's table entry goes over whole); returns how many bytes count.
+std::size_t toUtf8(std::string_view cp437Bytes, char* out);
 
 // Appends the UTF-8 encoding of one code point.
 void appendUtf8(std::string& out, char32_t codePoint);

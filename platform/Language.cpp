@@ -129,7 +129,7 @@ std::optional<std::string_view> lookUpHash(const catalogue::Table* in, std::uint
 }
 
 std::optional<std::string_view> lookUp(const catalogue::Table* in, std::string_view dutch) {
-    if (dutch.empty())
+    if (in == nullptr || dutch.empty())  // Dutch: nothing to hash the text for
         return std::nullopt;
     return lookUpHash(in, textHash(dutch));
 }

@@ -18,9 +18,10 @@ bool Platform::isLineKey(Key key) {
            (!inDutch() && cp437::isLetterBeyondAscii(key.code));
 }
 
-bool Platform::fill(Wait wait, double timeoutSeconds) {
+bool Platform::fill(const Wait& given, double timeoutSeconds) {
     if (!queue_.empty())
-        return true;
+        return true;  // most keys of a typed line: no wait, and no copy of it
+    Wait wait = given;
     for (const TextLine& line : text_.take()) frontend_.text(line);
     ++gen_;
     std::visit([this](auto& w) { w.gen = gen_; }, wait);
@@ -63,7 +64,7 @@ std::optional<Key> Platform::pollKey() {
     return std::nullopt;
 }
 
-Key Platform::waitKey(Wait wait) {
+Key Platform::waitKey(const Wait& wait) {
     for (;;) {
         fill(wait, -1.0);
         if (!serveMapKeys())

@@ -39,7 +39,7 @@ class Platform {
     std::optional<Key> pollKey();
     // Waits for one key and takes it (no echo). `wait` says what for: which
     // keys count, or the state of the line editor the key is for.
-    Key waitKey(Wait wait = KeyWait{});
+    Key waitKey(const Wait& wait = KeyWait{});
     // Prints `question` and waits for the key that answers it; the answer
     // goes on the same row.
     Key ask(std::string_view question, KeyWait::Keys keys = KeyWait::Keys::any);
@@ -83,7 +83,7 @@ class Platform {
     static bool isMapKey(Key key);
     // Ensures a key is queued (or, at a choice, a choice made for it),
     // waiting at most `timeoutSeconds` (negative: no limit).
-    bool fill(Wait wait, double timeoutSeconds);
+    bool fill(const Wait& wait, double timeoutSeconds);
     // Runs the trap for map keys at the head of the queue; returns whether a key remains.
     bool serveMapKeys();
 

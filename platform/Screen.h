@@ -127,8 +127,12 @@ class Screen {
     int cursorStartLine() const { return page_.cursorStart; }
     int cursorEndLine() const { return page_.cursorEnd; }
 
-    std::uint8_t charAt(int row, int column) const { return cell(row, column).ch; }
-    const Cell& cell(int row, int column) const { return page_.cells[index(row, column)]; }
+    std::uint8_t charAt(int row, int column) const { return page_.chars[index(row, column)]; }
+    Cell cell(int row, int column) const {
+        const std::uint8_t colours = page_.colours[index(row, column)];
+        return Cell{charAt(row, column), static_cast<std::uint8_t>(colours & 15),
+                    static_cast<std::uint8_t>(colours >> 4)};
+    }
 
     // Scrolls the rectangle by one line, up (lines > 0) or down (lines < 0);
     // the freed line is blank in the current colours.
@@ -174,9 +178,27 @@ class Screen {
     bool wrapping_ = false;
 
     // A page: its cells, the cursor and the current colours. The screen shows
-    // page_; the second page is a copy, taken and given back whole.
+    // page_; the second page is a copy, taken and given back whole. The cells
+    // are kept as their characters and, apart, their colours (foreground |
+    // background << 4), so that a run of text is copied whole; a row at a
+    // time, in any order: `rows` says where each row of the screen is, so
+    // that scrolling whole rows moves no cells.
+    static constexpr std::array<std::uint8_t, kRows * kColumns> filled(std::uint8_t value) {
+        std::array<std::uint8_t, kRows * kColumns> a{};
+        a.fill(value);
+        return a;
+    }
     struct Page {
-        std::array<Cell, kRows * kColumns> cells{};
+        // Blank, bright white on blue, as text mode begins.
+        std::array<std::uint8_t, kRows* kColumns> chars = filled(' ');
+        std::array<std::uint8_t, kRows* kColumns> colours = filled(brightWhite | blue << 4);
+        std::array<std::uint8_t, kRows> rows = [] {
+            std::array<std::uint8_t, kRows> r{};
+            for (int i = 0; i < kRows; ++i) r[i] = static_cast<std::uint8_t>(i);
+            return r;
+        }();
+        // For each row kept: beyond this many columns its characters are blanks.
+        std::array<std::uint8_t, kRows> extent{};
         int row = 1;
         int column = 1;
         // The last column has been written and the next character goes to the next row.
@@ -188,14 +210,18 @@ class Screen {
         int bg = blue;
     };
 
-    static int index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
-    void putCell(std::uint8_t ch);
+    int index(int row, int column) const { return page_.rows[row - 1] * kColumns + (column - 1); }
+    std::uint8_t& extent(int row) { return page_.extent[page_.rows[row - 1]]; }
+    // Blanks `width` cells of a row from `left` in the current colours.
+    void blankCells(int row, int left, int width);
+    // The current colours as a cell keeps them.
+    std::uint8_t colours() const { return static_cast<std::uint8_t>(page_.fg | page_.bg << 4); }
+    // Prints one item of UTF-8 text (already translated) by the print rule.
+    void printUtf8(std::string_view item);
+    // `length` characters (at most a row) as UTF-8.
+    static std::string utf8Of(const std::uint8_t* chars, int length);
     void scrollTextUp();
     void touch() { ++version_; }
-    // A blank in the current colours.
-    Cell blank() const {
-        return Cell{' ', static_cast<std::uint8_t>(page_.fg), static_cast<std::uint8_t>(page_.bg)};
-    }
 
     Page page_{};
     Page second_{};

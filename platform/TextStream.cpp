@@ -91,7 +91,9 @@ std::vector<TextLine> TextStream::take() {
     } else {
         takeOpenLine();
     }
-    return std::exchange(out_, {});
+    std::vector<TextLine> taken = std::exchange(out_, {});
+    out_.reserve(16);  // a turn's lines, without growing a step at a time
+    return taken;
 }
 
 void TextStream::lineEnded(const Screen& screen, int row) {

@@ -14,6 +14,9 @@
 //   words 1301..1303  playerRoom, spareWord, money
 inline constexpr std::size_t kSaveWords = 1304;
 inline constexpr std::size_t kSaveBytes = kSaveWords * 2;
+// The layout above in the state's own counts: a table that grows (a room
+// more) changes the file, and this stops the build until kSaveWords says so.
+static_assert(kSaveWords == 2 * kItems + kRooms * kDirections + 3 * kPersons + kRooms + 3);
 
 std::vector<std::int16_t> saveWords(const GameState& state);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/Cp437.h"
 #include "platform/Screen.h"
@@ -156,6 +157,16 @@ TEST(ScreenBasics, SecondPageRestoresCellsColoursAndCursor) {
     EXPECT_EQ(s.cursorColumn(), 7);
 }
 
+TEST(ScreenBasics, TheSecondPageBeforeAnyCopyIsBlankInTheGamesColours) {
+    Screen s;
+    s.print("hallo");
+    s.copyFromSecondPage();
+    EXPECT_EQ(s.rowText(1), "");
+    EXPECT_EQ(s.cell(1, 1), (Cell{' ', Screen::brightWhite, Screen::blue}));
+    EXPECT_EQ(s.cell(Screen::kRows, Screen::kColumns),
+              (Cell{' ', Screen::brightWhite, Screen::blue}));
+}
+
 TEST(ScreenBasics, ScrollRectMovesOnlyTheRectangle) {
     Screen s;
     for (int r = 1; r <= 4; ++r) {
@@ -168,6 +179,26 @@ TEST(ScreenBasics, ScrollRectMovesOnlyTheRectangle) {
     s.scrollRect(1, 1, 4, 1, -1);  // column 1 down
     EXPECT_EQ(s.rowText(1), " xyz");
     EXPECT_EQ(s.rowText(2), "axyz");
+}
+
+TEST(ScreenBasics, ScrollRectBringsLongerTextIntoAShorterRow) {
+    // A long row between two short ones; columns 5..20 move up or down.
+    const struct {
+        int lines;
+        std::array<const char*, 3> rows;
+    } kCases[] = {
+        {1, {"a   bbbbbb", "bbbb", "c"}},
+        {-1, {"a", "bbbb", "c   bbbbbb"}},
+    };
+    for (const auto& test : kCases) {
+        Screen s;
+        for (const auto& [row, text] : {std::pair{1, "a"}, {2, "bbbbbbbbbb"}, {3, "c"}}) {
+            s.moveTo(row, 1);
+            s.print(text);
+        }
+        s.scrollRect(1, 5, 3, 20, test.lines);
+        for (int r = 1; r <= 3; ++r) EXPECT_EQ(s.rowText(r), test.rows[r - 1]) << test.lines << r;
+    }
 }
 
 TEST(ScreenBasics, ScrollRectOfWholeRowsLeavesTheRowsAroundIt) {
@@ -189,6 +220,27 @@ TEST(ScreenBasics, ScrollRectOfWholeRowsLeavesTheRowsAroundIt) {
     }
 }
 
+TEST(ScreenBasics, RowTextShowsEveryCodeWhereverItStands) {
+    // Each code among printable ASCII, at each place of the first two
+    // stretches of eight cells, and the code alone.
+    Screen s;
+    for (int code = 0; code < 256; ++code) {
+        for (std::size_t at = 0; at <= 16; ++at) {
+            std::string cells(20, 'a');
+            if (at < 16)
+                cells[at] = static_cast<char>(code);
+            else
+                cells = std::string(1, static_cast<char>(code));
+            s.moveTo(1, 1);
+            s.printCp437(cells);
+            EXPECT_EQ(s.rowText(1, true).substr(0, cp437::toUtf8(cells).size()),
+                      cp437::toUtf8(cells))
+                << code << " at " << at;
+            s.clear();
+        }
+    }
+}
+
 TEST(Cp437, TextWithRunsOfAsciiBetweenOtherCodes) {
     // Runs of printable ASCII pass whole; the codes around them are converted.
     EXPECT_EQ(cp437::fromUtf8("ab↑cd ë║x"),
@@ -206,9 +258,36 @@ TEST(Cp437, RoundTripsEveryCode) {
     for (int code = 1; code < 256; ++code) {
         const auto byte = static_cast<std::uint8_t>(code);
         EXPECT_EQ(cp437::fromUnicode(cp437::toUnicode(byte)), byte) << code;
+        // and through UTF-8, alone and between other codes
+        const std::string utf8 = cp437::toUtf8(byte);
+        EXPECT_EQ(cp437::fromUtf8(utf8), std::string(1, static_cast<char>(byte))) << code;
+        EXPECT_EQ(cp437::fromUtf8("\xC3\xAB" + utf8 + "\xE2\x95\x94"),
+                  "\x89" + std::string(1, static_cast<char>(byte)) + "\xC9")
+            << code;
     }
+    // Two- and three-byte sequences the code page lacks, beside those it has.
+    EXPECT_EQ(cp437::fromUtf8("\xC2\x80\xC2\xA0\xE2\x94\x81\xE2\x96\xA0\xE2\x96\x88"),
+              "?\xFF?\xFE\xDB");
     EXPECT_EQ(cp437::fromUtf8("\xff"), "?");
     EXPECT_EQ(cp437::fromUtf8("€"), "?");
+}
+
+TEST(Cp437, MalformedUtf8BecomesOneQuestionMarkAByte) {
+    const struct {
+        const char* utf8;
+        const char* cp437;
+    } kCases[] = {
+        {"a\xC3", "a?"},        // cut short at the end
+        {"\xC3(", "?("},        // no continuation
+        {"\xE2\x94", "??"},     // a three-byte sequence cut short: its lead, then a stray byte
+        {"\xE2\x94(", "?\?("},  //
+        {"\x94\x80", "??"},     // continuations alone
+        {"\xC1\x81", "A"},      // an overlong A is taken as A
+        {"\xF0\x9F\x98\x80x", "?x"},           // four bytes, a code point the code page lacks
+        {"\xF0\x9F\x98", "???"},               // four bytes cut short
+        {"\xE2\x95\x94\xC3\xAB", "\xC9\x89"},  // ╔ë
+    };
+    for (const auto& test : kCases) EXPECT_EQ(cp437::fromUtf8(test.utf8), test.cp437) << test.utf8;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "world/RoomTexts.h"
 
+#include "platform/PackedTexts.h"
 #include "state/GameState.h"
 
 namespace {
@@ -275,10 +276,45 @@ constexpr bool linesAreContiguous() {
 }
 static_assert(linesAreContiguous());
 
+#ifndef __EMSCRIPTEN__
+// The blocks' texts in a row, each block's heading and then its lines.
+constexpr std::size_t kTextsPerBlock = 1 + kMaxLongTextLines;
+constexpr auto kBlockTexts = [] {
+    std::array<std::string_view, kRoomBlocks.size() * kTextsPerBlock> texts{};
+    for (std::size_t b = 0; b < kRoomBlocks.size(); ++b) {
+        texts[b * kTextsPerBlock] = kRoomBlocks[b].heading;
+        for (int i = 0; i < kMaxLongTextLines; ++i)
+            texts[b * kTextsPerBlock + 1 + static_cast<std::size_t>(i)] = kRoomBlocks[b].lines[i];
+    }
+    return texts;
+}();
+constexpr auto kPackedBlocks = packTexts<packedSize(kBlockTexts)>(kBlockTexts);
+
+// The blocks as views, made the first time a room is described.
+std::array<RoomBlock, kRooms + 1> unpackBlocks() {
+    std::array<RoomBlock, kRooms + 1> blocks{};
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        blocks[b].heading = kPackedBlocks[b * kTextsPerBlock];
+        for (int i = 0; i < kMaxLongTextLines; ++i)
+            blocks[b].lines[i] =
+                kPackedBlocks[b * kTextsPerBlock + 1 + static_cast<std::size_t>(i)];
+    }
+    return blocks;
+}
+#endif
+
 }  // namespace
 
+// Natively the blocks are packed (no pointer of them relocated at the start)
+// and made views the first time a room is described; WebAssembly relocates
+// nothing, and there the table is read as it is (less code to fetch).
 const RoomBlock& roomBlock(int room) {
+#ifdef __EMSCRIPTEN__
     return kRoomBlocks[room];
+#else
+    static const std::array<RoomBlock, kRooms + 1> blocks = unpackBlocks();
+    return blocks[room];
+#endif
 }
 
 constexpr std::string_view tavernGreeting =

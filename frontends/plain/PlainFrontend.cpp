@@ -92,6 +92,16 @@ void PlainFrontend::write(std::string_view text) {
         outputError_ = errno != 0 ? errno : EIO;
 }
 
+// The text and its line end; the line end alone costs a character's write.
+void PlainFrontend::writeLine(std::string_view text) {
+    write(text);
+    if (outputError_ != 0)
+        return;
+    errno = 0;
+    if (std::fputc('\n', out_) == EOF)
+        outputError_ = errno != 0 ? errno : EIO;
+}
+
 void PlainFrontend::flush() {
     if (outputError_ == 0) {
         errno = 0;
@@ -151,14 +161,12 @@ void PlainFrontend::text(const TextLine& line) {
             ascii::trimBlanks(text.substr(std::min(*typedAfter_, text.size())));
         typedAfter_.reset();
         if (!cp437::equalIgnoringCase(words, ascii::trimBlanks(typed_))) {
-            write(words);
-            write("\n");
+            writeLine(words);
         }
         return;
     }
     typedAfter_.reset();
-    write(text.substr(midLine_ ? std::min(written_, text.size()) : 0));
-    write("\n");
+    writeLine(text.substr(midLine_ ? std::min(written_, text.size()) : 0));
     midLine_ = false;
     written_ = 0;
 }

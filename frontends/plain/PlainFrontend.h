@@ -55,6 +55,7 @@ class PlainFrontend : public Frontend {
 
   private:
     void write(std::string_view text);
+    void writeLine(std::string_view text);
     // Flushes `out_`; ends the program (plainio::failed) once a write to it has failed.
     void flush();
     void writeOpen();

@@ -21,10 +21,17 @@ struct screen;  // curses' SCREEN
 // still puts the terminal back before the process dies.
 class CursesFrontend : public Frontend {
   public:
+    // What to do with a terminal whose description cannot place the cursor:
+    // refuse it, or throw Cursorless (with nothing written to the terminal
+    // and everything set up undone) for the caller to play in plain mode.
+    enum class WithoutCursorAddressing { refuse, throwCursorless };
+    struct Cursorless {};
+
     // Takes over the terminal. Without one (or with one curses does not
     // know) it prints why on stderr and throws ProgramEnd{1}. `asciiDrawing`:
     // frames and arrows in ASCII even where the terminal speaks UTF-8.
-    explicit CursesFrontend(bool asciiDrawing = false);
+    explicit CursesFrontend(bool asciiDrawing = false, WithoutCursorAddressing withoutCursor =
+                                                           WithoutCursorAddressing::refuse);
     // Restores the terminal when finish() has not.
     ~CursesFrontend() override;
     CursesFrontend(const CursesFrontend&) = delete;

@@ -101,9 +101,21 @@ void CursesFrontend::draw(const Screen& screen) {
 
 void CursesFrontend::drawCells(const Screen& screen) {
     const int rows = std::min(LINES, Screen::kRows);
+    std::array<cchar_t, Screen::kColumns> line;
     for (int row = 1; row <= rows; ++row) {
+        // Cells of the same colours as the one before share its attributes
+        // and pair: only the character differs.
+        int shownFg = -1;
+        int shownBg = -1;
+        cchar_t coloured{};
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const Cell& cell = screen.cell(row, column);
+            const wchar_t text[2] = {glyph(cell.ch, unicodeDrawing_), L'\0'};
+            if (cell.fg == shownFg && cell.bg == shownBg) {
+                coloured.chars[0] = text[0];
+                line[column - 1] = coloured;
+                continue;
+            }
             attr_t attributes = A_NORMAL;
             short pair = 0;
             if (colours_) {
@@ -119,11 +131,13 @@ void CursesFrontend::drawCells(const Screen& screen) {
                 if ((cell.bg & 7) == Screen::lightGrey)
                     attributes |= A_REVERSE;
             }
-            const wchar_t text[2] = {glyph(cell.ch, unicodeDrawing_), L'\0'};
-            cchar_t c;
-            setcchar(&c, text, attributes, pair, nullptr);
-            mvwadd_wch(stdscr, row - 1, column - 1, &c);
+            setcchar(&coloured, text, attributes, pair, nullptr);
+            shownFg = cell.fg;
+            shownBg = cell.bg;
+            line[column - 1] = coloured;
         }
+        // The row in one call: it leaves the cursor where it is.
+        mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), Screen::kColumns);
     }
 }
 

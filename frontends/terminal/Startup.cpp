@@ -1,21 +1,25 @@
 // Starting and ending the terminal front end: the terminal taken over, its
 // keys and cursor strings learnt, the crash reset prepared; and the terminal
 // left as it was found.
+#include <fcntl.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "frontends/terminal/CursesFrontend.h"
 #include "frontends/terminal/Signals.h"
-#include "frontends/terminal/TerminalCheck.h"
 #include "frontends/terminal/TerminalText.h"
 #include "frontends/terminal/Terminfo.h"
 #include "platform/Language.h"
@@ -39,15 +43,60 @@ constexpr std::string_view kDecscusr = "\x1b[%p1%d q";
     throw ProgramEnd{1};
 }
 
+// Throws std::bad_alloc where less memory is left (under ulimit -v or -d) than
+// the locale, the terminal's description and curses take to set up and draw a
+// terminal of this size. Short of it, curses would crash, or end the program
+// with a message of its own, or take the terminal for one it does not know.
+void requireTerminalMemory() {
+    // The locale, the description and curses' own, then its windows by the
+    // cell: 684 KB in all at 80 x 25, 1.5 MB at 200 x 60 (from the peak of
+    // the program's address space, playing).
+    constexpr std::size_t kFixed = 640 * 1024;
+    constexpr std::size_t kPerCell = 128;
+    std::size_t cells = 80 * 25;
+    struct winsize size {};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0)
+        cells = std::max(cells, static_cast<std::size_t>(size.ws_col) * size.ws_row);
+    const std::size_t bytes = kFixed + cells * kPerCell;
+    void* room = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED)
+        throw std::bad_alloc();
+    ::munmap(room, bytes);
+}
+
+// Ends a curses screen that was never shown, leaving the terminal as it was
+// for the lines of plain mode. newterm() has put the terminal in curses'
+// modes (`before` are the ones it had) and the start of curses (the
+// alternate screen, where the terminal has one) into curses' output, which
+// would go out as the screen ends: it goes to /dev/null.
+void discardScreen(::screen* unused, const struct termios* before) {
+    std::fflush(stdout);
+    const int terminal = ::dup(STDOUT_FILENO);
+    const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool away = terminal >= 0 && nothing >= 0 && ::dup2(nothing, STDOUT_FILENO) >= 0;
+    delscreen(unused);
+    if (away)
+        ::dup2(terminal, STDOUT_FILENO);
+    if (nothing >= 0)
+        ::close(nothing);
+    if (terminal >= 0)
+        ::close(terminal);
+    if (before != nullptr)
+        tcsetattr(STDOUT_FILENO, TCSANOW, before);
+}
+
 }  // namespace
 
-CursesFrontend::CursesFrontend(bool asciiDrawing)
+CursesFrontend::CursesFrontend(bool asciiDrawing, WithoutCursorAddressing withoutCursor)
     : escapeDelays_(escapeDelays(std::getenv("ESCDELAY"))) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         refuse(translated(named("notATerminal", "zomper moet in een terminal draaien.")));
     }
     requireTerminalMemory();
-    std::setlocale(LC_ALL, "");
+    // The character set is all that curses and the game take from the
+    // locale: the other categories stay "C", as in plain mode, and are not loaded.
+    std::setlocale(LC_CTYPE, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     unicodeDrawing_ = utf8_ && !asciiDrawing;
     decoder_ = KeyDecoder(utf8_);
@@ -58,6 +107,8 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
 
     use_env(FALSE);  // the size comes from the terminal itself, not from LINES/COLUMNS
     use_tioctl(TRUE);
+    struct termios before {};
+    const bool haveModes = tcgetattr(STDOUT_FILENO, &before) == 0;
     terminal_ = newterm(nullptr, stdout, stdin);
     if (terminal_ == nullptr) {
         signals::restoreHandlers();
@@ -70,6 +121,14 @@ CursesFrontend::CursesFrontend(bool asciiDrawing)
     // A terminal that cannot place the cursor (TERM=dumb, a hard-copy one)
     // could only show the game as a jumble of lines.
     if (terminfo::capability("cup").empty()) {
+        if (withoutCursor == WithoutCursorAddressing::throwCursorless) {
+            discardScreen(terminal_, haveModes ? &before : nullptr);
+            terminal_ = nullptr;
+            signals::restoreHandlers();
+            signals::closeWakePipe();
+            std::setlocale(LC_CTYPE, "C");
+            throw Cursorless{};
+        }
         endwin();
         delscreen(terminal_);
         terminal_ = nullptr;

@@ -340,6 +340,32 @@ else
     fail dumb "TERM=dumb does not play in plain mode"
 fi
 
+# --- So does a terminal whose description has no cursor addressing: curses
+# writes nothing to it (not even its start, here a switch to the alternate screen)
+mkdir -p "$work/terminfo"
+printf '%s\n' 'nocup|a terminal without cursor addressing,' \
+    '	am, cols#80, lines#24,' \
+    '	bel=^G, cr=\r, cud1=\n, ind=\n, smcup=\E[?1049h, rmcup=\E[?1049l,' >"$work/nocup.ti"
+if tic -o "$work/terminfo" "$work/nocup.ti" 2>/dev/null; then
+    T new-session -d -s nocup -x 80 -y 25 \
+        "env LC_ALL=C.UTF-8 TERM=nocup TERMINFO='$work/terminfo' bash '$work/run.sh' nocup '$bin' '$work'"
+    if waitFor nocup 'Druk op een willekeurige toets'; then
+        [ "$(T display -p -t nocup '#{alternate_on}')" = "0" ] ||
+            fail nocup "curses switched to the alternate screen"
+        typeLine nocup 'x'
+        waitFor nocup '^Wat nu \? *$' || fail nocup "no prompt in plain mode"
+        typeLine nocup 'stop'
+        waitFor nocup 'stoppen \(J/N\)' || fail nocup "no question"
+        typeLine nocup 'j'
+        waitEnded nocup || fail nocup "the program does not end on stop J"
+        checkRestored nocup 0
+    else
+        fail nocup "a terminal without cursor addressing does not play in plain mode"
+    fi
+else
+    echo "tic could not compile a terminal description: the terminal without cursor addressing skipped"
+fi
+
 # --- A terminal that disappears leaves no process behind --------------------
 T new-session -d -s gone -x 80 -y 25 "exec env LC_ALL=C.UTF-8 '$bin'"
 pid=$(T display -p -t gone '#{pane_pid}')
