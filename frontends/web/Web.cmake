@@ -66,8 +66,10 @@ target_link_libraries(zomper_webfrontend PUBLIC zomper_platform zomper_pagekeys)
 # in one file does.
 target_compile_definitions(zomper_platform PRIVATE ZOMPER_TABLES_FETCHED)
 
-# The program, at the top of the tree beside the terminal's main.cpp.
-set(ZOMPER_WEB_FRONTEND ${CMAKE_CURRENT_SOURCE_DIR}/WebMain.cpp)
+# The program, at the top of the tree beside the terminal's main.cpp, and
+# the C library's getenv for a program without an environment.
+set(ZOMPER_WEB_FRONTEND ${CMAKE_CURRENT_SOURCE_DIR}/WebMain.cpp
+    ${ZOMPER_WEB_DIR}/NoEnvironment.cpp)
 
 # The pages are Emscripten's own: page/index.html is the shell (--shell-file),
 # in which Emscripten puts the script ({{{ SCRIPT }}}) and leaves out what
