@@ -1,7 +1,8 @@
 # Writes SITE/sw.js from TEMPLATE (page/sw.js): the page's files the worker
 # fetches at its install (FILES, comma-separated, "./" for the page itself,
 # index.html), those it keeps once the page has fetched them (KEPT, and every
-# language file zomper-*.cat of the site), the SHA-256 of each, and a version
+# language file zomper-*.cat of the site), the SHA-256 of each (its first
+# 128 bits), and a version
 # made from them all, so that every build that changes one of them is a new
 # worker.
 #
@@ -20,6 +21,7 @@ foreach(file IN LISTS FILES KEPT languages)
     set(path ${SITE}/index.html)
   endif()
   file(SHA256 ${path} sum)
+  string(SUBSTRING ${sum} 0 32 sum)  # the first 128 bits
   string(APPEND contents "${file} ${sum}\n")
   if(sums)
     string(APPEND sums ", ")

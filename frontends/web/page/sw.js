@@ -1,8 +1,8 @@
 // The page's service worker: it keeps the page's files, so that the game
 // starts again without a network, and serves them from there.
 //
-// The build puts in the files and the SHA-256 of each (and a version made
-// from them), so a new build is a new worker. Its install fetches as little
+// The build puts in the files and the SHA-256 of each, its first 128 bits
+// (and a version made from them), so a new build is a new worker. Its install fetches as little
 // as it can: a file's bytes are taken, where they are the right ones (their
 // SHA-256), from what the page handed over (the wasm and the script it has
 // just fetched, in the cache HANDED_OVER), from the cache of the version
@@ -17,7 +17,8 @@ const VERSION = '@ZOMPER_VERSION@';
 // Fetched at the install: what the page needs to start, and the manifest and
 // the icon a browser reads on every visit.
 const FILES = [@ZOMPER_FILES@];
-// Every file of the build, with its SHA-256: those of FILES, and those kept
+// Every file of the build, with its SHA-256 (the first 128 bits, in hex;
+// still far beyond any chance of two files alike): those of FILES, and those kept
 // once the page has fetched them (the other icons, the language files).
 const SUMS = {@ZOMPER_SUMS@};
 const CACHE = 'zomper-' + VERSION;
@@ -35,7 +36,7 @@ const nameOf = (url) => {
     ? u.pathname.slice(scope.pathname.length) : null;
 };
 
-const hex = (buffer) => Array.from(new Uint8Array(buffer),
+const hex = (buffer) => Array.from(new Uint8Array(buffer, 0, 16),
   (byte) => byte.toString(16).padStart(2, '0')).join('');
 // The response where its bytes are those of the build's `name`, else null.
 const checked = (name, response) => {
