@@ -184,9 +184,12 @@ add_custom_command(
 
 # What a first visit fetches goes through one more pass each: binaryen's
 # wasm-opt (Emscripten's) over the linked wasm until it shrinks no further,
-# and esbuild over the whole script, Emscripten's code with the page's (the
-# script's names at its top, Module among them, stay as they are). Together
-# about 1.6 KB less to fetch gzipped.
+# and esbuild over the whole script, Emscripten's code with the page's.
+# Together about 1.6 KB less to fetch gzipped. The script is first put in a
+# function of Module, the page's object (index.html's, which the tests and the
+# page's own scripts read), so that its names are its own and minified too:
+# nothing outside it reads them (0.7 KB less). The page in one file keeps its
+# script as Emscripten wrote it.
 find_program(ZOMPER_WASM_OPT wasm-opt REQUIRED)
 
 # A page for a web server: the link makes NAME/zomper.html, zomper.js and
@@ -226,6 +229,8 @@ function(zomper_web_site name dir)
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest ${zomper_icon_paths} ${ZOMPER_LANGUAGE_FILES}
       ${site}
     COMMAND ${ZOMPER_WASM_OPT} -Oz --converge ${site}/zomper.wasm -o ${site}/zomper.wasm
+    COMMAND ${ZOMPER_ESBUILD} ${site}/zomper.js "--banner:js=(function (Module) {"
+      "--footer:js=})(Module);" --log-level=warning --allow-overwrite --outfile=${site}/zomper.js
     COMMAND ${ZOMPER_ESBUILD} ${site}/zomper.js --minify --target=es2020 --log-level=warning
       --allow-overwrite --outfile=${site}/zomper.js
     COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${ZOMPER_WEB_DIR}/page/sw.js
@@ -233,7 +238,7 @@ function(zomper_web_site name dir)
     DEPENDS ${name} ${zomper_icon_paths} ${ZOMPER_LANGUAGE_FILES}
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest
       ${ZOMPER_WEB_DIR}/page/sw.js ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
-    COMMENT "The page in ${dir}/")
+    COMMENT "The page in ${dir}/" VERBATIM)
   add_custom_target(${name}_page ALL
     DEPENDS ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm ${site}/sw.js)
 endfunction()
