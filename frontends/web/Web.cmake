@@ -189,7 +189,8 @@ add_custom_command(
 # function of Module, the page's object (index.html's, which the tests and the
 # page's own scripts read), so that its names are its own and minified too:
 # nothing outside it reads them (0.7 KB less). The page in one file keeps its
-# script as Emscripten wrote it.
+# script as Emscripten wrote it. Last, the wasm's data goes back into one
+# segment, its zeros with it (one_segment.py: 0.8 KB less).
 find_program(ZOMPER_WASM_OPT wasm-opt REQUIRED)
 
 # A page for a web server: the link makes NAME/zomper.html, zomper.js and
@@ -229,6 +230,8 @@ function(zomper_web_site name dir)
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest ${zomper_icon_paths} ${ZOMPER_LANGUAGE_FILES}
       ${site}
     COMMAND ${ZOMPER_WASM_OPT} -Oz --converge ${site}/zomper.wasm -o ${site}/zomper.wasm
+    COMMAND ${Python3_EXECUTABLE} ${ZOMPER_WEB_DIR}/one_segment.py ${site}/zomper.wasm
+      ${site}/zomper.wasm
     COMMAND ${ZOMPER_ESBUILD} ${site}/zomper.js "--banner:js=(function (Module) {"
       "--footer:js=})(Module);" --log-level=warning --allow-overwrite --outfile=${site}/zomper.js
     COMMAND ${ZOMPER_ESBUILD} ${site}/zomper.js --minify --target=es2020 --log-level=warning
@@ -238,6 +241,7 @@ function(zomper_web_site name dir)
     DEPENDS ${name} ${zomper_icon_paths} ${ZOMPER_LANGUAGE_FILES}
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest
       ${ZOMPER_WEB_DIR}/page/sw.js ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
+      ${ZOMPER_WEB_DIR}/one_segment.py
     COMMENT "The page in ${dir}/" VERBATIM)
   add_custom_target(${name}_page ALL
     DEPENDS ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm ${site}/sw.js)
