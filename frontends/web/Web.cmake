@@ -183,8 +183,10 @@ add_custom_command(
   COMMENT "The page's icons, from its title")
 
 # What a first visit fetches goes through one more pass each: binaryen's
-# wasm-opt (Emscripten's) over the linked wasm until it shrinks no further,
-# and esbuild over the whole script, Emscripten's code with the page's.
+# wasm-opt (Emscripten's) over the linked wasm until it shrinks no further
+# and then once more (which still takes 0.1 KB gzipped off, not its size),
+# knowing, as Emscripten's own pass does, that the first 1 KB of memory is
+# never used; and esbuild over the whole script, Emscripten's code with the page's.
 # Together about 1.6 KB less to fetch gzipped. The script is first put in a
 # function of Module, the page's object (index.html's, which the tests and the
 # page's own scripts read), so that its names are its own and minified too:
@@ -229,7 +231,9 @@ function(zomper_web_site name dir)
     COMMAND ${CMAKE_COMMAND} -E copy ${out}/zomper.js ${out}/zomper.wasm
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest ${zomper_icon_paths} ${ZOMPER_LANGUAGE_FILES}
       ${site}
-    COMMAND ${ZOMPER_WASM_OPT} -Oz --converge ${site}/zomper.wasm -o ${site}/zomper.wasm
+    COMMAND ${ZOMPER_WASM_OPT} -Oz --converge --low-memory-unused ${site}/zomper.wasm
+      -o ${site}/zomper.wasm
+    COMMAND ${ZOMPER_WASM_OPT} -Oz --low-memory-unused ${site}/zomper.wasm -o ${site}/zomper.wasm
     COMMAND ${Python3_EXECUTABLE} ${ZOMPER_WEB_DIR}/one_segment.py ${site}/zomper.wasm
       ${site}/zomper.wasm
     COMMAND ${ZOMPER_ESBUILD} ${site}/zomper.js "--banner:js=(function (Module) {"
