@@ -2,9 +2,8 @@
 # fetches at its install (FILES, comma-separated, "./" for the page itself,
 # index.html), those it keeps once the page has fetched them (KEPT, and every
 # language file zomper-*.cat of the site), the SHA-256 of each (its first
-# 128 bits), and a version
-# made from them all, so that every build that changes one of them is a new
-# worker.
+# 128 bits), and a version made from them all, so that every build that
+# changes one of them is a new worker.
 #
 #   cmake -DSITE=dir -DTEMPLATE=page/sw.js -DFILES=./,zomper.js,... -DKEPT=icon-512.png,...
 #         -DESBUILD=esbuild -P ServiceWorker.cmake
@@ -21,11 +20,12 @@ foreach(file IN LISTS FILES KEPT languages)
     set(path ${SITE}/index.html)
   endif()
   file(SHA256 ${path} sum)
-  string(SUBSTRING ${sum} 0 32 sum)  # the first 128 bits
   string(APPEND contents "${file} ${sum}\n")
   if(sums)
     string(APPEND sums ", ")
   endif()
+  # The first 128 bits are plenty to tell the build's bytes from others.
+  string(SUBSTRING ${sum} 0 32 sum)
   string(APPEND sums "'${file}': '${sum}'")
 endforeach()
 foreach(file IN LISTS FILES)

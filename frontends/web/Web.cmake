@@ -192,7 +192,7 @@ add_custom_command(
 # page's own scripts read), so that its names are its own and minified too:
 # nothing outside it reads them (0.7 KB less). The page in one file keeps its
 # script as Emscripten wrote it. Last, the wasm's data goes back into one
-# segment, its zeros with it (one_segment.py: 0.8 KB less).
+# segment, its zeros with it (data_segment.py: 0.8 KB less).
 find_program(ZOMPER_WASM_OPT wasm-opt REQUIRED)
 
 # A page for a web server: the link makes NAME/zomper.html, zomper.js and
@@ -234,8 +234,7 @@ function(zomper_web_site name dir)
     COMMAND ${ZOMPER_WASM_OPT} -Oz --converge --low-memory-unused ${site}/zomper.wasm
       -o ${site}/zomper.wasm
     COMMAND ${ZOMPER_WASM_OPT} -Oz --low-memory-unused ${site}/zomper.wasm -o ${site}/zomper.wasm
-    COMMAND ${Python3_EXECUTABLE} ${ZOMPER_WEB_DIR}/one_segment.py ${site}/zomper.wasm
-      ${site}/zomper.wasm
+    COMMAND ${Python3_EXECUTABLE} ${ZOMPER_WEB_DIR}/data_segment.py ${site}/zomper.wasm
     COMMAND ${ZOMPER_ESBUILD} ${site}/zomper.js "--banner:js=(function (Module) {"
       "--footer:js=})(Module);" --log-level=warning --allow-overwrite --outfile=${site}/zomper.js
     COMMAND ${ZOMPER_ESBUILD} ${site}/zomper.js --minify --target=es2020 --log-level=warning
@@ -245,7 +244,7 @@ function(zomper_web_site name dir)
     DEPENDS ${name} ${zomper_icon_paths} ${ZOMPER_LANGUAGE_FILES}
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest
       ${ZOMPER_WEB_DIR}/page/sw.js ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
-      ${ZOMPER_WEB_DIR}/one_segment.py
+      ${ZOMPER_WEB_DIR}/data_segment.py
     COMMENT "The page in ${dir}/" VERBATIM)
   add_custom_target(${name}_page ALL
     DEPENDS ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm ${site}/sw.js)

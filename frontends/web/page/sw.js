@@ -1,13 +1,13 @@
 // The page's service worker: it keeps the page's files, so that the game
 // starts again without a network, and serves them from there.
 //
-// The build puts in the files and the SHA-256 of each, its first 128 bits
-// (and a version made from them), so a new build is a new worker. Its install fetches as little
-// as it can: a file's bytes are taken, where they are the right ones (their
-// SHA-256), from what the page handed over (the wasm and the script it has
-// just fetched, in the cache HANDED_OVER), from the cache of the version
-// before (an update fetches only what changed) or from the browser's HTTP
-// cache; only the rest comes from the network, revalidated. The page itself
+// The build puts in the files and the SHA-256 of each (its first 128 bits)
+// and a version made from them, so a new build is a new worker. Its install
+// fetches as little as it can: a file's bytes are taken, where they are the
+// right ones (their SHA-256), from what the page handed over (the wasm and
+// the script it has just fetched, in the cache HANDED_OVER), from the cache
+// of the version before (an update fetches only what changed) or from the
+// browser's HTTP cache; only the rest comes from the network, revalidated. The page itself
 // (index.html) is always revalidated. The new worker takes over at once: a
 // page already open has all it needs loaded and plays on, and says that a
 // reload brings the new version; the next load gets it. Saves are not here:
@@ -17,9 +17,9 @@ const VERSION = '@ZOMPER_VERSION@';
 // Fetched at the install: what the page needs to start, and the manifest and
 // the icon a browser reads on every visit.
 const FILES = [@ZOMPER_FILES@];
-// Every file of the build, with its SHA-256 (the first 128 bits, in hex;
-// still far beyond any chance of two files alike): those of FILES, and those kept
-// once the page has fetched them (the other icons, the language files).
+// Every file of the build, with its SHA-256 (128 bits): those of FILES, and
+// those kept once the page has fetched them (the other icons, the language
+// files).
 const SUMS = {@ZOMPER_SUMS@};
 const CACHE = 'zomper-' + VERSION;
 const HANDED_OVER = 'zomper-handed-over';
@@ -36,14 +36,14 @@ const nameOf = (url) => {
     ? u.pathname.slice(scope.pathname.length) : null;
 };
 
-const hex = (buffer) => Array.from(new Uint8Array(buffer, 0, 16),
+const hex = (buffer) => Array.from(new Uint8Array(buffer),
   (byte) => byte.toString(16).padStart(2, '0')).join('');
 // The response where its bytes are those of the build's `name`, else null.
 const checked = (name, response) => {
   if (!response || !response.ok) return Promise.resolve(null);
   return response.clone().arrayBuffer()
     .then((bytes) => crypto.subtle.digest('SHA-256', bytes))
-    .then((sum) => (hex(sum) === SUMS[name] ? response : null), () => null);
+    .then((sum) => (hex(sum).slice(0, 32) === SUMS[name] ? response : null), () => null);
 };
 
 // The bytes of `name` without the network where they are at hand: handed
