@@ -24,8 +24,10 @@ endif()
 add_library(zomper_release INTERFACE)
 if(EMSCRIPTEN)
   # The browser edition: small code, optimised across units at link time
-  # (5 KB less to transfer), and the exceptions that end the program.
-  target_compile_options(zomper_release INTERFACE -fexceptions -Oz -flto)
+  # (5 KB less to transfer), and the exceptions that end the program. No
+  # run-time type information: nothing asks for it (typeid, dynamic_cast),
+  # and a catch by type still finds its type (0.3 KB less to transfer).
+  target_compile_options(zomper_release INTERFACE -fexceptions -Oz -flto -fno-rtti)
   target_link_options(zomper_release INTERFACE -fexceptions -Oz -flto)
 elseif(NOT ZOMPER_SANITIZE AND NOT ZOMPER_FUZZ)
   include(CheckIPOSupported)

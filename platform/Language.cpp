@@ -196,28 +196,42 @@ char yesKey() {
 }
 
 std::optional<catalogue::TableFile> catalogue::readTableFile(std::string_view bytes) {
-    const auto word = [&bytes](std::size_t at) {
-        std::uint32_t value = 0;
-        for (int i = 3; i >= 0; --i)
-            value =
-                value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    if (bytes.size() < 8 || bytes.substr(0, 4) != "ZCT2")
+        return std::nullopt;
+    // The `width` bytes of the number `index` of `count`, laid out in planes
+    // from `at`: its lowest byte in the first plane.
+    const auto number = [&bytes](std::size_t at, std::size_t count, std::size_t index,
+                                 std::size_t width) {
+        std::uint64_t value = 0;
+        for (std::size_t plane = width; plane-- > 0;)
+            value = value << 8 | static_cast<unsigned char>(bytes[at + plane * count + index]);
         return value;
     };
-    if (bytes.size() < 8 || bytes.substr(0, 4) != "ZCAT")
-        return std::nullopt;
-    const std::size_t count = word(4);
-    if (count > (bytes.size() - 8) / 8)
+    const std::size_t count = static_cast<std::size_t>(number(4, 1, 0, 4));
+    if (count > (bytes.size() - 8) / 6)
         return std::nullopt;
     TableFile file;
     file.hashes.reserve(count);
     file.places.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) file.hashes.push_back(word(8 + 4 * i));
-    for (std::size_t i = 0; i < count; ++i) file.places.push_back(word(8 + 4 * (count + i)));
-    file.text = bytes.substr(8 + 8 * count);
-    if (!std::is_sorted(file.hashes.begin(), file.hashes.end()))
-        return std::nullopt;
-    for (const std::uint32_t place : file.places)
-        if (place / 4096 + place % 4096 > file.text.size())
+    const std::size_t lengthsAt = 8 + 4 * count;
+    std::uint64_t hash = 0;
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t difference = number(8, count, i, 4);
+        hash += difference;
+        const std::size_t length = static_cast<std::size_t>(number(lengthsAt, count, i, 2));
+        // Sorted, each hash once, within 32 bits; each text within a place's
+        // 12 bits of length and 20 of offset.
+        if ((i > 0 && difference == 0) || hash > 0xffffffffu || length >= 4096 ||
+            offset >= 1u << 20)
             return std::nullopt;
+        file.hashes.push_back(static_cast<std::uint32_t>(hash));
+        file.places.push_back(static_cast<std::uint32_t>(offset * 4096 + length));
+        offset += length;
+    }
+    // The texts, exactly: a file cut short or with more behind is no such table.
+    file.text = bytes.substr(lengthsAt + 2 * count);
+    if (file.text.size() != offset)
+        return std::nullopt;
     return file;
 }

@@ -130,15 +130,18 @@ const Table* builtInTable(std::string_view code);
 // live on): the site's, fetched when its language is chosen.
 void useTable(const Table& table);
 
-// A table as a file of its own (po/catalogue.py cat writes it: "ZCAT", the
-// number of entries, their hashes and places, 32-bit little-endian, then
-// the text), read into storage of its own.
+// A table as a file of its own (po/catalogue.py cat writes it: "ZCT2", the
+// number of entries, 32-bit little-endian, then the sorted hashes as the
+// differences from the one before and the lengths of the texts, each set
+// of numbers laid out by bytes, the lowest bytes of all first, then the
+// texts in the hashes' order), read into storage of its own.
 struct TableFile {
     std::vector<std::uint32_t> hashes;
     std::vector<std::uint32_t> places;
     std::string text;
     Table table() const { return {hashes, places, text.data()}; }
 };
-// Nothing where `bytes` are no such table, or a place lies outside its text.
+// Nothing where `bytes` are no such table: another format, unsorted hashes,
+// or lengths that do not add up to its text.
 std::optional<TableFile> readTableFile(std::string_view bytes);
 }  // namespace catalogue

@@ -737,6 +737,14 @@ def table_of(po, keyed=frozenset()):
         start = len(blob)
         blob += PLURAL_SEPARATOR.join(e["plural"]).encode("utf-8")
         add("\x01" + e["msgctxt"], start, len(blob) - start)
+    # A text that the translation leaves as the Dutch is left out where
+    # the program prints the Dutch without it: found by its Dutch alone (not
+    # by its key, not a noun's phrase), and given no other translation under
+    # another key.
+    as_dutch = {}
+    for e in ordered:
+        if e.get("msgstr") and "fuzzy" not in e["flags"]:
+            as_dutch[e["msgid"]] = as_dutch.get(e["msgid"], True) and e["msgstr"] == e["msgid"]
     for e in ordered:
         if not e.get("msgstr") or "fuzzy" in e["flags"]:
             continue
@@ -749,6 +757,9 @@ def table_of(po, keyed=frozenset()):
             add("\x01" + e["msgctxt"], start, len(blob) - start)
             continue
         if e["msgctxt"] not in keyed and text_hash(e["msgid"]) in entries:
+            continue
+        if (as_dutch[e["msgid"]] and e["msgctxt"] not in keyed
+                and not e["msgctxt"].startswith(NOUN_PREFIX)):
             continue
         dutch, translation = e["msgid"], e["msgstr"]
         start = len(blob)
@@ -792,14 +803,26 @@ def write_if_changed(out, data):
 def write_table_file(root, po, out):
     """A language's table as a file of its own (zomper-LL.cat), for the
     browser edition's site, which fetches it only when the language is
-    chosen: "ZCAT", the number of entries, the hashes, the places and then
-    the text, the numbers 32-bit little-endian (catalogue::readTableFile)."""
+    chosen (catalogue::readTableFile): "ZCT2", the number of entries N
+    (32-bit little-endian), then the hashes, sorted, as the differences
+    from the one before (the first from 0), and then the lengths of the
+    texts, each number cut into its bytes and the bytes laid out one plane
+    after the other (the lowest bytes of all N first: 4 planes of the
+    hashes, 2 of the lengths), and last the texts, one after the other in
+    the hashes' order. Sorted hashes differ by about 2^32 / N, so their top
+    plane is nearly all small numbers, and laid out so gzip finds that: the
+    file is 3 KB smaller gzipped than with each entry's hash and place in
+    full."""
     import struct
     keys, entries, blob = table_of(po, keyed_keys(root))
-    data = b"ZCAT" + struct.pack("<I", len(keys))
-    data += b"".join(struct.pack("<I", h) for h in keys)
-    data += b"".join(struct.pack("<I", entries[h][0] * 4096 + entries[h][1]) for h in keys)
-    write_if_changed(out, data + blob)
+    texts = [blob[entries[h][0]:entries[h][0] + entries[h][1]] for h in keys]
+    differences = [h - before for h, before in zip(keys, [0] + keys[:-1])]
+    def planes(numbers, width):
+        packed = b"".join(n.to_bytes(width, "little") for n in numbers)
+        return b"".join(packed[i::width] for i in range(width))
+    data = b"ZCT2" + struct.pack("<I", len(keys))
+    data += planes(differences, 4) + planes([len(t) for t in texts], 2)
+    write_if_changed(out, data + b"".join(texts))
 
 
 def write_cpp(root, out_dir):

@@ -540,8 +540,9 @@ TEST(Language, TheSameRouteSavesTheSameBytesInEveryLanguage) {
 }
 
 // The browser site fetches each language as a file of its own: read back, it
-// finds every text of the table built in; and a file that is cut short, not
-// such a file, or points outside its text is refused.
+// finds every text of the table built in; and a file that is cut short or
+// longer, not such a file, unsorted, or whose lengths do not add up to its
+// text is refused.
 TEST(Language, EachLanguagesFileHoldsTheTableBuiltIn) {
     for (const std::string_view code : catalogue::translations()) {
         SCOPED_TRACE(code);
@@ -568,19 +569,23 @@ TEST(Language, EachLanguagesFileHoldsTheTableBuiltIn) {
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     const auto file = catalogue::readTableFile(bytes);
     ASSERT_TRUE(file);
-    const std::string outside = [&] {
-        std::string changed = bytes;
-        const std::size_t lastPlace = 8 + 8 * file->hashes.size() - 4;
-        for (std::size_t i = 0; i < 4; ++i) changed[lastPlace + i] = '\xff';
-        return changed;
-    }();
-    const std::string unsorted = [&] {
-        std::string changed = bytes;
-        std::swap_ranges(changed.begin() + 8, changed.begin() + 12, changed.begin() + 12);
-        return changed;
-    }();
-    for (const std::string& bad : {std::string(), bytes.substr(0, 7), "ZCAX" + bytes.substr(4),
-                                   bytes.substr(0, 20), outside, unsorted})
+    const std::size_t count = file->hashes.size();
+    // The file with the bytes from `at` on set to `to`.
+    const auto changed = [&bytes](std::size_t at, std::string_view to) {
+        std::string copy = bytes;
+        copy.replace(at, to.size(), to);
+        return copy;
+    };
+    // The second hash's difference from the first set to 0 (its byte in each
+    // of the 4 planes), and the first text's length made longer by 256 (the
+    // high byte's plane).
+    std::string unsorted = bytes;
+    for (std::size_t plane = 0; plane < 4; ++plane) unsorted[8 + plane * count + 1] = '\0';
+    const std::string longer =
+        changed(8 + 4 * count + count, std::string(1, static_cast<char>(bytes[8 + 5 * count] + 1)));
+    for (const std::string& bad :
+         {std::string(), bytes.substr(0, 7), changed(0, "ZCAT"), bytes.substr(0, 20),
+          bytes.substr(0, bytes.size() - 1), bytes + "x", unsorted, longer})
         EXPECT_FALSE(catalogue::readTableFile(bad)) << bad.size();
 }
 

@@ -59,7 +59,8 @@ add_custom_target(zomper_page_script DEPENDS ${ZOMPER_PAGE_SCRIPT})
 # Asyncify instruments every function that may be on the stack at a wait.
 # With exceptions that is nearly all of them; asyncify-remove.txt names the
 # library and model code that never waits (strings, containers, the screen
-# model, code page 437, the random generator, the text stream), which keeps
+# model, code page 437, the random generator, the text stream, the line
+# editor's keys, the words' prefixes, the language's table), which keeps
 # the wasm a third smaller (181.7 KB against 272.7 KB; 69.6 KB against
 # 84.3 KB gzipped). A function that waits, or calls one that does, must not match
 # it: the browser tests play the page built with Asyncify's checks
@@ -89,8 +90,10 @@ target_link_libraries(zomper_webfrontend PUBLIC zomper_platform zomper_pagekeys)
 # in one file does.
 target_compile_definitions(zomper_platform PRIVATE ZOMPER_TABLES_FETCHED)
 
-# The program, at the top of the tree beside the terminal's main.cpp.
-set(ZOMPER_WEB_FRONTEND ${CMAKE_CURRENT_SOURCE_DIR}/WebMain.cpp)
+# The program, at the top of the tree beside the terminal's main.cpp, and
+# the C library's getenv for a program without an environment.
+set(ZOMPER_WEB_FRONTEND ${CMAKE_CURRENT_SOURCE_DIR}/WebMain.cpp
+    ${ZOMPER_WEB_DIR}/NoEnvironment.cpp)
 
 # The pages are Emscripten's own: page/index.html is the shell (--shell-file),
 # in which Emscripten puts the script ({{{ SCRIPT }}}) and leaves out what
@@ -187,12 +190,16 @@ add_custom_command(
   COMMENT "The page's icons, from its title")
 
 # What a first visit fetches goes through one more pass each: binaryen's
-# wasm-opt (Emscripten's) over the linked wasm until it shrinks no further,
-# then its data joined into one segment (data_segment.py: the headers of the
-# many segments wasm-opt leaves cost more gzipped than the zeros between
-# them, 0.7 KB), and esbuild over the whole script, Emscripten's code with
-# the page's (the script's names at its top, Module among them, stay as they
-# are). Together about 2.3 KB less to fetch gzipped.
+# wasm-opt (Emscripten's) over the linked wasm until it shrinks no further
+# and then once more (which still takes 0.1 KB gzipped off, not its size),
+# knowing, as Emscripten's own pass does, that the first 1 KB of memory is
+# never used; and esbuild over the whole script, Emscripten's code with the page's.
+# Together about 1.6 KB less to fetch gzipped. The script is first put in a
+# function of Module, the page's object (index.html's, which the tests and the
+# page's own scripts read), so that its names are its own and minified too:
+# nothing outside it reads them (0.7 KB less). The page in one file keeps its
+# script as Emscripten wrote it. Last, the wasm's data goes back into one
+# segment, its zeros with it (data_segment.py: 0.8 KB less).
 find_program(ZOMPER_WASM_OPT wasm-opt REQUIRED)
 
 # A page for a web server: the link makes NAME/zomper.html, zomper.js and
@@ -231,8 +238,12 @@ function(zomper_web_site name dir)
     COMMAND ${CMAKE_COMMAND} -E copy ${out}/zomper.js ${out}/zomper.wasm
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest ${zomper_icon_paths} ${ZOMPER_LANGUAGE_FILES}
       ${site}
-    COMMAND ${ZOMPER_WASM_OPT} -Oz --converge ${site}/zomper.wasm -o ${site}/zomper.wasm
+    COMMAND ${ZOMPER_WASM_OPT} -Oz --converge --low-memory-unused ${site}/zomper.wasm
+      -o ${site}/zomper.wasm
+    COMMAND ${ZOMPER_WASM_OPT} -Oz --low-memory-unused ${site}/zomper.wasm -o ${site}/zomper.wasm
     COMMAND ${Python3_EXECUTABLE} ${ZOMPER_WEB_DIR}/data_segment.py ${site}/zomper.wasm
+    COMMAND ${ZOMPER_ESBUILD} ${site}/zomper.js "--banner:js=(function (Module) {"
+      "--footer:js=})(Module);" --log-level=warning --allow-overwrite --outfile=${site}/zomper.js
     COMMAND ${ZOMPER_ESBUILD} ${site}/zomper.js --minify --target=es2020 --log-level=warning
       --allow-overwrite --outfile=${site}/zomper.js
     COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${ZOMPER_WEB_DIR}/page/sw.js
@@ -241,7 +252,7 @@ function(zomper_web_site name dir)
       ${ZOMPER_WEB_DIR}/page/manifest.webmanifest
       ${ZOMPER_WEB_DIR}/page/sw.js ${ZOMPER_WEB_DIR}/ServiceWorker.cmake
       ${ZOMPER_WEB_DIR}/data_segment.py
-    COMMENT "The page in ${dir}/")
+    COMMENT "The page in ${dir}/" VERBATIM)
   add_custom_target(${name}_page ALL
     DEPENDS ${site}/index.html ${site}/zomper.js ${site}/zomper.wasm ${site}/sw.js)
 endfunction()
