@@ -247,6 +247,13 @@ after(async () => {
 // Each case in a context of its own: no saves, as in a fresh profile.
 beforeEach(async () => {
   context = await browser.createBrowserContext();
+  // Puppeteer's own waits (a navigation's, 30 s by default) as patient as ours.
+  const newPage = context.newPage.bind(context);
+  context.newPage = async () => {
+    const page = await newPage();
+    page.setDefaultTimeout(PATIENCE);
+    return page;
+  };
   scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'zomper-firefox-test-'));
   saves = path.join(scratch, 'saves');
   fs.mkdirSync(saves);
