@@ -209,9 +209,12 @@ inPipe      inPipe.tty     -            printf 'x\\nstop\\nj\\n' | '$bin' --seed
 outPipe     outPipe.out    x,stop,j     '$bin' --seed 1 | cat >outPipe.out
 EOF2
 
-    # ESC O, then P 300 ms later: still F1, the map; q closes it.
+    # ESC O, then P 300 ms later: still F1, the map; q closes it. The game
+    # waits ESCDELAY (or a second) for the rest of a sequence: given the
+    # checks' patience here, so that a loaded machine, which may hold the P
+    # back for longer than a second, cannot split the key.
     T new-session -d -s slow -x 80 -y 25 \
-        "cd '$work' && LC_ALL=C.UTF-8 '$bin' spel; echo \"ENDED \$?\"; exec sleep infinity"
+        "cd '$work' && LC_ALL=C.UTF-8 ESCDELAY=$((patience * 1000)) '$bin' spel; echo \"ENDED \$?\"; exec sleep infinity"
     if waitFor slow 'Wat nu \?'; then
         T send-keys -t slow -H 1b 4f
         sleep 0.3

@@ -57,15 +57,23 @@ for how in ctest TERM KILL; do
     victim=(env "TMPDIR=$folder" "TMUX_TMPDIR=$folder" bash "$here/terminal.sh" "$bin")
     if [ "$how" = ctest ]; then
         # The check under a ctest of its own; once killed in, it is stopped
-        # until ctest's limit has passed.
+        # until ctest's limit has passed. That ctest runs in a process group
+        # of its own (job control, set -m), which ctest keeps from being an
+        # orphaned one as long as it runs: the kernel sends SIGHUP and SIGCONT
+        # to a stopped process of an orphaned group, and the check would end
+        # by its trap at once, never reaching the limit. (This script's own
+        # group is orphaned whenever what started the suite has gone, as with
+        # a run left in the background.)
         limit=$((20 * scale))
         {
             printf 'add_test(victim'
             printf ' [==[%s]==]' "${victim[@]}"
             printf ')\nset_tests_properties(victim PROPERTIES TIMEOUT %s)\n' "$limit"
         } >"$folder.ctest/CTestTestfile.cmake"
+        set -m
         ctest --test-dir "$folder.ctest" >"$folder.ctest/out" 2>&1 &
         job=$! parent=$!
+        set +m
         state=game
     else
         "${victim[@]}" >/dev/null 2>&1 &
@@ -84,19 +92,8 @@ for how in ctest TERM KILL; do
     fi
     wait "$job" 2>/dev/null
     if [ "$how" = ctest ] && ! grep -q 'Timeout' "$folder.ctest/out"; then
-        # Now and then, in a full parallel run of the suite, the check ends
-        # by itself within a fraction of a second of its start, silently
-        # (its trap's "exit 1"), before it could be stopped: then there was
-        # no kill at the limit to try, which is said, not failed; what it
-        # leaves behind is checked below all the same.
-        if grep -qE 'victim \.+\*\*\*Failed +[0-9.]+ sec' "$folder.ctest/out" &&
-            ! grep -q . <(sed -n '/^Output:/,/^<end of output>/p' \
-                "$folder.ctest/Testing/Temporary/LastTest.log" 2>/dev/null | sed '1,2d;$d'); then
-            echo "NOTE [ctest]: the check ended by itself before its limit; no kill at the limit tried"
-        else
-            fail "ctest did not stop it at its limit: $(grep -v "^$" "$folder.ctest/out" | tr "\n" " ")
+        fail "ctest did not stop it at its limit: $(grep -v "^$" "$folder.ctest/out" | tr "\n" " ")
 $(tail -20 "$folder.ctest/Testing/Temporary/LastTest.log" 2>/dev/null)"
-        fi
     fi
     waitUntil "the check's processes to end" nothingRuns "$folder" ||
         fail "left running: $(for pid in $(inFolder "$folder"); do echo "$(commandOf "$pid")|"; done)"

@@ -28,6 +28,16 @@
 # header line must equal NAME.transcript.
 set -u
 
+# A start that has not ended after $hang seconds hangs: far beyond the
+# slowest run on a loaded machine. ZOMPER_TEST_TIMEOUT_SCALE (a whole number,
+# default 1) multiplies it, as it does ctest's limit of the run (CMakeLists.txt).
+scale=${ZOMPER_TEST_TIMEOUT_SCALE:-1}
+if ! [[ $scale =~ ^[1-9][0-9]*$ ]]; then
+    echo "ZOMPER_TEST_TIMEOUT_SCALE must be a whole number of 1 or more, not '$scale'" >&2
+    exit 2
+fi
+hang=$((120 * scale))
+
 update=0
 if [ "${1:-}" = --update ]; then
     update=1
@@ -182,7 +192,7 @@ for name in "${names[@]}"; do
             if [ -n "$limit" ]; then
                 ulimit -f "$limit" || exit 125
             fi
-            exec timeout 120 "$bin" "${args[@]}" 2>"$run/messages"
+            exec timeout "$hang" "$bin" "${args[@]}" 2>"$run/messages"
         )
         status=$?
         if [ -s "$run/messages" ]; then

@@ -102,13 +102,36 @@ async function type(page, keys) {
 const rows = (page) => page.evaluate(() => (window.zomper ? zomper.rows() : []));
 const screen = (page) => page.evaluate(() => ({ rows: zomper.rows(), cursor: zomper.cursor() }));
 
-async function until(what, condition, timeout = 20000) {
+// How long a wait for a state may last: far beyond what any step takes on a
+// loaded machine, so that only a fault runs into it. ZOMPER_TEST_TIMEOUT_SCALE
+// (a whole number, default 1) multiplies it, as it does the e2e checks' waits.
+const SCALE = process.env.ZOMPER_TEST_TIMEOUT_SCALE || '1';
+if (!/^[1-9][0-9]*$/.test(SCALE)) {
+  console.error(`ZOMPER_TEST_TIMEOUT_SCALE must be a whole number of 1 or more, not '${SCALE}'`);
+  process.exit(2);
+}
+const PATIENCE = 60000 * Number(SCALE);
+
+async function until(what, condition, timeout = PATIENCE) {
   const end = Date.now() + timeout;
   for (;;) {
     if (await condition()) return;
-    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
+    if (Date.now() > end) throw new Error(`gave up after ${timeout / 1000} s waiting for ${what}`);
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
+}
+
+// A new size of the page's window, once the page has fitted itself to it: the
+// resize is seen, then frames enough for its fit and the refit that follows a
+// change of the controls' size (layout.mjs).
+async function resized(page, width, height) {
+  await page.setViewport({ width, height });
+  await until(`the window of ${width} x ${height}`, () => page.evaluate(
+    (w, h) => innerWidth === w && innerHeight === h, width, height));
+  await page.evaluate(() => new Promise((resolve) => {
+    const after = (n) => (n ? requestAnimationFrame(() => after(n - 1)) : resolve());
+    after(3);
+  }));
 }
 
 async function open(page, url) {
@@ -125,7 +148,7 @@ async function assertScreen(page, keys, saveDir, language = 'nl') {
   const expected = reference(keys, saveDir, SEED, language);
   try {
     await until('the expected screen', async () =>
-      JSON.stringify(await screen(page)) === JSON.stringify(expected), 10000);
+      JSON.stringify(await screen(page)) === JSON.stringify(expected));
   } catch (e) {
     // the comparison below shows the difference
   }
@@ -240,6 +263,13 @@ after(async () => {
 // Each case in a context of its own: no saves, as in a fresh profile.
 beforeEach(async () => {
   context = await browser.createBrowserContext();
+  // Puppeteer's own waits (a navigation's, 30 s by default) as patient as ours.
+  const newPage = context.newPage.bind(context);
+  context.newPage = async () => {
+    const page = await newPage();
+    page.setDefaultTimeout(PATIENCE);
+    return page;
+  };
   scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'zomper-firefox-test-'));
   saves = path.join(scratch, 'saves');
   fs.mkdirSync(saves);
@@ -363,8 +393,7 @@ test('a typed line with underscores and letters that are no ASCII', async () => 
   const missing = [];
   for (const [width, height] of [[1280, 800], [1280, 720], [1024, 768], [1366, 768],
                                   [1440, 900], [900, 700], [800, 600]]) {
-    await page.setViewport({ width, height });
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    await resized(page, width, height);
     const image = decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
     for (const offset of [1, 3, 4]) {
       if (!(await inked(page, image, row, start + offset))) {
@@ -490,8 +519,7 @@ test('the cursor lies in its row at any size', async () => {
   await type(page, ' kijk');
   let keys = ' kijk';
   for (const [width, height] of [[1024, 768], [1280, 1000], [800, 600], [1500, 700]]) {
-    await page.setViewport({ width: width, height: height });
-    await new Promise((resolve) => setTimeout(resolve, 300));  // fitted
+    await resized(page, width, height);
     for (const shape of ['insert', 'overwrite']) {
       const inRow = await page.evaluate(() => {
         const c = document.getElementById('cursor').getBoundingClientRect();

@@ -67,6 +67,21 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'cases.json')
     CASES = json.load(cases_file)
 
 
+def timeout_scale():
+    """ZOMPER_TEST_TIMEOUT_SCALE (a whole number, default 1), as the e2e checks take it."""
+    scale = os.environ.get('ZOMPER_TEST_TIMEOUT_SCALE', '1')
+    if not re.fullmatch(r'[1-9][0-9]*', scale):
+        sys.exit("ZOMPER_TEST_TIMEOUT_SCALE must be a whole number of 1 or more, not '%s'" % scale)
+    return int(scale)
+
+
+# How long a wait for a state may last: far beyond what any step takes on a
+# loaded machine, so that only a fault runs into it (a wait's own limit, given
+# for the long ones, is multiplied by the same scale).
+SCALE = timeout_scale()
+PATIENCE = 60 * SCALE
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     """The site as a static host serves it, nothing cached; counts the requests."""
     requests = collections.Counter()  # by path
@@ -212,6 +227,7 @@ class Page:
             self.driver = self.webkit()
         else:
             self.driver = self.chromium(downloads, prefs)
+        self.driver.set_script_timeout(PATIENCE)
 
     def chromium(self, downloads, prefs):
         driver = browsers.chromium(self.profile, prefs)
@@ -241,8 +257,8 @@ class Page:
                 'HTMLAnchorElement.prototype.click = function () {'
                 '  __downloads.push({ name: this.download, href: this.href }); };')
 
-    def caught_download(self, name, timeout=10):
-        end = time.monotonic() + timeout
+    def caught_download(self, name):
+        end = time.monotonic() + PATIENCE
         while time.monotonic() < end:
             got = self.driver.execute_async_script(
                 'const done = arguments[arguments.length - 1];'
@@ -296,15 +312,25 @@ class Page:
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys('k').key_up(
             Keys.CONTROL).perform()
 
-    def wait(self, condition, what, timeout=20):
-        end = time.monotonic() + timeout
+    def wait(self, condition, what, timeout=None):
+        limit = PATIENCE if timeout is None else timeout * SCALE
+        end = time.monotonic() + limit
         while time.monotonic() < end:
             if condition():
                 return
             time.sleep(0.02)
-        raise AssertionError('timed out waiting for ' + what + ':\n' + '\n'.join(self.rows()))
+        raise AssertionError('gave up after %d s waiting for %s:\n%s'
+                             % (limit, what, '\n'.join(self.rows())))
 
-    def wait_for_screen(self, expected_rows, expected_cursor=None, timeout=20):
+    def settle(self, condition):
+        """Waits until the condition holds, or gives up without a word: the
+        assertion after it shows what is wrong."""
+        try:
+            self.wait(condition, 'a condition asserted next')
+        except AssertionError:
+            pass
+
+    def wait_for_screen(self, expected_rows, expected_cursor=None, timeout=None):
         try:
             self.wait(lambda: self.rows() == expected_rows and
                       (expected_cursor is None or self.cursor() == expected_cursor),
@@ -313,7 +339,7 @@ class Page:
             pass  # the comparison below shows the difference
         return self.rows(), self.cursor()
 
-    def wait_for_text(self, text, timeout=20):
+    def wait_for_text(self, text, timeout=None):
         self.wait(lambda: any(text in row for row in self.rows()), repr(text), timeout)
 
 
@@ -371,7 +397,7 @@ class PageTest(unittest.TestCase):
             self.assertIsNotNone(got, 'no download of ' + name)
             return got
         path = os.path.join(self.downloads, name)
-        end = time.monotonic() + 10
+        end = time.monotonic() + PATIENCE
         while time.monotonic() < end and not (
                 os.path.exists(path) and os.path.getsize(path) > 0 and
                 not any(f.endswith('.crdownload') for f in os.listdir(self.downloads))):
@@ -800,9 +826,10 @@ class PageTest(unittest.TestCase):
         for width, height in [(1024, 768), (1280, 1000), (800, 600), (1500, 700)]:
             self.page.driver.set_window_size(width, height)
             self.page.wait(lambda: self.js('return innerWidth') <= width, 'the window')
-            time.sleep(0.2)  # fitted
             for shape in ['insert', 'overwrite']:
                 with self.subTest(size=(width, height), shape=shape):
+                    # Fitted at the next frame after the resize.
+                    self.page.settle(lambda: self.js(cursor_in_row) == [True] * 5)
                     self.assertEqual(self.js(cursor_in_row), [True] * 5)
                 keys += '{ins}'
                 self.page.keys('{ins}')
@@ -879,7 +906,7 @@ class PageTest(unittest.TestCase):
         self.page.keys(keys)
         rows, cursor = reference(keys, self.saves)
         self.assertIn('U bent nu in uw eigen huis.', [row.rstrip() for row in rows])
-        shown_rows, shown_cursor = self.page.wait_for_screen(rows, cursor, timeout=60)
+        shown_rows, shown_cursor = self.page.wait_for_screen(rows, cursor, timeout=120)
         self.assertEqual(shown_rows, rows)
         self.assertEqual(shown_cursor, cursor)
 
@@ -889,7 +916,7 @@ class PageTest(unittest.TestCase):
                                     check=True).stdout.decode()
         self.page.keys(keys)
         self.page.wait(lambda: self.page.driver.execute_script('return zomper.ended()'),
-                       'the end of the program', timeout=120)
+                       'the end of the program', timeout=300)
         rows, _ = reference(keys, self.saves)
         self.assertTrue(any('D I P L O M A' in row for row in rows))
         self.assertEqual(self.page.rows(), rows)
@@ -1735,24 +1762,31 @@ class PageTest(unittest.TestCase):
             server.shutdown()
             server.server_close()
 
-    def test_the_first_frame_has_the_title_before_the_script_runs(self):
-        # At the first animation frame (before the first paint) the title
-        # stands at its size and the page's script has not run: its parsing
-        # and set-up come after, also when the script is at hand at once (the
-        # second load, from the service worker).
+    def test_a_frame_shows_the_title_before_the_script_runs(self):
+        # The title stands at its size in a frame (before it is painted)
+        # while the page's script has not yet run: its parsing and set-up
+        # come after, also when the script is at hand at once (the second
+        # load, from the service worker). Every frame is looked at until the
+        # script has run: on a loaded machine the browser may draw a frame
+        # while the page is still being parsed, before the title is there.
         self.cdp('Page.addScriptToEvaluateOnNewDocument', {'source': (
-            'requestAnimationFrame(() => {'
+            'window.__frames = [];'
+            'const look = () => {'
             '  const rows = document.getElementById("rows");'
-            '  window.__firstFrame = { height: rows ? rows.getBoundingClientRect().height : 0,'
-            '                          scriptRan: !!window.zomper };'
-            '});')})
+            '  window.__frames.push({ height: rows ? rows.getBoundingClientRect().height : 0,'
+            '                         scriptRan: !!window.zomper });'
+            '  if (!window.zomper) requestAnimationFrame(look);'
+            '};'
+            'requestAnimationFrame(look);')})
         for visit in ['first', 'second']:
             with self.subTest(visit=visit):
                 self.page.open(self.url())
                 self.page.worker_ready()
-                first = self.js('return window.__firstFrame')
-                self.assertGreater(first['height'], 0, 'the title not laid out')
-                self.assertFalse(first['scriptRan'], 'the script ran before the first frame')
+                frames = self.js('return window.__frames')
+                before = [frame for frame in frames if not frame['scriptRan']]
+                self.assertTrue(before, 'the script ran before the first frame: %s' % frames)
+                self.assertGreater(before[-1]['height'], 0,
+                                   'the title not laid out before the script ran: %s' % frames)
 
     def test_a_start_that_fails_says_why(self):
         site = os.path.join(self.scratch, 'site')
