@@ -1,5 +1,5 @@
-"""The browser edition in headless Chromium or in WebKitGTK, driven by real
-keyboard events.
+"""The browser edition in headless Chromium, WebKitGTK or Firefox ESR, driven
+by real keyboard events.
 
 The page is compared with the terminal edition's engine on the headless front
 end (zomper_web_reference): the same seed and the same keys must give the same
@@ -13,11 +13,16 @@ REFERENCE the zomper_web_reference program of the native build. The page
 served is BUILD_WEB/site/, the one players get, or with `--site checked` the
 same page with Asyncify's checks (a wait that Asyncify was told cannot happen
 traps there); the page in one file is BUILD_WEB/zomper.html. The engine
-is chromium (the default; Debian's chromium and chromium-driver) or webkit
+is chromium (the default; Debian's chromium and chromium-driver), webkit
 (Debian's webkit2gtk-driver, WebKitWebDriver driving WebKitGTK's MiniBrowser;
-it needs an X display: run it under xvfb-run). The cases that need Chromium's
-DevTools protocol (touch and input-method emulation) are skipped on WebKit,
-and say so; a download is read there from the link the page clicks.
+it needs an X display: run it under xvfb-run) or firefox (Debian's
+firefox-esr, driven by bidi.mjs over WebDriver BiDi: npm ci in tests/web
+first). Every engine runs the same cases. Where a case gives a command of
+Chromium's DevTools protocol, the other engines give what their driver has
+in its place (webkit_cdp, browsers.FirefoxDriver.execute_cdp_cmd), or skip
+the case and say why; a download is read there from the link the page
+clicks. A fault a case finds in one engine and that is not yet mended is in
+KNOWN_FAULTS: expected to fail there.
 """
 
 import base64
@@ -105,6 +110,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         outputfile.write(data[len(data) // 2:])
 
     def guess_type(self, path):
+        if str(path).endswith('.mjs'):
+            return 'text/javascript'
         return QuietHandler.wasm_type if str(path).endswith('.wasm') else super().guess_type(path)
 
     def end_headers(self):
@@ -1140,8 +1147,10 @@ class PageTest(unittest.TestCase):
 
     def test_each_row_has_the_colours_the_game_gives_it(self):
         # The rows' markup (a span a run of colour) against the terminal's
-        # engine after each step: also where a row's colours change and its
-        # text stays (blank rows after the title, the load window's highlight).
+        # engine after each step (the title and the rows after it, the load
+        # window and its highlight moved). The highlight moves with its arrow,
+        # so that its rows' text changes too: a row whose colours alone
+        # change is the next case's.
         self.page.open(self.url())
         keys = ''
         for step in CASES['colours']['steps']:
@@ -1156,6 +1165,38 @@ class PageTest(unittest.TestCase):
                 except AssertionError:
                     pass  # the comparison below shows the difference
                 self.assertEqual(shown(), expected)
+
+    def test_a_row_whose_colours_alone_change_is_drawn_again(self):
+        # The page's screen module (frontends/web/page/script/screen.mjs, as
+        # the site is built from it) in this engine's DOM: the same text
+        # drawn in one colour, another, the first again. (The game as played
+        # changes no row's colours without its text.)
+        server = serve(PAGE_SOURCE)
+        try:
+            self.page.driver.get('http://127.0.0.1:%d/first-screen.html' % server.server_port)
+            drawn = self.page.driver.execute_async_script('''
+                const done = arguments[arguments.length - 1];
+                const colours = arguments[0];
+                import('/script/screen.mjs').then((m) => {
+                  document.body.innerHTML = '<div><div id="rows"></div><div id="cursor"></div>' +
+                    '</div><input id="field"><p id="hint"></p>';
+                  const rows = document.getElementById('rows');
+                  m.setUpScreen(rows, document.getElementById('cursor'),
+                                document.getElementById('field'));
+                  const seen = [];
+                  for (const colour of colours) {
+                    m.draw(new Uint32Array(m.ROWS * m.COLUMNS).fill(0x41 | colour << 16),
+                           1, 1, true, 7, 8);
+                    const row = rows.children[0];
+                    seen.push([Array.from(row.children, (s) => s.className), row.textContent]);
+                  }
+                  done(seen);
+                }, (error) => done(String(error)));''', [15 | 1 << 4, 4 | 7 << 4, 15 | 1 << 4])
+        finally:
+            server.shutdown()
+            server.server_close()
+        self.assertEqual(drawn, [[['f15 b1'], 'A' * 80], [['f4 b7'], 'A' * 80],
+                                 [['f15 b1'], 'A' * 80]])
 
     def test_keys_of_the_browser_stay_the_browsers(self):
         self.page.open(self.url())
