@@ -164,6 +164,8 @@ const commands = {
   },
   async quit(session) {
     sessions.delete(session.id);
+    const pages = new Set(session.pages.values());
+    for (const [id, kept] of elements) if (pages.has(kept.page)) elements.delete(id);
     await session.context.close();
     if (session.own) await session.own.close();
     return null;
