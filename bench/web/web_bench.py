@@ -6,7 +6,8 @@ beside a one-word page served by the same server to the same browser:
   transfer   what a first visit loads, gzip-compressed (-9): the page, its
              script and wasm, the manifest and the service worker with the
              files it keeps (the same files); the icons apart, which only an
-             installing browser fetches
+             installing browser fetches, and each language's file, which
+             only a game in that language fetches
   paint      navigation start to the largest contentful paint (the title, or
              the one word), median of --runs loads of each, in turn; in
              WebKitGTK, which has no largest-contentful-paint entries, to the
@@ -16,7 +17,9 @@ beside a one-word page served by the same server to the same browser:
              page from the same worker's cache, loaded the same way (the
              worker's part of a load is the browser's, and the same for any
              page that plays offline); the one-word page from the server
-             beside it
+             beside it; the ratio also run by run, each load of
+             the game's page against the one-word load just before it (the
+             same moment's load on the machine), its median and range
   game       navigation start to the frame after the game's own first drawing
              (its WebAssembly started)
   key echo   a key event (its timeStamp) to the frame that shows the typed
@@ -422,6 +425,13 @@ def median_range(values):
     return '%.1f ms (%.1f-%.1f)' % (statistics.median(values), min(values), max(values))
 
 
+def paired(title, word):
+    """The ratio of each run's title paint to the one-word paint beside it
+    (the same moment's load on the machine), median and range."""
+    ratios = [t / w for t, w in zip(title, word) if w > 0]
+    return '%.2f (%.2f-%.2f)' % (statistics.median(ratios), min(ratios), max(ratios))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--build', default='build-web')
@@ -521,18 +531,20 @@ def main():
                                    for code, n in language_packed.items()), icons / 1000))
     print()
     print('| engine | largest contentful paint (median; min-max) | the one-word page from the '
-          "game's service worker | ratio | the one-word page from the server | ratio to it "
+          "game's service worker | ratio | paired, run by run (median; min-max) "
+          '| the one-word page from the server | ratio to it '
           '| the game started | a key to its echo painted (median; max) |%s'
           % (" the earlier build's paint | its ratio |" if args.earlier else ''))
-    print('|---|---|---|---|---|---|---|---|%s' % ('---|---|' if args.earlier else ''))
+    print('|---|---|---|---|---|---|---|---|---|%s' % ('---|---|' if args.earlier else ''))
     for engine, r in results.items():
         title = statistics.median(r['title'])
         word = statistics.median(r['word'])
         kind = r.get('paintKind') or ''
-        print('| %s%s | %s | %s | %.2f%s | %s; its load event %.1f ms | %.2f%s | %s '
+        print('| %s%s | %s | %s | %.2f%s | %s%s | %s; its load event %.1f ms | %.2f%s | %s '
               '| %.1f ms (%.1f) |%s'
               % (r['version'], ' (%s)' % kind if kind != 'largest contentful paint' else '',
                  median_range(r['title']), median_range(r['word']), title / word, mark,
+                 paired(r['title'], r['word']), mark,
                  median_range(r['empty']), statistics.median(r['emptyLoad']),
                  title / statistics.median(r['empty']), mark,
                  median_range(r['game']), statistics.median(r['echoes']), max(r['echoes']),

@@ -1,5 +1,5 @@
-"""The browser edition in headless Chromium or in WebKitGTK, driven by real
-keyboard events.
+"""The browser edition in headless Chromium, WebKitGTK or Firefox ESR, driven
+by real keyboard events.
 
 The page is compared with the terminal edition's engine on the headless front
 end (zomper_web_reference): the same seed and the same keys must give the same
@@ -13,11 +13,16 @@ REFERENCE the zomper_web_reference program of the native build. The page
 served is BUILD_WEB/site/, the one players get, or with `--site checked` the
 same page with Asyncify's checks (a wait that Asyncify was told cannot happen
 traps there); the page in one file is BUILD_WEB/zomper.html. The engine
-is chromium (the default; Debian's chromium and chromium-driver) or webkit
+is chromium (the default; Debian's chromium and chromium-driver), webkit
 (Debian's webkit2gtk-driver, WebKitWebDriver driving WebKitGTK's MiniBrowser;
-it needs an X display: run it under xvfb-run). The cases that need Chromium's
-DevTools protocol (touch and input-method emulation) are skipped on WebKit,
-and say so; a download is read there from the link the page clicks.
+it needs an X display: run it under xvfb-run) or firefox (Debian's
+firefox-esr, driven by bidi.mjs over WebDriver BiDi: npm ci in tests/web
+first). Every engine runs the same cases. Where a case gives a command of
+Chromium's DevTools protocol, the other engines give what their driver has
+in its place (webkit_cdp, browsers.FirefoxDriver.execute_cdp_cmd), or skip
+the case and say why; a download is read there from the link the page
+clicks. A fault a case finds in one engine and that is not yet mended is in
+KNOWN_FAULTS: expected to fail there.
 """
 
 import base64
@@ -48,7 +53,7 @@ import browsers
 BUILD_WEB = None
 REFERENCE = None
 ENGINE = 'chromium'
-ENGINES = ('chromium', 'webkit')
+ENGINES = ('chromium', 'webkit', 'firefox')
 SITE = 'site'
 SITES = ('site', 'checked')
 PAGE_SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '../../frontends/web/page')
@@ -60,6 +65,15 @@ NAMED_KEYS = {
     '{right}': Keys.ARROW_RIGHT, '{ins}': Keys.INSERT, '{del}': Keys.DELETE,
     '{esc}': Keys.ESCAPE, '{bs}': Keys.BACKSPACE, '{f1}': Keys.F1, '\n': Keys.ENTER,
 }
+# A paste event of `text`, as a browser fires it (pasted(text)). Firefox's
+# ClipboardEvent takes no clipboardData of a script's: it is given there.
+PASTED = ('const pasted = (text) => {'
+          '  const data = new DataTransfer(); data.setData("text/plain", text);'
+          '  const e = new ClipboardEvent("paste", {clipboardData: data, bubbles: true,'
+          '                                         cancelable: true});'
+          '  if (!e.clipboardData || e.clipboardData.getData("text/plain") !== text)'
+          '    Object.defineProperty(e, "clipboardData", {value: data});'
+          '  return e; };')
 KEY_PATTERN = re.compile(r'\{[a-z0-9]+\}|\n|[^{\n]+')
 # The cases every engine runs (firefox.mjs reads them too).
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'cases.json'),
@@ -114,6 +128,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         outputfile.write(data[len(data) // 2:])
 
     def guess_type(self, path):
+        if str(path).endswith('.mjs'):
+            return 'text/javascript'
         return QuietHandler.wasm_type if str(path).endswith('.wasm') else super().guess_type(path)
 
     def end_headers(self):
@@ -213,9 +229,45 @@ def dutch(url):
     return url + ('&' if '?' in url else '?') + 'lang=nl'
 
 
-def no_devtools_protocol(command, *args):
-    raise unittest.SkipTest('%s needs Chromium\'s DevTools protocol, which %s has not'
-                            % (command, ENGINE))
+def webkit_cdp(driver, command, parameters):
+    """The DevTools commands the tests give, as WebKitWebDriver (classic
+    WebDriver) can give them: text committed into the focused field as an
+    input method commits it, a screenshot, and a window of the device's size
+    where its pixel ratio is 1 and it has no touch screen. Skipped otherwise."""
+    if command == 'Input.insertText':
+        driver.execute_script('document.execCommand("insertText", false, arguments[0]);',
+                              parameters['text'])
+        return {}
+    if command == 'Page.captureScreenshot':
+        return {'data': driver.get_screenshot_as_base64()}
+    if command == 'Emulation.setTouchEmulationEnabled' and not parameters.get('enabled'):
+        return {}
+    if command == 'Emulation.setDeviceMetricsOverride':
+        width, height = parameters['width'], parameters['height']
+        if parameters.get('deviceScaleFactor', 1) != 1:
+            raise unittest.SkipTest('WebKitWebDriver emulates no pixel ratio (%s)'
+                                    % parameters['deviceScaleFactor'])
+        # The window's own edges added, once measured.
+        for _ in range(2):
+            inner = driver.execute_script('return [innerWidth, innerHeight]')
+            outer = driver.get_window_size()
+            driver.set_window_size(outer['width'] + width - inner[0],
+                                   outer['height'] + height - inner[1])
+        if driver.execute_script('return [innerWidth, innerHeight]') != [width, height]:
+            raise unittest.SkipTest('WebKitGTK\'s window takes no size of %d x %d'
+                                    % (width, height))
+        return {}
+    reasons = {
+        'Emulation.setTouchEmulationEnabled': 'WebKitWebDriver emulates no touch screen',
+        'Emulation.setEmulatedMedia': 'WebKitWebDriver emulates no media features',
+        'Input.imeSetComposition': 'WebKitWebDriver has no input method composition',
+        'Accessibility.getFullAXTree': 'WebKitWebDriver gives no accessibility tree',
+        'Page.addScriptToEvaluateOnNewDocument': 'WebKitWebDriver runs no script before a page\'s own',
+        'Page.getInstallabilityErrors': 'installability is Chromium\'s own check',
+        'Storage.clearDataForOrigin': 'WebKitWebDriver clears no site data',
+    }
+    raise unittest.SkipTest('%s: %s' % (command, reasons.get(command, 'no counterpart in '
+                                                              'WebKitWebDriver')))
 
 
 class Page:
@@ -225,6 +277,8 @@ class Page:
         self.profile = tempfile.mkdtemp(prefix='zomper-%s-' % ENGINE)
         if ENGINE == 'webkit':
             self.driver = self.webkit()
+        elif ENGINE == 'firefox':
+            self.driver = self.firefox(prefs)
         else:
             self.driver = self.chromium(downloads, prefs)
         self.driver.set_script_timeout(PATIENCE)
@@ -237,21 +291,38 @@ class Page:
 
     def webkit(self):
         driver = browsers.webkit()
-        # A case that reaches for the DevTools protocol is skipped, with the reason.
-        driver.execute_cdp_cmd = no_devtools_protocol
+        # The DevTools commands that classic WebDriver can stand in for are
+        # taken there (webkit_cdp); a case that reaches for another is
+        # skipped, with the reason.
+        driver.execute_cdp_cmd = functools.partial(webkit_cdp, driver)
+        return driver
+
+    def firefox(self, prefs):
+        driver = browsers.firefox(prefs)
+        # The commands of the DevTools protocol that WebDriver BiDi has too
+        # are taken there (browsers.FirefoxDriver.execute_cdp_cmd); a case
+        # that reaches for another is skipped, with the reason.
+        translated = driver.execute_cdp_cmd
+
+        def cdp(command, parameters):
+            try:
+                return translated(command, parameters)
+            except browsers.NoCounterpart as missing:
+                raise unittest.SkipTest(missing.msg)
+        driver.execute_cdp_cmd = cdp
         return driver
 
     def cdp(self, command, parameters):
-        """A command of Chromium's DevTools protocol; the case is skipped elsewhere."""
-        if ENGINE != 'chromium':
-            no_devtools_protocol(command)
+        """A command of Chromium's DevTools protocol; the case is skipped
+        where the engine's driver has nothing like it."""
         return self.driver.execute_cdp_cmd(command, parameters)
 
     # Downloads: Chromium writes them into the test's folder (the DevTools
-    # protocol sets it); WebKitGTK's automation offers no download folder, so
-    # there the link the page clicks is taken and the bytes behind it read.
+    # protocol sets it); WebKitGTK's automation and Firefox's BiDi driver offer
+    # no download folder, so there the link the page clicks is taken and the
+    # bytes behind it read.
     def catch_downloads(self):
-        if ENGINE == 'webkit':
+        if ENGINE != 'chromium':
             self.driver.execute_script(
                 'window.__downloads = [];'
                 'HTMLAnchorElement.prototype.click = function () {'
@@ -392,7 +463,7 @@ class PageTest(unittest.TestCase):
             'const l = document.getElementById("save-list"); l.value = arguments[0];', name)
         self.page.catch_downloads()
         self.page.driver.find_element(By.ID, 'download').click()
-        if ENGINE == 'webkit':
+        if ENGINE != 'chromium':
             got = self.page.caught_download(name)
             self.assertIsNotNone(got, 'no download of ' + name)
             return got
@@ -791,10 +862,8 @@ class PageTest(unittest.TestCase):
                   '  f.value.slice(f.selectionEnd);'
                   'f.dispatchEvent(new InputEvent("input", {inputType: "insertText",'
                   '  data: arguments[0], bubbles: true}));')
-        paste = ('const f = document.getElementById("command"); f.focus();'
-                 'const data = new DataTransfer(); data.setData("text/plain", arguments[0]);'
-                 'f.dispatchEvent(new ClipboardEvent("paste",'
-                 '  {clipboardData: data, bubbles: true, cancelable: true}));')
+        paste = ('const f = document.getElementById("command"); f.focus();' + PASTED +
+                 'f.dispatchEvent(pasted(arguments[0]));')
         keys = ' '
         for how, script, text, typed in [
                 ('committed', commit, 'b vuurtoren', 'b vuurtoren'),
@@ -1085,10 +1154,8 @@ class PageTest(unittest.TestCase):
         self.page.driver.find_element(By.ID, 'view').click()
         self.assertEqual(self.active_id(), 'command')
         # Text pasted with nothing focused reaches the game, newline and all.
-        self.js('document.activeElement.blur();'
-                'const data = new DataTransfer(); data.setData("text/plain", "k\\r\\n");'
-                'document.body.dispatchEvent(new ClipboardEvent("paste",'
-                '  {clipboardData: data, bubbles: true, cancelable: true}));')
+        self.js('document.activeElement.blur();' + PASTED +
+                'document.body.dispatchEvent(pasted("k\\r\\n"));')
         self.assertScreen(' kijk\n')
 
     def test_space_and_enter_on_a_focused_control_press_it_and_never_reach_the_game(self):
@@ -1124,8 +1191,10 @@ class PageTest(unittest.TestCase):
 
     def test_each_row_has_the_colours_the_game_gives_it(self):
         # The rows' markup (a span a run of colour) against the terminal's
-        # engine after each step: also where a row's colours change and its
-        # text stays (blank rows after the title, the load window's highlight).
+        # engine after each step (the title and the rows after it, the load
+        # window and its highlight moved). The highlight moves with its arrow,
+        # so that its rows' text changes too: a row whose colours alone
+        # change is the next case's.
         self.page.open(self.url())
         keys = ''
         for step in CASES['colours']['steps']:
@@ -1140,6 +1209,38 @@ class PageTest(unittest.TestCase):
                 except AssertionError:
                     pass  # the comparison below shows the difference
                 self.assertEqual(shown(), expected)
+
+    def test_a_row_whose_colours_alone_change_is_drawn_again(self):
+        # The page's screen module (frontends/web/page/script/screen.mjs, as
+        # the site is built from it) in this engine's DOM: the same text
+        # drawn in one colour, another, the first again. (The game as played
+        # changes no row's colours without its text.)
+        server = serve(PAGE_SOURCE)
+        try:
+            self.page.driver.get('http://127.0.0.1:%d/first-screen.html' % server.server_port)
+            drawn = self.page.driver.execute_async_script('''
+                const done = arguments[arguments.length - 1];
+                const colours = arguments[0];
+                import('/script/screen.mjs').then((m) => {
+                  document.body.innerHTML = '<div><div id="rows"></div><div id="cursor"></div>' +
+                    '</div><input id="field"><p id="hint"></p>';
+                  const rows = document.getElementById('rows');
+                  m.setUpScreen(rows, document.getElementById('cursor'),
+                                document.getElementById('field'));
+                  const seen = [];
+                  for (const colour of colours) {
+                    m.draw(new Uint32Array(m.ROWS * m.COLUMNS).fill(0x41 | colour << 16),
+                           1, 1, true, 7, 8);
+                    const row = rows.children[0];
+                    seen.push([Array.from(row.children, (s) => s.className), row.textContent]);
+                  }
+                  done(seen);
+                }, (error) => done(String(error)));''', [15 | 1 << 4, 4 | 7 << 4, 15 | 1 << 4])
+        finally:
+            server.shutdown()
+            server.server_close()
+        self.assertEqual(drawn, [[['f15 b1'], 'A' * 80], [['f4 b7'], 'A' * 80],
+                                 [['f15 b1'], 'A' * 80]])
 
     def test_keys_of_the_browser_stay_the_browsers(self):
         self.page.open(self.url())
@@ -1372,6 +1473,44 @@ class PageTest(unittest.TestCase):
                         box = [cell[0] + c * cell[2], cell[1] + r * cell[3], cell[2], cell[3]]
                         self.assertTrue(self.bright_in(pixel, box, scale),
                                         'the _ at row %d, column %d' % (r + 1, c + 1))
+
+    def test_a_typed_line_with_underscores_and_letters_that_are_no_ascii(self):
+        # In Dutch the letters that are no ASCII are no keys of a line, in the
+        # terminal either: the line holds the rest, once each.
+        self.page.open(self.url())
+        line = 'a_b__c é ü'
+        self.page.keys(' ' + line)
+        self.assertScreen(' ' + line)
+        at = self.page.cursor()
+        start = self.page.rows()[at['row'] - 1].index('a_b__c')
+        self.assertLess(start, at['column'] - 1, 'the line is on the cursor\'s row')
+        # Drawn, each underscore shows at every window size: none is cut off
+        # below by its row. A blank cell beside them shows nothing (the check sees).
+        for width, height in [(1280, 800), (1280, 720), (1024, 768), (1366, 768),
+                              (1440, 900), (900, 700), (800, 600)]:
+            with self.subTest(window=(width, height)):
+                self.viewport(width, height)
+                _, _, pixel = png_pixels(base64.b64decode(
+                    self.cdp('Page.captureScreenshot', {'format': 'png'})['data']))
+                screen = self.js('const s = document.getElementById("screen").getBoundingClientRect(),'
+                                 '  r = document.getElementById("rows").children[arguments[0]]'
+                                 '    .getBoundingClientRect();'
+                                 'return [s.left, s.width / 80, r.top, r.height];', at['row'] - 1)
+                left, cell_w, top, cell_h = screen
+
+                def inked(column):  # from 0; in the lower half of the cell or just below
+                    for y in range(int(top + cell_h / 2), int(top + cell_h * 1.25)):
+                        for x in range(int(left + column * cell_w) + 1,
+                                       int(left + (column + 1) * cell_w) - 1):
+                            r, g, _ = pixel(x, y)
+                            if r > 96 and g > 96:
+                                return True
+                    return False
+                self.assertEqual([c for c in (1, 3, 4) if not inked(start + c)], [],
+                                 'underscores cut off')
+                self.assertFalse(inked(at['column'] + 1), 'a blank cell shows no ink')
+        self.page.keys('\n')
+        self.assertScreen(' ' + line + '\n')
 
     def test_the_title_frame_joins_from_row_to_row(self):
         self.page.open(self.url())
@@ -1703,10 +1842,14 @@ class PageTest(unittest.TestCase):
         self.assertFalse(self.leaving_is_asked(), 'the game has ended')
 
     def test_blocked_storage_is_said_at_once_and_saves_still_travel(self):
-        if ENGINE != 'chromium':
-            self.skipTest('site data is blocked here through a setting of Chromium\'s profile')
+        # Site data blocked by a setting of the browser's own: Chromium's
+        # profile, Firefox's preferences (a Firefox of its own).
+        blocked = {'chromium': {'profile.default_content_setting_values.cookies': 2},
+                   'firefox': {'network.cookie.cookieBehavior': 2}}
+        if ENGINE not in blocked:
+            self.skipTest('%s\'s driver takes no setting that blocks site data' % ENGINE)
         self.page.close()
-        self.page = Page(self.downloads, prefs={'profile.default_content_setting_values.cookies': 2})
+        self.page = Page(self.downloads, prefs=blocked[ENGINE])
         keys = self.first_sale_keys() + 'bewaar\nterm\n'
         reference(keys, self.saves)
         terminal_save = os.path.join(self.saves, 'term.sav')
@@ -2193,6 +2336,32 @@ class PageTest(unittest.TestCase):
         self.page.wait_for_text('OK, uw huidige positie is bewaard.')
 
 
+# Faults of the page that these cases find in one engine, not yet mended:
+# there the case is expected to fail (and fails the run once it passes, to
+# be taken out of this list). The engine, the case: what it finds.
+KNOWN_FAULTS = {
+    ('chromium', 'test_a_typed_line_with_underscores_and_letters_that_are_no_ascii'):
+        'at 1280 x 720 (rows of 26 px) the underscores of the typed line lie below their '
+        'row and are not drawn',
+    ('firefox', 'test_the_screen_takes_the_room_the_controls_leave'):
+        'at 1024 x 768 the screen fills 96.4 % of the room the controls leave, '
+        'not 97 %: Firefox gets a 20 px font where Chromium gets 20.5 px',
+    ('firefox', 'test_no_glyph_is_cut_off_and_rows_meet_at_any_size'):
+        'at a pixel ratio of 1.5 an underscore lies on the last device pixel of its row, '
+        'under the edge of the row below (8 of 10 heights)',
+    ('webkit', 'test_no_glyph_is_cut_off_and_rows_meet_at_any_size'):
+        'at 1024 x 711 and taller the rows run 1040 px wide in a screen of 985 px: '
+        'WebKitGTK draws the 20.5 px font with whole-pixel advances (13 px, not 12.3), '
+        'and the last columns are cut off',
+}
+# Cases whose result in one engine says nothing of the page: skipped there.
+UNSOUND = {
+    ('firefox', 'test_zooming_in_never_makes_the_text_smaller'):
+        'a size and a pixel ratio emulated together over BiDi give fits that vary from '
+        'run to run (2 of 3 runs failed, each at another step)',
+}
+
+
 def main():
     global BUILD_WEB, REFERENCE, ENGINE, SITE
     arguments = sys.argv[1:]
@@ -2210,6 +2379,13 @@ def main():
     if len(arguments) < 2 or ENGINE not in ENGINES or SITE not in SITES:
         sys.exit(__doc__)
     BUILD_WEB, REFERENCE = os.path.abspath(arguments[0]), os.path.abspath(arguments[1])
+    for (engine, name), fault in KNOWN_FAULTS.items():
+        if engine == ENGINE:
+            print('known in %s, expected to fail: %s: %s' % (engine, name, fault), file=sys.stderr)
+            setattr(PageTest, name, unittest.expectedFailure(getattr(PageTest, name)))
+    for (engine, name), why in UNSOUND.items():
+        if engine == ENGINE:
+            setattr(PageTest, name, unittest.skip(why)(getattr(PageTest, name)))
     unittest.main(argv=[sys.argv[0]] + arguments[2:])
 
 
