@@ -48,6 +48,8 @@ async function newPage(session) {
   pageIds.set(page, id);
   session.pages.set(id, page);
   await page.setViewport({ width: 1024, height: 768 });
+  // Puppeteer's own waits (a navigation's, 30 s by default) as patient as the tests'.
+  if (session.patience) page.setDefaultTimeout(session.patience);
   page.on('dialog', (dialog) => {
     // A page is left as Selenium's other drivers leave it: without asking.
     if (dialog.type() === 'beforeunload') dialog.accept().catch(() => {});
@@ -226,6 +228,11 @@ const commands = {
     return Buffer.from(await session.current.screenshot({ type: 'png' })).toString('base64');
   },
   newWindow: async (session) => newPage(session),
+  // Selenium's script timeout: here the limit of every wait puppeteer makes.
+  async setPatience(session, { milliseconds }) {
+    session.patience = milliseconds;
+    for (const page of session.pages.values()) page.setDefaultTimeout(milliseconds);
+  },
   async switchTo(session, { window }) {
     const page = session.pages.get(window);
     if (!page) throw Object.assign(new Error('no such window ' + window), { name: 'NoSuchWindow' });

@@ -322,6 +322,9 @@ class FirefoxDriver:
     def execute_async_script(self, script, *args):
         return self._command('executeAsync', script=script, args=list(args))
 
+    def set_script_timeout(self, seconds):
+        self._command('setPatience', milliseconds=int(seconds * 1000))
+
     def execute_cdp_cmd(self, command, parameters):
         """The commands of Chromium's DevTools protocol the tests give that
         WebDriver BiDi has a counterpart of (bidi.mjs); NoCounterpart for the
