@@ -2340,15 +2340,9 @@ class PageTest(unittest.TestCase):
 # there the case is expected to fail (and fails the run once it passes, to
 # be taken out of this list). The engine, the case: what it finds.
 KNOWN_FAULTS = {
-    ('chromium', 'test_a_typed_line_with_underscores_and_letters_that_are_no_ascii'):
-        'at 1280 x 720 (rows of 26 px) the underscores of the typed line lie below their '
-        'row and are not drawn',
     ('firefox', 'test_the_screen_takes_the_room_the_controls_leave'):
         'at 1024 x 768 the screen fills 96.4 % of the room the controls leave, '
         'not 97 %: Firefox gets a 20 px font where Chromium gets 20.5 px',
-    ('firefox', 'test_no_glyph_is_cut_off_and_rows_meet_at_any_size'):
-        'at a pixel ratio of 1.5 an underscore lies on the last device pixel of its row, '
-        'under the edge of the row below (8 of 10 heights)',
     ('webkit', 'test_no_glyph_is_cut_off_and_rows_meet_at_any_size'):
         'at 1024 x 711 and taller the rows run 1040 px wide in a screen of 985 px: '
         'WebKitGTK draws the 20.5 px font with whole-pixel advances (13 px, not 12.3), '
