@@ -147,6 +147,22 @@ function fitBaseline(cellH, scale) {
   }
 }
 
+// The cells as wide as the layout made them, whatever the engine's advance
+// at this font size: some draw the font with advances of whole pixels (13 px
+// where the font has 12.3), so the rows would run past the screen. The
+// difference, measured in the engine at that size, is spaced out of each cell.
+function fitAdvance(cellW) {
+  els.screen.style.letterSpacing = '';
+  const probe = document.createElement('span');
+  probe.textContent = '\u2550'.repeat(COLUMNS);
+  probe.style.cssText = 'position:absolute;visibility:hidden;white-space:pre';
+  els.screen.appendChild(probe);
+  const advance = probe.getBoundingClientRect().width / COLUMNS;
+  els.screen.removeChild(probe);
+  if (advance > 0 && Math.abs(advance - cellW) * COLUMNS > 0.5)
+    els.screen.style.letterSpacing = cellW - advance + 'px';
+}
+
 function setScreenFont(font, width, height) {
   const scale = window.devicePixelRatio || 1;
   const s = screenSize(font, width, height, cellRatio, lineRatio, scale);
@@ -155,6 +171,7 @@ function setScreenFont(font, width, height) {
   els.game.style.setProperty('--cell-h', s.cellH + 'px');
   els.game.style.setProperty('--edge', s.edge + 'px');
   fitBaseline(s.cellH, scale);
+  fitAdvance(s.cellW);
   els.screen.style.width = s.cellW * COLUMNS + 'px';
   els.screen.style.height = s.cellH * ROWS + 'px';
   return s.cellH * ROWS + 2 * s.edge;
