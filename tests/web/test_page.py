@@ -2345,11 +2345,7 @@ class PageTest(unittest.TestCase):
 # Faults of the page that these cases find in one engine, not yet mended:
 # there the case is expected to fail (and fails the run once it passes, to
 # be taken out of this list). The engine, the case: what it finds.
-KNOWN_FAULTS = {
-    ('firefox', 'test_the_screen_takes_the_room_the_controls_leave'):
-        'at 1024 x 768 the screen fills 96.4 % of the room the controls leave, '
-        'not 97 %: Firefox gets a 20 px font where Chromium gets 20.5 px',
-}
+KNOWN_FAULTS = {}
 # Cases whose result in one engine says nothing of the page: skipped there.
 UNSOUND = {
     ('firefox', 'test_zooming_in_never_makes_the_text_smaller'):

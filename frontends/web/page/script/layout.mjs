@@ -92,14 +92,19 @@ const sizeOf = (element) => {
   return box.width + 'x' + box.height;
 };
 
+// The font's advance and its ascent and descent together, from the box of
+// a line of it: an inline box, which is as high as the font's ascent and
+// descent in every engine (a block's normal line height adds the font's
+// line gap in some: 1.2 em, not 1.17, in Firefox).
 function measureFont() {
-  const probe = document.createElement('span');
-  probe.textContent = '\u2550'.repeat(COLUMNS);
-  probe.style.cssText = 'position:absolute;visibility:hidden;font-size:100px;white-space:pre;' +
+  const block = document.createElement('div');
+  block.style.cssText = 'position:absolute;visibility:hidden;font-size:100px;white-space:pre;' +
     'line-height:normal';
-  els.screen.appendChild(probe);
+  const probe = block.appendChild(document.createElement('span'));
+  probe.textContent = '\u2550'.repeat(COLUMNS);
+  els.screen.appendChild(block);
   const box = probe.getBoundingClientRect();
-  els.screen.removeChild(probe);
+  els.screen.removeChild(block);
   cellRatio = box.width > 0 ? box.width / COLUMNS / 100 : 0.6;
   lineRatio = box.height > 0 ? box.height / 100 : 1.17;
 }
