@@ -1461,12 +1461,18 @@ class PageTest(unittest.TestCase):
                           const r = d.getBoundingClientRect(); return [r.top, r.bottom]; });''')
                     for (top, bottom), (next_top, _) in zip(edges, edges[1:]):
                         self.assertAlmostEqual(bottom, next_top, places=3)
-                    # Each run of colour fills its row's height.
+                    # Each run of colour fills its row's height, and is as wide as its
+                    # cells: no row runs past the screen (an engine's whole-pixel advances).
                     self.assertEqual(self.js('''
                         return Array.from(document.querySelectorAll("#rows span")).filter(s => {
                           const r = s.getBoundingClientRect(), d = s.parentNode.getBoundingClientRect();
                           return Math.abs(r.top - d.top) > 0.01 || Math.abs(r.bottom - d.bottom) > 0.01;
                         }).length;'''), 0)
+                    self.assertEqual(self.js('''
+                        return Array.from(document.querySelectorAll("#rows span")).filter(s =>
+                          Math.abs(s.getBoundingClientRect().width - s.textContent.length * arguments[0])
+                            > 1).map(s => s.textContent.length);''', cell[2]), [],
+                        'runs wider or narrower than their cells')
                     _, _, pixel = png_pixels(base64.b64decode(
                         self.cdp('Page.captureScreenshot', {'format': 'png'})['data']))
                     for r, c in underscores:
@@ -2339,21 +2345,7 @@ class PageTest(unittest.TestCase):
 # Faults of the page that these cases find in one engine, not yet mended:
 # there the case is expected to fail (and fails the run once it passes, to
 # be taken out of this list). The engine, the case: what it finds.
-KNOWN_FAULTS = {
-    ('chromium', 'test_a_typed_line_with_underscores_and_letters_that_are_no_ascii'):
-        'at 1280 x 720 (rows of 26 px) the underscores of the typed line lie below their '
-        'row and are not drawn',
-    ('firefox', 'test_the_screen_takes_the_room_the_controls_leave'):
-        'at 1024 x 768 the screen fills 96.4 % of the room the controls leave, '
-        'not 97 %: Firefox gets a 20 px font where Chromium gets 20.5 px',
-    ('firefox', 'test_no_glyph_is_cut_off_and_rows_meet_at_any_size'):
-        'at a pixel ratio of 1.5 an underscore lies on the last device pixel of its row, '
-        'under the edge of the row below (8 of 10 heights)',
-    ('webkit', 'test_no_glyph_is_cut_off_and_rows_meet_at_any_size'):
-        'at 1024 x 711 and taller the rows run 1040 px wide in a screen of 985 px: '
-        'WebKitGTK draws the 20.5 px font with whole-pixel advances (13 px, not 12.3), '
-        'and the last columns are cut off',
-}
+KNOWN_FAULTS = {}
 # Cases whose result in one engine says nothing of the page: skipped there.
 UNSOUND = {
     ('firefox', 'test_zooming_in_never_makes_the_text_smaller'):

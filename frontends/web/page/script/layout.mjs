@@ -13,7 +13,8 @@
 // the reading view takes over only where 80 columns no longer fit legibly.
 // A cell is as high as the font's ascent and descent together, rounded to
 // whole device pixels, so that rows meet without gaps, the box-drawing
-// lines join and nothing below the baseline (an underscore) is cut off.
+// lines join; the baseline sits high enough in it for an underscore's ink,
+// as the engine draws it, to end above the row's last device pixel.
 // Where the cells would be too small to read (a phone held upright), the
 // reading view is the default.
 
@@ -91,24 +92,91 @@ const sizeOf = (element) => {
   return box.width + 'x' + box.height;
 };
 
+// The font's advance and its ascent and descent together, from the box of
+// a line of it: an inline box, which is as high as the font's ascent and
+// descent in every engine (a block's normal line height adds the font's
+// line gap in some: 1.2 em, not 1.17, in Firefox).
 function measureFont() {
-  const probe = document.createElement('span');
-  probe.textContent = '\u2550'.repeat(COLUMNS);
-  probe.style.cssText = 'position:absolute;visibility:hidden;font-size:100px;white-space:pre;' +
+  const block = document.createElement('div');
+  block.style.cssText = 'position:absolute;visibility:hidden;font-size:100px;white-space:pre;' +
     'line-height:normal';
-  els.screen.appendChild(probe);
+  const probe = block.appendChild(document.createElement('span'));
+  probe.textContent = '\u2550'.repeat(COLUMNS);
+  els.screen.appendChild(block);
   const box = probe.getBoundingClientRect();
-  els.screen.removeChild(probe);
+  els.screen.removeChild(block);
   cellRatio = box.width > 0 ? box.width / COLUMNS / 100 : 0.6;
   lineRatio = box.height > 0 ? box.height / 100 : 1.17;
 }
 
+// Where the engine puts the baseline in a row at the screen's font and line
+// height, in CSS px from the row's top (a row's spans as screen.mjs makes them).
+function baselineInRow(cellH) {
+  const row = document.createElement('div');
+  row.style.cssText = 'position:absolute;visibility:hidden;top:0;left:0;height:' + cellH + 'px';
+  const span = row.appendChild(document.createElement('span'));
+  span.style.cssText = 'display:inline-block;vertical-align:top;height:' + cellH + 'px';
+  span.textContent = '_';
+  const mark = span.appendChild(document.createElement('span'));
+  mark.style.cssText = 'display:inline-block;width:0;height:0;vertical-align:baseline';
+  els.screen.appendChild(row);
+  const at = mark.getBoundingClientRect().top - row.getBoundingClientRect().top;
+  els.screen.removeChild(row);
+  return at;
+}
+
+// How far the ink of an underscore reaches below the baseline at the
+// screen's font, as the engine draws it (0 where it cannot say).
+function underscoreDepth() {
+  const canvas = document.createElement('canvas').getContext('2d');
+  if (!canvas) return 0;
+  const style = getComputedStyle(els.screen);
+  canvas.font = style.fontSize + ' ' + style.fontFamily;
+  const depth = canvas.measureText('_').actualBoundingBoxDescent;
+  return Number.isFinite(depth) ? depth : 0;
+}
+
+// The line height that puts the baseline high enough in a row for an
+// underscore's ink to end above the row's last device pixel: the engines
+// round the font's ascent and descent each on its own, and the row below
+// paints over whatever reaches into it. Lowered in steps of two device
+// pixels (the half-leading above and below), the glyphs rise a pixel each.
+function fitBaseline(cellH, scale) {
+  const limit = cellH - 1 / scale;
+  const depth = underscoreDepth();
+  let line = cellH;
+  els.game.style.setProperty('--line-h', line + 'px');
+  for (let step = 0; step < 4 && baselineInRow(cellH) + depth > limit + 1e-3; step++) {
+    line -= 2 / scale;
+    els.game.style.setProperty('--line-h', line + 'px');
+  }
+}
+
+// The cells as wide as the layout made them, whatever the engine's advance
+// at this font size: some draw the font with advances of whole pixels (13 px
+// where the font has 12.3), so the rows would run past the screen. The
+// difference, measured in the engine at that size, is spaced out of each cell.
+function fitAdvance(cellW) {
+  els.screen.style.letterSpacing = '';
+  const probe = document.createElement('span');
+  probe.textContent = '\u2550'.repeat(COLUMNS);
+  probe.style.cssText = 'position:absolute;visibility:hidden;white-space:pre';
+  els.screen.appendChild(probe);
+  const advance = probe.getBoundingClientRect().width / COLUMNS;
+  els.screen.removeChild(probe);
+  if (advance > 0 && Math.abs(advance - cellW) * COLUMNS > 0.5)
+    els.screen.style.letterSpacing = cellW - advance + 'px';
+}
+
 function setScreenFont(font, width, height) {
-  const s = screenSize(font, width, height, cellRatio, lineRatio, window.devicePixelRatio || 1);
+  const scale = window.devicePixelRatio || 1;
+  const s = screenSize(font, width, height, cellRatio, lineRatio, scale);
   els.screen.style.fontSize = s.size + 'px';
   els.game.style.setProperty('--cell-w', s.cellW + 'px');
   els.game.style.setProperty('--cell-h', s.cellH + 'px');
   els.game.style.setProperty('--edge', s.edge + 'px');
+  fitBaseline(s.cellH, scale);
+  fitAdvance(s.cellW);
   els.screen.style.width = s.cellW * COLUMNS + 'px';
   els.screen.style.height = s.cellH * ROWS + 'px';
   return s.cellH * ROWS + 2 * s.edge;
