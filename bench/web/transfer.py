@@ -13,6 +13,9 @@ import os
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+sys.path[:0] = [os.path.join(ROOT, 'po'), os.path.join(ROOT, 'frontends', 'web')]
+from catalogue import linguas  # noqa: E402
+from data_segment import read_uleb  # noqa: E402
 FIRST_VISIT = ['index.html', 'manifest.webmanifest', 'sw.js', 'zomper.js', 'zomper.wasm']
 BOUND = 100_000
 SECTIONS = {0: 'custom', 1: 'type', 2: 'import', 3: 'function', 4: 'table', 5: 'memory',
@@ -25,27 +28,14 @@ def packed(data):
 
 
 def languages():
-    codes = ['nl']
-    with open(os.path.join(ROOT, 'po', 'LINGUAS'), encoding='utf-8') as f:
-        for line in f:
-            codes += line.split('#', 1)[0].split()
-    return codes
+    return ['nl'] + linguas(ROOT)
 
 
 def sections(wasm):
     """(name, raw size, gzipped size) of each section of a wasm module."""
-    def leb(at):
-        value = shift = 0
-        while True:
-            byte = wasm[at]
-            at += 1
-            value |= (byte & 0x7f) << shift
-            shift += 7
-            if byte < 0x80:
-                return value, at
     at, found = 8, []
     while at < len(wasm):
-        size, body = leb(at + 1)
+        size, body = read_uleb(wasm, at + 1)
         found.append((SECTIONS.get(wasm[at], str(wasm[at])), size, packed(wasm[body:body + size])))
         at = body + size
     return found
