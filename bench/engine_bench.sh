@@ -19,21 +19,17 @@ cmake --build --preset default --target zomper >/dev/null
 python=python3
 [ -x /usr/bin/python3 ] && python=/usr/bin/python3
 "$python" - "$runs" build/zomper tests/golden/win.cmd <<'PY'
-import os, resource, shlex, shutil, statistics, subprocess, sys, tempfile, time
+import os, resource, shutil, statistics, subprocess, sys, tempfile, time
+
+sys.path.insert(0, "bench")
+from golden_route import golden_route
 
 TURNS = 285
 # Instructions a turn may take: 1.2 x the 35.0 thousand of 2027-01-04 (bench/README.md).
 TURN_BUDGET = 42_000
 
 runs, program, route = int(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
-with open(route, "rb") as f:
-    lines = f.read().split(b"\n")
-# The first line holds the options; the transcript stays out (it is not what is measured).
-options = shlex.split(lines[0].decode().removeprefix("#args:"))
-if "--transcript" in options:
-    at = options.index("--transcript")
-    del options[at:at + 2]
-typed = b"".join(line + b"\n" for line in lines[1:-1] if not line.startswith(b"#"))
+options, typed = golden_route(route)
 work = tempfile.mkdtemp(prefix="zomper-engine-")
 scratch = os.path.join(work, "input")
 with open(scratch, "wb") as f:

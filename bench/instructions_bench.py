@@ -24,7 +24,6 @@ which valgrind refuses. Usage:
 import argparse
 import glob
 import os
-import shlex
 import shutil
 import statistics
 import subprocess
@@ -33,6 +32,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from golden_route import golden_route  # noqa: E402
 from terminal_bench import Program, ensure_peers  # noqa: E402
 
 # Under valgrind a frame comes slowly: the output has to stand still this long.
@@ -138,13 +138,7 @@ def main():
                 memory.setdefault(name, []).append(private_dirty(argv, work, env))
 
         # The whole game, as bench/engine_bench.sh runs it.
-        with open(os.path.join(here, "..", "tests", "golden", "win.cmd"), "rb") as f:
-            lines = f.read().split(b"\n")
-        options = shlex.split(lines[0].decode().removeprefix("#args:"))
-        if "--transcript" in options:
-            at = options.index("--transcript")
-            del options[at:at + 2]
-        typed = b"".join(line + b"\n" for line in lines[1:-1] if not line.startswith(b"#"))
+        options, typed = golden_route(os.path.join(here, "..", "tests", "golden", "win.cmd"))
         route = os.path.join(work, "route")
         with open(route, "wb") as f:
             f.write(typed)
