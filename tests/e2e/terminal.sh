@@ -327,15 +327,20 @@ if [ -f "$work/e2e.sav" ] && infocmp vt100 >/dev/null 2>&1; then
 fi
 
 # --- A terminal that cannot place the cursor gets plain mode: lines of text --
+# Past the title in plain mode, to the prompt, and out by stop J: the
+# terminal as it was.
+playsPlainMode() {
+    typeLine "$1" 'x'
+    waitFor "$1" '^Wat nu \? *$' || fail "$1" "no prompt in plain mode"
+    typeLine "$1" 'stop'
+    waitFor "$1" 'stoppen \(J/N\)' || fail "$1" "no question"
+    typeLine "$1" 'j'
+    waitEnded "$1" || fail "$1" "the program does not end on stop J"
+    checkRestored "$1" 0
+}
 start dumb 80 25 C.UTF-8 dumb
 if waitFor dumb 'Druk op een willekeurige toets'; then
-    typeLine dumb 'x'
-    waitFor dumb '^Wat nu \? *$' || fail dumb "no prompt in plain mode"
-    typeLine dumb 'stop'
-    waitFor dumb 'stoppen \(J/N\)' || fail dumb "no question"
-    typeLine dumb 'j'
-    waitEnded dumb || fail dumb "the program does not end on stop J"
-    checkRestored dumb 0
+    playsPlainMode dumb
 else
     fail dumb "TERM=dumb does not play in plain mode"
 fi
@@ -352,13 +357,7 @@ if tic -o "$work/terminfo" "$work/nocup.ti" 2>/dev/null; then
     if waitFor nocup 'Druk op een willekeurige toets'; then
         [ "$(T display -p -t nocup '#{alternate_on}')" = "0" ] ||
             fail nocup "curses switched to the alternate screen"
-        typeLine nocup 'x'
-        waitFor nocup '^Wat nu \? *$' || fail nocup "no prompt in plain mode"
-        typeLine nocup 'stop'
-        waitFor nocup 'stoppen \(J/N\)' || fail nocup "no question"
-        typeLine nocup 'j'
-        waitEnded nocup || fail nocup "the program does not end on stop J"
-        checkRestored nocup 0
+        playsPlainMode nocup
     else
         fail nocup "a terminal without cursor addressing does not play in plain mode"
     fi
